@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${DUBLO_BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" -DDUBLO_BUILD_BENCH=OFF
+exec "$build/bin/dublo" "$@"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace dublo {
+
+// Plays one sound cue (a text such as "\\YES.wav", see cues.h) and returns only when
+// it has finished. Never throws and never reports: a cue that cannot be played is
+// the player's own business.
+class CuePlayer {
+public:
+    virtual ~CuePlayer() = default;
+    virtual void play(std::string_view cue) = 0;
+};
+
+} // namespace dublo
