@@ -26,7 +26,7 @@ inline constexpr std::string_view ComputerWins = "\\pvitez.wav";
 inline constexpr std::string_view Draw = "\\plichta.wav";
 
 inline constexpr std::array<std::string_view, 14> All = {
-    NewGame, Author,     Help,         Quit,         Amater,     Pokrocily,    Profesional,
+    NewGame,    Author,     Help,         Quit,         Amater,     Pokrocily,    Profesional,
     PlayerPair, PlayerMiss, ComputerPair, ComputerMiss, PlayerWins, ComputerWins, Draw};
 
 } // namespace dublo::cue

@@ -1,0 +1,3 @@
+#include "game/difficulty.h"
+
+std::string Difficulty;
