@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace dublo {
+
+// One window of the program as the rest of the program sees it: an object that
+// lives for the whole run, and an on-screen window with its controls that exists
+// only while the window is loaded. Unloading destroys the on-screen window and every
+// control with its state; the object and its own variables stay.
+class Form {
+public:
+    Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    bool isLoaded() const { return widget_ != nullptr; }
+    bool isVisible() const { return widget_ && widget_->isVisible(); }
+    bool isEnabled() const { return widget_ && widget_->isEnabled(); }
+
+    // Builds the window and its controls in their design state and runs the load
+    // routine; the window stays invisible. Does nothing when already loaded.
+    void load();
+    // Loads if needed, makes the window visible, brings it to the front and
+    // activates it; focus returns to the control that last had it.
+    void show();
+    void hide();
+    // Enabling a window that is not loaded loads it first.
+    void enable();
+    void disable();
+    // Destroys the on-screen window and its controls. Safe from inside a handler of
+    // one of its own controls: the widgets go away once that handler has returned.
+    void unload();
+
+    // The on-screen window; loads the window first, as any access to a control does.
+    QWidget& window();
+
+protected:
+    // Creates the on-screen window with all its controls in their design state.
+    virtual std::unique_ptr<QWidget> createWindow() = 0;
+    // Runs after the controls exist, before the window is first drawn.
+    virtual void onLoad() {}
+    // Runs just before the controls are destroyed: drop every pointer to them.
+    virtual void onUnload() {}
+    // Full-screen windows cover the whole screen when shown.
+    virtual bool fullScreen() const { return true; }
+
+private:
+    QWidget* widget_ = nullptr; // owned; destroyed with deleteLater() at unload
+};
+
+} // namespace dublo

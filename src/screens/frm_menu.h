@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/cue_player.h"
+#include "screens/form.h"
+#include "screens/navigation.h"
+
+namespace dublo {
+
+// Placeholder until the window is built: a black window.
+class FrmMenu final : public Form {
+public:
+    FrmMenu(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}
+
+protected:
+    std::unique_ptr<QWidget> createWindow() override;
+    bool fullScreen() const override { return true; }
+
+private:
+    Navigation& navigation_;
+    CuePlayer& cues_;
+};
+
+} // namespace dublo
