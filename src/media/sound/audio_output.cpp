@@ -1,0 +1,190 @@
+#include "media/sound/audio_output.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace dublo::sound {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// The device's own buffer: about 1/40 s, a power of two in frames.
+Uint16 bufferFrames(int rate) {
+    Uint16 frames = 256;
+    while (frames < 4096 && frames * 2 <= rate / 40)
+        frames *= 2;
+    return frames;
+}
+
+std::chrono::nanoseconds bufferLength(const SDL_AudioSpec& format) {
+    return std::chrono::nanoseconds(1'000'000'000LL * format.samples / std::max(format.freq, 1));
+}
+
+bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+// What a device is opened in when a clip's own format is refused, and to tell whether there is
+// any sound output at all.
+SDL_AudioSpec plainFormat() {
+    SDL_AudioSpec format{};
+    format.freq = 44100;
+    format.format = AUDIO_S16SYS;
+    format.channels = 2;
+    return format;
+}
+
+// ALSA writes its complaints (no card, unknown device) straight to standard error; a game
+// without a sound card has nothing to learn from them.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (alsa == nullptr)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (void* symbol = dlsym(alsa, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(symbol)(&ignoreAlsaMessage);
+    dlclose(alsa);
+}
+
+} // namespace
+
+AudioOutput::~AudioOutput() {
+    shutDown();
+}
+
+AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
+    const auto started = Clock::now();
+    if (!start())
+        return Outcome::NoDevice;
+    if (clip.samples.empty())
+        return Outcome::Refused;
+    if (device_ == 0 || !sameFormat(format_, clip.format)) {
+        close();
+        if (!open(clip.format)) {
+            if (!open(plainFormat())) {
+                giveUp();
+                return Outcome::NoDevice;
+            }
+            return Outcome::Refused;
+        }
+    }
+
+    SDL_ClearQueuedAudio(device_);
+    if (SDL_QueueAudio(device_, clip.samples.data(), static_cast<Uint32>(clip.samples.size())) != 0)
+        return Outcome::Refused;
+    waitUntilPlayed(started, clipLength(clip));
+    return Outcome::Played;
+}
+
+void AudioOutput::waitUntilPlayed(Clock::time_point started, std::chrono::nanoseconds length) {
+    const auto bytesPerSecond = static_cast<double>(SDL_AUDIO_BITSIZE(format_.format) / 8) *
+                                format_.channels * format_.freq;
+    const auto buffer = bufferLength(format_);
+    // A device that stops taking samples must not hold the game for ever.
+    const auto giveUpAt = started + length + 4 * buffer + 2s;
+
+    bool lost = false;
+    while (Uint32 queued = SDL_GetQueuedAudioSize(device_)) {
+        if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+            lost = true; // unplugged, or the sound server went away
+            break;
+        }
+        if (Clock::now() >= giveUpAt)
+            break;
+        const auto ahead = std::chrono::duration<double>(queued / bytesPerSecond);
+        std::this_thread::sleep_for(
+            std::clamp(std::chrono::duration_cast<std::chrono::microseconds>(ahead / 2),
+                       std::chrono::microseconds(1ms), std::chrono::microseconds(5ms)));
+    }
+    if (lost) {
+        close(); // the next clip tries to open it again
+    } else {
+        // The last samples have left the queue, but the device's own buffer is still playing.
+        std::this_thread::sleep_for(buffer);
+    }
+    // Whatever the driver's pace, a clip never ends before its own length.
+    std::this_thread::sleep_until(started + length);
+}
+
+SDL_AudioSpec AudioOutput::currentFormat() const {
+    return device_ != 0 ? format_ : plainFormat();
+}
+
+bool AudioOutput::start() {
+    if (state_ == State::Running)
+        return true;
+    if (state_ == State::Unavailable)
+        return false;
+    // Qt owns the main loop and the signals; SDL is here for its audio only.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dublo");
+    quietenAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        giveUp();
+        return false;
+    }
+    subsystemUp_ = true;
+    quietenAlsa(); // in case SDL has only now brought ALSA in
+    state_ = State::Running;
+    return true;
+}
+
+bool AudioOutput::open(const SDL_AudioSpec& format) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = format.freq;
+    wanted.format = format.format;
+    wanted.channels = format.channels;
+    wanted.samples = bufferFrames(format.freq);
+    // No changes allowed: SDL converts to whatever the hardware takes, so the samples are queued
+    // exactly as the file holds them.
+    SDL_AudioSpec obtained{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+        return false;
+    device_ = device;
+    format_ = obtained;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioOutput::close() {
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+void AudioOutput::giveUp() {
+    if (!reported_) {
+        std::string reason = SDL_GetError();
+        if (reason.empty())
+            reason = "unknown reason";
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        std::fprintf(stderr, "dublo: no sound output (%s); the cues pass in silence\n",
+                     reason.c_str());
+        reported_ = true;
+    }
+    close();
+    if (subsystemUp_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemUp_ = false;
+    state_ = State::Unavailable;
+}
+
+void AudioOutput::shutDown() {
+    close();
+    if (subsystemUp_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemUp_ = false;
+    reported_ = false;
+    state_ = State::NotStarted;
+}
+
+} // namespace dublo::sound

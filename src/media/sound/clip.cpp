@@ -1,0 +1,102 @@
+#include "media/sound/clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace dublo::sound {
+namespace {
+
+constexpr int plainRate = 44100;
+
+int bytesPerFrame(const SDL_AudioSpec& format) {
+    return static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+}
+
+// One bell-like strike: a fast attack and an exponential fade, with a quiet octave on top.
+double strike(double t, double start, double hz) {
+    if (t < start)
+        return 0.0;
+    const double u = t - start;
+    const double attack = std::min(1.0, u / 0.004);
+    const double phase = 2.0 * std::numbers::pi * hz * u;
+    return attack * std::exp(-u * 11.0) * (std::sin(phase) + 0.2 * std::sin(2.0 * phase));
+}
+
+// The chime as 32-bit float mono at the given rate: a higher tone, then a lower one.
+std::vector<float> chimeSamples(int rate) {
+    const auto count = static_cast<std::size_t>(
+        std::lround(rate * std::chrono::duration<double>(chimeLength).count()));
+    const double fadeStart = static_cast<double>(count) - rate * 0.03;
+    std::vector<float> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double tail =
+            std::clamp((static_cast<double>(count) - i) / (count - fadeStart), 0.0, 1.0);
+        samples[i] =
+            static_cast<float>(0.22 * tail * (strike(t, 0.0, 880.0) + strike(t, 0.11, 659.25)));
+    }
+    return samples;
+}
+
+std::optional<Clip> convertChime(const std::vector<float>& mono, const SDL_AudioSpec& like) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, like.freq, like.format, like.channels, like.freq) <
+        0)
+        return std::nullopt;
+    const auto bytes = mono.size() * sizeof(float);
+    std::vector<Uint8> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(buffer.data(), mono.data(), bytes);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+        return std::nullopt;
+    buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+
+    Clip clip;
+    clip.format.freq = like.freq;
+    clip.format.format = like.format;
+    clip.format.channels = like.channels;
+    clip.samples = std::move(buffer);
+    return clip;
+}
+
+} // namespace
+
+std::chrono::nanoseconds clipLength(const Clip& clip) {
+    const int frameBytes = bytesPerFrame(clip.format);
+    if (frameBytes <= 0 || clip.format.freq <= 0)
+        return {};
+    const auto frames = static_cast<double>(clip.samples.size() / frameBytes);
+    return std::chrono::nanoseconds(std::llround(frames * 1e9 / clip.format.freq));
+}
+
+std::optional<Clip> loadWave(const std::string& path) {
+    SDL_AudioSpec format;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr)
+        return std::nullopt;
+    Clip clip;
+    clip.format = format;
+    clip.samples.assign(buffer, buffer + length);
+    SDL_FreeWAV(buffer);
+    return clip;
+}
+
+Clip makeChime(const SDL_AudioSpec& like) {
+    if (like.freq > 0 && like.channels > 0) {
+        if (auto clip = convertChime(chimeSamples(like.freq), like))
+            return std::move(*clip);
+    }
+    SDL_AudioSpec plain{};
+    plain.freq = plainRate;
+    plain.format = AUDIO_S16SYS;
+    plain.channels = 1;
+    if (auto clip = convertChime(chimeSamples(plain.freq), plain))
+        return std::move(*clip);
+    return Clip{plain, {}};
+}
+
+} // namespace dublo::sound

@@ -1,0 +1,32 @@
+#pragma once
+// A sound in memory, ready to be queued on an SDL audio device.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dublo::sound {
+
+struct Clip {
+    SDL_AudioSpec format{}; // freq, format and channels describe the samples
+    std::vector<Uint8> samples;
+};
+
+// How long the clip plays; zero for a clip without a usable format.
+std::chrono::nanoseconds clipLength(const Clip& clip);
+
+// Reads a wave file with SDL's own loader, which needs no open device. Nothing when the file is
+// missing, unreadable or in an encoding SDL does not decode.
+std::optional<Clip> loadWave(const std::string& path);
+
+// The default sound that stands in for a cue that can't be played: a soft two-tone chime, made in
+// the rate, sample format and channels asked for (or in a plain 16-bit mono format if SDL can't
+// convert to those).
+Clip makeChime(const SDL_AudioSpec& like);
+
+inline constexpr std::chrono::milliseconds chimeLength{300};
+
+} // namespace dublo::sound

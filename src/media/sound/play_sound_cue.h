@@ -1,0 +1,18 @@
+#pragma once
+// Sound cues: a cue text such as "\\YES.wav" names a wave file in the program's folder.
+
+#include <string>
+#include <string_view>
+
+namespace dublo {
+
+// The wave file of a cue: the folder (with or without a trailing '/') joined with the cue text,
+// whose leading backslash becomes '/'. The file name keeps its exact letter case.
+std::string cueFilePath(std::string_view folder, std::string_view cue);
+
+// Plays the cue's wave file from the program's folder and returns only when its last sample has
+// been played. A file that is missing or unreadable gives a short default sound instead; without
+// any sound output the cue passes in silence but still takes its time. Never throws.
+void PlaySoundCue(std::string_view cue);
+
+} // namespace dublo

@@ -1,0 +1,39 @@
+#include "game/cues.h"
+#include "media/sound/play_sound_cue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dublo {
+namespace {
+
+struct PathCase {
+    std::string_view folder;
+    std::string_view cue;
+    std::string_view expected;
+};
+
+TEST(CueFilePath, JoinsFolderAndCueWithOneSeparator) {
+    const PathCase cases[] = {
+        {"/usr/lib/games/dublo", "\\no.wav", "/usr/lib/games/dublo/no.wav"},
+        {"/tmp/Hry a zábava/Dublo", "\\pYES.wav", "/tmp/Hry a zábava/Dublo/pYES.wav"},
+        {"/opt/dublo/", "\\YES.wav", "/opt/dublo/YES.wav"},
+        {"/", "\\konec.wav", "/konec.wav"},
+        {"relative/bin", "\\helpp.wav", "relative/bin/helpp.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + std::string(c.cue));
+        EXPECT_EQ(cueFilePath(c.folder, c.cue), c.expected);
+    }
+}
+
+TEST(CueFilePath, KeepsEveryCueNameAsWritten) {
+    for (std::string_view name : cue::All) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(cueFilePath("/games", name), "/games/" + std::string(name.substr(1)));
+    }
+}
+
+} // namespace
+} // namespace dublo
