@@ -1,0 +1,214 @@
+// The fourteen wave files installed beside the program: exact names, one plain format, and
+// lengths that keep the game brisk. The RIFF/WAVE header is read here by hand, so the check
+// does not depend on the audio library that plays the files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dublo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kSampleRate = 22050;
+
+// Longest allowed playing time of each kind of cue, in seconds.
+constexpr double kMenuWordSeconds = 1.0;
+constexpr double kTurnSeconds = 1.3;
+constexpr double kOutcomeSeconds = 2.5;
+
+struct CueFile {
+    const char* name;
+    double maxSeconds;
+};
+
+const CueFile kCues[] = {
+    {"novahra.wav", kMenuWordSeconds},
+    {"autor.wav", kMenuWordSeconds},
+    {"helpp.wav", kMenuWordSeconds},
+    {"konec.wav", kMenuWordSeconds},
+    {"amater.wav", kMenuWordSeconds},
+    {"pokrocily.wav", kMenuWordSeconds},
+    {"profesional.wav", kMenuWordSeconds},
+    {"YES.wav", kTurnSeconds},
+    {"no.wav", kTurnSeconds},
+    {"pYES.wav", kTurnSeconds},
+    {"pno.wav", kTurnSeconds},
+    {"hvitez.wav", kOutcomeSeconds},
+    {"pvitez.wav", kOutcomeSeconds},
+    {"plichta.wav", kOutcomeSeconds},
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const CueFile& cue, std::ostream* out) {
+    *out << cue.name;
+}
+
+// What the header of a RIFF/WAVE file says, once its chunks have been walked.
+struct WaveHeader {
+    std::uint16_t format = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint32_t byteRate = 0;
+    std::uint16_t blockAlign = 0;
+    std::uint16_t bitsPerSample = 0;
+    std::uint32_t dataBytes = 0;
+
+    double seconds() const {
+        return blockAlign == 0 || sampleRate == 0
+                   ? 0.0
+                   : static_cast<double>(dataBytes) / blockAlign / sampleRate;
+    }
+};
+
+std::uint32_t readLittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) {
+        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    }
+    return value;
+}
+
+bool hasTag(const std::vector<unsigned char>& bytes, std::size_t at, std::string_view tag) {
+    return std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Walks the chunks of a RIFF/WAVE image. Gives nothing when the image is not one, when a chunk
+// runs past the end, or when "fmt " or "data" is missing.
+std::optional<WaveHeader> parseWave(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 12 || !hasTag(bytes, 0, "RIFF") || !hasTag(bytes, 8, "WAVE")) {
+        return std::nullopt;
+    }
+    WaveHeader header;
+    bool haveFormat = false;
+    bool haveData = false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::size_t size = readLittleEndian(bytes, at + 4, 4);
+        const std::size_t body = at + 8;
+        if (size > bytes.size() - body) {
+            return std::nullopt;
+        }
+        if (hasTag(bytes, at, "fmt ") && size >= 16) {
+            header.format = static_cast<std::uint16_t>(readLittleEndian(bytes, body, 2));
+            header.channels = static_cast<std::uint16_t>(readLittleEndian(bytes, body + 2, 2));
+            header.sampleRate = readLittleEndian(bytes, body + 4, 4);
+            header.byteRate = readLittleEndian(bytes, body + 8, 4);
+            header.blockAlign = static_cast<std::uint16_t>(readLittleEndian(bytes, body + 12, 2));
+            header.bitsPerSample =
+                static_cast<std::uint16_t>(readLittleEndian(bytes, body + 14, 2));
+            haveFormat = true;
+        } else if (hasTag(bytes, at, "data")) {
+            header.dataBytes = static_cast<std::uint32_t>(size);
+            haveData = true;
+        }
+        at = body + size + (size % 2); // chunks are padded to an even length
+    }
+    if (!haveFormat || !haveData) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::vector<unsigned char> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SoundFileTest : public testing::TestWithParam<CueFile> {};
+
+TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
+    const CueFile& cue = GetParam();
+    const fs::path path = fs::path(DUBLO_SOUNDS_DIR) / cue.name;
+    ASSERT_TRUE(fs::is_regular_file(path)) << path;
+
+    const std::optional<WaveHeader> header = parseWave(readFile(path));
+    ASSERT_TRUE(header.has_value()) << path << " is not a well-formed RIFF/WAVE file";
+    EXPECT_EQ(header->format, 1) << "not plain PCM";
+    EXPECT_EQ(header->channels, 1);
+    EXPECT_EQ(header->bitsPerSample, 16);
+    EXPECT_EQ(header->sampleRate, kSampleRate);
+    EXPECT_EQ(header->blockAlign, 2);
+    EXPECT_EQ(header->byteRate, kSampleRate * 2);
+    EXPECT_GT(header->dataBytes, 0u);
+    EXPECT_EQ(header->dataBytes % 2, 0u) << "a sample is cut in half";
+    EXPECT_LE(header->seconds(), cue.maxSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(kCues),
+                         [](const testing::TestParamInfo<CueFile>& info) {
+                             const std::string name = info.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// Every wave file in the folder is installed beside the program, so a stray one (a renamed
+// "Yes.wav", a leftover draft) would ship too.
+TEST(SoundFolder, HoldsOnlyTheFourteenCues) {
+    std::set<std::string> expected;
+    for (const CueFile& cue : kCues) {
+        expected.insert(cue.name);
+    }
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DUBLO_SOUNDS_DIR)) {
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".WAV") {
+            found.insert(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(found, expected);
+}
+
+// The header walk itself: an odd-sized chunk before the audio is skipped with its pad byte,
+// and a data chunk that claims more bytes than the file holds is refused.
+TEST(WaveHeaderParser, SkipsPaddedChunksAndRefusesTruncatedData) {
+    auto littleEndian = [](std::vector<unsigned char>& out, std::uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) {
+            out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+        }
+    };
+    auto tag = [](std::vector<unsigned char>& out, std::string_view text) {
+        out.insert(out.end(), text.begin(), text.end());
+    };
+    auto build = [&](std::uint32_t claimedDataBytes) {
+        std::vector<unsigned char> out;
+        tag(out, "RIFF");
+        littleEndian(out, 0, 4); // not relied upon
+        tag(out, "WAVE");
+        tag(out, "LIST");
+        littleEndian(out, 3, 4);
+        out.insert(out.end(), {'a', 'b', 'c', 0});
+        tag(out, "fmt ");
+        littleEndian(out, 16, 4);
+        littleEndian(out, 1, 2);
+        littleEndian(out, 1, 2);
+        littleEndian(out, kSampleRate, 4);
+        littleEndian(out, kSampleRate * 2, 4);
+        littleEndian(out, 2, 2);
+        littleEndian(out, 16, 2);
+        tag(out, "data");
+        littleEndian(out, claimedDataBytes, 4);
+        out.insert(out.end(), 8, 0);
+        return out;
+    };
+
+    const std::optional<WaveHeader> whole = parseWave(build(8));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->format, 1);
+    EXPECT_EQ(whole->sampleRate, kSampleRate);
+    EXPECT_EQ(whole->dataBytes, 8u);
+
+    EXPECT_FALSE(parseWave(build(4000)).has_value());
+}
+
+} // namespace
+} // namespace dublo

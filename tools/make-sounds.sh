@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# Generates the fourteen wave files of the game into assets/sounds/.
+#
+# Speech: Festival with the Brailcom Czech voice "machac" (the announcer: menu words, levels, the
+# player's cues and two of the outcomes) and eSpeak NG "cs+m3" (the computer's own voice).
+# Jingles: synthesised with sox. Output: 16-bit PCM, mono, 22050 Hz, trimmed, every file brought
+# to one common RMS level with its peak below -1 dBFS.
+#
+# Repeatable: Festival's Czech voice runs without its random intonation and timing, and sox runs
+# with a fixed random seed (SOX_OPTS=-R), so two runs give byte-identical files.
+#
+# Needs: festival festival-czech festvox-czech-machac espeak-ng sox iconv.
+# Usage: tools/make-sounds.sh [output-folder]   (default: assets/sounds next to this script)
+set -euo pipefail
+export LC_ALL=C
+export SOX_OPTS=-R
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/assets/sounds}
+rate=22050
+# Every cue ends at target_rms_db, unless some cue's peak would then pass peak_ceiling_db: then all
+# go down together. Before mixing, speech sits a few dB above the jingles so the words stay clear.
+target_rms_db=-17
+peak_ceiling_db=-1.5
+speech_rms_db=-20
+jingle_rms_db=-24
+announcer=voice_czech_machac
+computer_voice=cs+m3
+
+for tool in festival espeak-ng sox iconv awk; do
+  command -v "$tool" >/dev/null || {
+    echo "make-sounds: '$tool' is missing (apt-get install festival festival-czech festvox-czech-machac espeak-ng sox)" >&2
+    exit 1
+  }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# Intermediate files: 32-bit float, mono, one rate, so nothing clips before the last step.
+F=(-r "$rate" -c 1 -e floating-point -b 32)
+
+# stat FILE: prints "RMS-dB PEAK-dB" of FILE.
+stat() {
+  sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ {r = $4} /^Pk lev dB/ {p = $4} END {print r, p}'
+}
+
+# level FILE DB: brings FILE to an RMS level of DB dBFS, in place.
+level() {
+  local rms
+  read -r rms _ < <(stat "$1")
+  sox "$1" "${F[@]}" "$work/level.wav" gain "$(awk -v l="$2" -v r="$rms" 'BEGIN { printf "%.3f", l - r }')"
+  mv "$work/level.wav" "$1"
+}
+
+# tidy IN OUT: one rate and channel, silence trimmed at both ends (40 dB below the peak: lower down
+# lies the recording noise of the voice's pauses), lightly compressed, with a short fade at each
+# end so the cut never clicks.
+tidy() {
+  # Three all-pass filters turn the phase of the voice's lopsided glottal pulses: it sounds the
+  # same, but its peaks drop by about 3 dB.
+  sox "$1" "${F[@]}" "$work/tidy.wav" remix - vol 0.5 rate -v "$rate" \
+    allpass 100 1q allpass 200 1q allpass 400 1q norm -1
+  sox "$work/tidy.wav" "${F[@]}" "$work/trimmed.wav" \
+    silence 1 0.004 -40d reverse silence 1 0.004 -40d reverse
+  # A gentle 2:1 compressor above -30 dB with a 2 ms look-ahead evens the syllables and tames
+  # the plosive peaks, so the words carry at a moderate level.
+  sox "$work/trimmed.wav" "${F[@]}" "$2" \
+    compand 0.002,0.08 -80,-80,-30,-30,0,-15 0 -90 0.002 fade q 0.004 -0 0.02
+  level "$2" "$speech_rms_db"
+}
+
+# announcer NAME TEXT [STRETCH]: the announcer says TEXT (UTF-8); STRETCH < 1 speaks faster.
+announcer() {
+  local name=$1 text=$2 stretch=${3:-1.0}
+  # Festival's Czech voice reads ISO-8859-2; its own volume boost (1.8) would clip, so it is off.
+  {
+    echo "(set! czech-volume-scale 1.0)"
+    echo "($announcer)"
+    echo "(set! czech-randomize nil)"
+    echo "(set! czech-duration-random-factor 0)"
+    echo "(Parameter.set 'Duration_Stretch $stretch)"
+    echo "(utt.save.wave (SynthText \"$text\") \"$work/raw-$name.wav\" 'riff)"
+  } | iconv -f UTF-8 -t ISO-8859-2 >"$work/say-$name.scm"
+  festival -b "$work/say-$name.scm"
+  tidy "$work/raw-$name.wav" "$work/speech-$name.wav"
+}
+
+# computer NAME TEXT [WORDS-PER-MINUTE]: the computer's voice says TEXT.
+computer() {
+  local name=$1 text=$2 speed=${3:-165}
+  espeak-ng -v "$computer_voice" -s "$speed" -p 38 -w "$work/raw-$name.wav" "$text"
+  tidy "$work/raw-$name.wav" "$work/speech-$name.wav"
+}
+
+# tone OUT DUR WAVE FREQ [EFFECTS...]: one synthesised note (or sweep, FREQ like 600-300).
+tone() {
+  local o=$1 dur=$2 wave=$3 freq=$4
+  shift 4
+  sox -n "${F[@]}" "$o" synth "$dur" "$wave" "$freq" vol 0.5 "$@"
+}
+
+# brass OUT DUR NOTE...: a bright, slightly detuned sawtooth chord with a soft attack.
+brass() {
+  local o=$1 dur=$2
+  shift 2
+  local spec=()
+  for n in "$@"; do spec+=(sawtooth "$n" sawtooth "$n"); done
+  sox -n -r "$rate" "$work/brass.wav" synth "$dur" "${spec[@]}" remix - vol 0.5 \
+    lowpass 2200 lowpass 3500 fade q 0.02 -0 0.06
+  # A chorus-like thickening: mix with a copy raised by four cents.
+  sox "$work/brass.wav" "$work/brass-bent.wav" pitch 4
+  sox -m "$work/brass.wav" "$work/brass-bent.wav" "${F[@]}" "$o" norm -3
+}
+
+# at OUT BASE [FILE OFFSET]...: mixes FILEs over BASE, each starting OFFSET seconds in.
+at() {
+  local o=$1
+  shift
+  local inputs=()
+  while [ $# -ge 2 ]; do
+    inputs+=(-v 1 "|sox $1 -p pad $2")
+    shift 2
+  done
+  sox -m "${inputs[@]}" "${F[@]}" "$o"
+}
+
+# chain OUT FILE...: plays the FILEs one after another.
+chain() {
+  local o=$1
+  shift
+  sox "$@" "${F[@]}" "$o"
+}
+
+J=$work # jingle folder
+
+# --- Jingles -------------------------------------------------------------------------------
+# Player's pair: a bright plucked arpeggio up a C major chord, with a high glint on top.
+sox -n -r "$rate" "$J/yes-pluck.wav" synth 0.55 pluck C5 pluck E5 pluck G5 pluck C6 \
+  delay 0 0.055 0.11 0.165 remix - vol 0.5 fade q 0 0.715 0.25
+tone "$J/yes-glint.wav" 0.25 sine E7 fade q 0.005 -0 0.22 vol 0.25 pad 0.2
+at "$J/j-yes.wav" "$J/yes-pluck.wav" 0 "$J/yes-glint.wav" 0
+
+# Player's miss: a soft triangle sliding down a fifth, then a lower second note.
+tone "$J/no-a.wav" 0.16 triangle 587-440 fade q 0.01 -0 0.05
+tone "$J/no-b.wav" 0.26 triangle 392-262 fade q 0.01 -0 0.15 tremolo 9 40
+chain "$J/j-no.wav" "$J/no-a.wav" "$J/no-b.wav"
+
+# Computer's pair: three quick square beeps going up.
+for f in 880 1175 1760; do
+  tone "$J/py-$f.wav" 0.055 square "$f" lowpass 3500 fade q 0.004 -0 0.012 pad 0 0.02
+done
+chain "$J/j-pyes.wav" "$J/py-880.wav" "$J/py-1175.wav" "$J/py-1760.wav"
+
+# Computer's miss: two falling beeps and a low buzz.
+for f in 660 440; do
+  tone "$J/pn-$f.wav" 0.06 square "$f" lowpass 3000 fade q 0.004 -0 0.015 pad 0 0.02
+done
+sox -n -r "$rate" "$J/pn-buzz.wav" synth 0.24 sawtooth 104 sawtooth 107 remix - vol 0.5 \
+  lowpass 1400 tremolo 22 60 fade q 0.01 -0 0.08
+chain "$J/j-pno.wav" "$J/pn-660.wav" "$J/pn-440.wav" "$J/pn-buzz.wav"
+
+# Player wins: a fanfare, three quick G's and a long C major chord.
+for i in 1 2 3; do brass "$J/fan-$i.wav" 0.11 G4 && sox "$J/fan-$i.wav" "$J/fan-$i-p.wav" pad 0 0.02; done
+brass "$J/fan-chord.wav" 0.62 C5 E5 G5 C4
+chain "$J/j-win.wav" "$J/fan-1-p.wav" "$J/fan-2-p.wav" "$J/fan-3-p.wav" "$J/fan-chord.wav"
+
+# Computer wins: a mocking descending "wah wah wah waaah".
+brass "$J/sad-1.wav" 0.19 A#3
+brass "$J/sad-2.wav" 0.19 A3
+brass "$J/sad-3.wav" 0.19 G#3
+brass "$J/sad-4.wav" 0.55 G3
+sox "$J/sad-4.wav" "$J/sad-4w.wav" tremolo 6 45 fade q 0 -0 0.2
+chain "$J/j-lose.wav" "$J/sad-1.wav" "$J/sad-2.wav" "$J/sad-3.wav" "$J/sad-4w.wav"
+
+# Draw: a plain two-note chime, neither up nor down.
+sox -n -r "$rate" "$J/draw-a.wav" synth 0.45 pluck A4 pluck E5 remix - vol 0.5 fade q 0 -0 0.25
+at "$J/j-draw.wav" "$J/draw-a.wav" 0 "$J/draw-a.wav" 0.16
+
+for j in yes no pyes pno win lose draw; do level "$J/j-$j.wav" "$jingle_rms_db"; done
+
+# --- Speech --------------------------------------------------------------------------------
+# Cue, words, speaker, pace. Menu words and levels at the announcer's own pace; the game's events a
+# little brisker.
+names=(novahra autor helpp konec amater pokrocily profesional YES no pYES pno hvitez pvitez plichta)
+declare -A words speaker pace
+cue() { words[$1]=$2 speaker[$1]=$3 pace[$1]=$4; }
+cue novahra "Nová hra." announcer 1.0
+cue autor "Autor." announcer 1.0
+cue helpp "Nápověda." announcer 1.0
+cue konec "Konec." announcer 1.0
+cue amater "Amatér." announcer 1.0
+cue pokrocily "Pokročilý." announcer 1.0
+cue profesional "Profesionál." announcer 1.0
+cue YES "Výborně!" announcer 0.85
+cue no "Vedle." announcer 0.9
+cue pYES "Mám pár." computer 165
+cue pno "Nemám." computer 165
+cue hvitez "Vyhrál jsi!" announcer 0.9
+cue pvitez "Vyhrál počítač." computer 160
+cue plichta "Remíza." announcer 0.9
+
+for n in "${names[@]}"; do
+  "${speaker[$n]}" "$n" "${words[$n]}" "${pace[$n]}"
+done
+
+# --- Cues ------------------------------------------------------------------------------------
+# Menu words and levels: just the word.
+for n in novahra autor helpp konec amater pokrocily profesional; do
+  cp "$work/speech-$n.wav" "$work/cue-$n.wav"
+done
+# Game events: the jingle first, the word over its fading tail.
+declare -A jingle=([YES]=yes [no]=no [pYES]=pyes [pno]=pno [hvitez]=win [pvitez]=lose [plichta]=draw)
+declare -A word_at=([YES]=0.24 [no]=0.36 [pYES]=0.25 [pno]=0.36 [hvitez]=0.95 [pvitez]=0.98 [plichta]=0.42)
+declare -A tune=([YES]="rising plucked arpeggio" [no]="falling slide" [pYES]="three rising beeps"
+  [pno]="two falling beeps, low buzz" [hvitez]="brass fanfare" [pvitez]="mocking falling brass"
+  [plichta]="two-note chime")
+for n in "${!jingle[@]}"; do
+  at "$work/cue-$n.wav" "$J/j-${jingle[$n]}.wav" 0 "$work/speech-$n.wav" "${word_at[$n]}"
+done
+
+# --- Levels ----------------------------------------------------------------------------------
+# Every cue is set to the target RMS. At 6 dB below it, a fast limiter (1 ms look-ahead) holds the
+# few sharp speech peaks near -8 dBFS, that is near -2 dBFS at the target. If a peak still passes
+# the ceiling, all cues go down together by the same amount, so they stay even.
+shift=0
+for n in "${names[@]}"; do
+  level "$work/cue-$n.wav" $((target_rms_db - 6))
+  sox "$work/cue-$n.wav" "${F[@]}" "$work/limited.wav" \
+    compand 0.0005,0.04 6:-90,-90,-12,-12,-6,-9,0,-8 0 -90 0.001
+  level "$work/limited.wav" "$target_rms_db"
+  mv "$work/limited.wav" "$work/cue-$n.wav"
+  read -r _ peak < <(stat "$work/cue-$n.wav")
+  shift=$(awk -v s="$shift" -v p="$peak" -v c="$peak_ceiling_db" 'BEGIN { print (c - p < s ? c - p : s) }')
+done
+
+for n in "${names[@]}"; do
+  # A few milliseconds of fade at both ends: no cue starts or stops with a click.
+  sox "$work/cue-$n.wav" -r "$rate" -c 1 -e signed-integer -b 16 "$out/$n.wav" \
+    gain "$shift" fade q 0.003 -0 0.01
+done
+
+# --- Credits and the table of cues ----------------------------------------------------------
+# As Debian's /usr/share/doc/<package>/copyright states them.
+machac_licence="© 2005, 2010, 2011 Brailcom, o.p.s., GNU GPL version 3 or later"
+{
+  cat <<EOF
+# Sounds
+
+The fourteen wave files here are generated by \`tools/make-sounds.sh\`; run it again to rebuild
+them (the output is byte-for-byte repeatable).
+
+- Speech of the announcer: synthesised with [Festival](http://www.cstr.ed.ac.uk/projects/festival/)
+  and its Czech support \`festival-czech\` (© 2003-2008 Brailcom, o.p.s., GNU GPL version 2 or
+  later), voice **czech_machac**: the Brailcom Czech diphone voice of the Debian package
+  \`festvox-czech-machac\` ($machac_licence).
+- Speech of the computer: synthesised with [eSpeak NG](https://github.com/espeak-ng/espeak-ng)
+  (GNU GPL version 3 or later), Czech voice with the variant \`$computer_voice\`.
+- Jingles: synthesised with [SoX](https://sox.sourceforge.net/) (\`sox -n … synth\`), no samples.
+
+No voice data or program code is copied into the game: the files are our own output, the audio
+those programs produced for this game's words.
+
+Format: PCM, 16-bit, mono, $rate Hz. Silence is trimmed at both ends and every file has the same
+RMS level; peaks stay below $peak_ceiling_db dBFS.
+
+| File | Words | Voice | Jingle | Length (s) | RMS (dBFS) | Peak (dBFS) |
+|---|---|---|---|---|---|---|
+EOF
+  for n in "${names[@]}"; do
+    read -r rms peak < <(stat "$out/$n.wav")
+    len=$(sox --i -D "$out/$n.wav")
+    case ${speaker[$n]} in
+      announcer) voice="Festival czech_machac" ;;
+      *) voice="eSpeak NG $computer_voice" ;;
+    esac
+    printf '| %s | %s | %s | %s | %.3f | %s | %s |\n' \
+      "$n.wav" "${words[$n]}" "$voice" "${tune[$n]:-none}" "$len" "$rms" "$peak"
+  done
+} >"$out/CREDITS.md"
+sed -n '/^| File/,$p' "$out/CREDITS.md"
