@@ -21,6 +21,7 @@ TEST(CueFilePath, JoinsFolderAndCueWithOneSeparator) {
         {"/opt/dublo/", "\\YES.wav", "/opt/dublo/YES.wav"},
         {"/", "\\konec.wav", "/konec.wav"},
         {"relative/bin", "\\helpp.wav", "relative/bin/helpp.wav"},
+        {"/games", "autor.wav", "/games/autor.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " + " + std::string(c.cue));

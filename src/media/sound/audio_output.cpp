@@ -102,7 +102,7 @@ void AudioOutput::waitUntilPlayed(Clock::time_point started, std::chrono::nanose
         const auto ahead = std::chrono::duration<double>(queued / bytesPerSecond);
         std::this_thread::sleep_for(
             std::clamp(std::chrono::duration_cast<std::chrono::microseconds>(ahead / 2),
-                       std::chrono::microseconds(1ms), std::chrono::microseconds(5ms)));
+                       std::chrono::microseconds(500), std::chrono::microseconds(2ms)));
     }
     if (lost) {
         close(); // the next clip tries to open it again
