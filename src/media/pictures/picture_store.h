@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace dublo {
+
+// The pictures built into the program. Each call decodes the picture afresh from the
+// program's resources, so a window gets its own picture objects when it loads; a picture
+// that cannot be decoded comes back as a null pixmap. Needs a QGuiApplication.
+
+// Card face k, k = 1..32: 80 × 80 with one transparent colour, so the place's background
+// shows through. Null for any other k.
+QPixmap facePicture(int k);
+
+// The card back: 80 × 80, fully opaque.
+QPixmap cardBackPicture();
+
+// The main menu (400 × 500) with the words "NOVÁ HRA", "AUTOR", "NÁPOVĚDA", "KONEC", and the
+// level menu (400 × 500) with "AMATÉR", "POKROČILÝ", "PROFESIONÁL"; transparent round the
+// rounded corners and in a 3 px margin.
+QPixmap mainMenuPicture();
+QPixmap levelMenuPicture();
+
+// The author strip, 400 × 100, three lines of lettering on a transparent background.
+QPixmap authorStripPicture();
+
+// Adds the bundled fonts to the application's font database and lets the screens ask for the
+// families by the names they are designed with: "Memorandum" (score digits), "Gatineau"
+// (score captions) and "Times New Roman" (the help line). A family installed on the system
+// under the requested name still takes precedence. Call once, after the QGuiApplication is
+// made; a font that fails to load is skipped.
+void registerBundledFonts();
+
+} // namespace dublo

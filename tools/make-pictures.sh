@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Builds the 36 pictures of the game into assets/pictures/ from the source art in
+# assets/pictures/src/ and the bundled fonts in assets/fonts/.
+#
+#   face01.gif … face32.gif  80 × 80 card faces, GIF89a, one transparent colour
+#   cardback.jpg             80 × 80 card back, baseline JFIF
+#   menu.gif, levels.gif     400 × 500 menu pictures with the menu words
+#   author.gif               400 × 100 author strip
+#
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick 6 (imagemagick); python3 for the
+# palette and format checks in tools/pictures/.
+# The outputs are committed; run this again only after changing the art. Every random step
+# takes a fixed seed, so two runs give the same pictures.
+#
+# Usage: tools/make-pictures.sh [all | faces [k…] | cardback | menus | author | check]
+# Each run ends by checking the formats of all pictures and printing where the menu words lie.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+src=$root/assets/pictures/src
+out=$root/assets/pictures
+fonts=$root/assets/fonts
+here=$root/tools/pictures
+
+for tool in rsvg-convert convert python3; do
+    command -v "$tool" >/dev/null || { echo "make-pictures: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The board place's background behind a face: Qt's button-face colour (QPalette::Button).
+matte='#efefef'
+# The checkerboard shadow under a face.
+shade='#6a6a6a'
+
+# Lettering of the menus and the author strip.
+deco=$fonts/CherryBomb-Regular.otf
+label_font=$fonts/ComicNeue-Bold.otf
+yellow='#ffd617'
+outline='#2b1600'
+shadow='#d2141c'
+
+# Prints one ImageMagick fx value, e.g. measure img.png '%[fx:mean]'.
+measure() { convert "$1" -format "$2" info:; }
+
+# Replaces the alpha of $1 by its 50 % threshold, after blending the soft edges onto $2.
+# Writes a PNG with only fully opaque and fully transparent pixels to $3.
+harden_alpha() {
+    convert "$1" \
+        \( -clone 0 -alpha extract -threshold 50% \) \
+        \( -clone 0 -background "$2" -alpha remove -alpha off \) \
+        -delete 0 +swap -alpha off -compose CopyOpacity -composite "PNG32:$3"
+}
+
+# Quantises a PNG with binary alpha to a GIF of at most 255 colours plus the transparent one,
+# with a full 256-entry palette.
+to_gif() {
+    convert "$1" -dither FloydSteinberg -colors 255 "$2"
+    python3 "$here/pad-gif-palette.py" "$2"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Card faces: render large, trim, fit into 72 × 72 centred on 80 × 80, harden the edges.
+# A soft shadow down and to the right of the subject is a checkerboard of dark and transparent
+# pixels, so the place's own background shows through it.
+make_face() {
+    local k=$1 name
+    name=$(printf '%02d' "$k")
+    local w=$work/face$name
+    rsvg-convert -w 576 -h 576 "$src/$name.svg" -o "$w-big.png"
+    convert "$w-big.png" -trim +repage -resize 72x72 \
+        -background none -gravity center -extent 80x80 "PNG32:$w-fit.png"
+    harden_alpha "$w-fit.png" "$matte" "$w-hard.png"
+    convert "$w-hard.png" -alpha extract "$w-body.png"
+    convert "$w-body.png" -roll +2+2 "$w-body.png" -compose MinusSrc -composite \
+        "$work/checker.png" -compose Multiply -composite "$w-shade.png"
+    convert "$w-hard.png" \
+        \( -size 80x80 "xc:$shade" "$w-shade.png" -alpha off -compose CopyOpacity -composite \) \
+        -compose DstOver -composite "PNG32:$w-final.png"
+    to_gif "$w-final.png" "$out/face$name.gif"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Card back: blurred blobs of colour running into each other, a dark 2 px frame and two lines of
+# bold dark lettering, the maker's label over the game's title. Drawn at 4 × and scaled down.
+make_card_back() {
+    local blobs=(
+        "#e8202a 40,40 120,40" "#ff8a00 250,30 330,30" "#1fc23a 20,200 110,200"
+        "#2a5cff 170,160 250,160" "#8a2be2 300,220 380,220" "#ff2f8f 120,300 200,300"
+        "#00c0c0 300,320 360,320" "#30d050 260,110 310,110" "#6a3cff 40,330 100,330"
+        "#d01840 180,10 220,10"
+    )
+    local draw=()
+    for blob in "${blobs[@]}"; do
+        local colour centre edge
+        read -r colour centre edge <<<"$blob"
+        draw+=(-fill "$colour" -draw "circle $centre $edge")
+    done
+    local ink='#1a0f1e'
+    convert -size 600x300 xc:none -font "$label_font" -pointsize 60 -fill "$ink" -stroke "$ink" \
+        -strokewidth 3 -annotate +20+200 'DUBLO TEAM' -trim +repage -resize '264x44!' \
+        "PNG32:$work/back-label.png"
+    convert -size 600x300 xc:none -font "$deco" -pointsize 100 -kerning 3 -fill "$ink" \
+        -stroke "$ink" -strokewidth 4 -annotate +20+200 'DUBLO' -trim +repage -resize '272x92!' \
+        "PNG32:$work/back-title.png"
+    convert -size 320x320 xc:'#7a50c8' "${draw[@]}" -blur 0x38 -modulate 100,150 \
+        "$work/back-label.png" -gravity north -geometry +0+86 -composite \
+        "$work/back-title.png" -gravity north -geometry +0+146 -composite \
+        -resize 80x80 -shave 2x2 -bordercolor "$ink" -border 2 \
+        -strip -type TrueColor -interlace none -sampling-factor 1x1 -quality 95 "$out/cardback.jpg"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Lettering: yellow capitals with a thin dark outline, optionally a red drop shadow, drawn large.
+# draw_word TEXT KERNING SHADOW(yes|no) OUT.png writes the word trimmed to its ink.
+draw_word() {
+    local text=$1 kerning=$2 with_shadow=$3 result=$4
+    local shadow_args=()
+    if [ "$with_shadow" = yes ]; then
+        shadow_args=(-fill "$shadow" -stroke "$shadow" -strokewidth 12 -annotate +70+300 "$text")
+    fi
+    convert -size 3200x500 xc:none -font "$deco" -pointsize 160 -kerning "$kerning" \
+        "${shadow_args[@]}" \
+        -fill "$outline" -stroke "$outline" -strokewidth 12 -annotate +60+290 "$text" \
+        -stroke none -fill "$yellow" -annotate +60+290 "$text" \
+        -trim +repage "PNG32:$result"
+}
+
+# fit_word TEXT WIDTH HEIGHT OUT.png: the shadowed word filling the box exactly. The letter
+# spacing takes up half the difference between the word's own shape and the box's (in ratio),
+# the scaling the other half, so that neither spaces nor letters are pulled far out of shape.
+fit_word() {
+    local text=$1 width=$2 height=$3 result=$4
+    draw_word "$text" 0 yes "$result"
+    local natural_w natural_h gaps kerning
+    natural_w=$(measure "$result" '%w')
+    natural_h=$(measure "$result" '%h')
+    gaps=$((${#text} - 1))
+    kerning=$(awk -v w="$natural_w" -v h="$natural_h" -v bw="$width" -v bh="$height" -v g="$gaps" \
+        'BEGIN { a = sqrt((w / h) * (bw / bh)); k = (a * h - w) / g;
+                 if (k < -8) k = -8; if (k > 30) k = 30; printf "%.1f", k }')
+    draw_word "$text" "$kerning" yes "$result"
+    convert "$result" -resize "${width}x${height}!" "PNG32:$result"
+}
+
+# A mottled dark blue stone, 400 × 500, averaging RGB(7, 67, 129).
+make_stone() {
+    local result=$1
+    convert -seed 11 -size 400x500 plasma:fractal -colorspace gray -blur 0x8 -auto-level \
+        +level 25%,75% \
+        \( -size 400x500 xc:gray50 -seed 12 +noise Random -colorspace gray -blur 0x0.7 -auto-level \) \
+        -compose overlay -composite "$work/stone-gray.png"
+    # Map grey g to low + g × (high − low) with high chosen so that the mean lands on the target.
+    local mean high
+    mean=$(measure "$work/stone-gray.png" '%[fx:mean]')
+    high=$(awk -v m="$mean" 'BEGIN {
+        split("0 20 40", lo, " "); split("7 67 129", t, " ");
+        for (i = 1; i <= 3; i++) { v = lo[i] + (t[i] - lo[i]) / m; if (v > 255) v = 255; c[i] = int(v + 0.5) }
+        printf "#%02x%02x%02x", c[1], c[2], c[3] }')
+    convert "$work/stone-gray.png" +level-colors "#00142a,$high" "$result"
+}
+
+# make_menu OUT.gif "WORD x0 x1 y0 y1" …: the rounded stone with each word filling its box.
+make_menu() {
+    local result=$1
+    shift
+    local args=("$work/stone.png") i=0
+    for entry in "$@"; do
+        local word x0 x1 y0 y1
+        word=${entry% * * * *}
+        read -r x0 x1 y0 y1 <<<"${entry#"$word" }"
+        fit_word "$word" $((x1 - x0 + 1)) $((y1 - y0 + 1)) "$work/word$i.png"
+        args+=("$work/word$i.png" -geometry "+$x0+$y0" -composite)
+        i=$((i + 1))
+    done
+    convert "${args[@]}" \
+        \( -size 400x500 xc:black -fill white -draw "roundrectangle 3,3 396,496 40,40" \) \
+        -alpha off -compose CopyOpacity -composite "PNG32:$work/menu-soft.png"
+    harden_alpha "$work/menu-soft.png" black "$work/menu-hard.png"
+    to_gif "$work/menu-hard.png" "$result"
+}
+
+make_menus() {
+    make_stone "$work/stone.png"
+    make_menu "$out/menu.gif" \
+        "NOVÁ HRA 27 319 52 98" "AUTOR 28 222 162 209" \
+        "NÁPOVĚDA 33 326 278 324" "KONEC 32 223 394 441"
+    make_menu "$out/levels.gif" \
+        "AMATÉR 39 282 78 125" "POKROČILÝ 40 332 219 266" "PROFESIONÁL 43 337 370 417"
+}
+
+# The author strip: three centred lines of outlined capitals on a transparent 400 × 100 strip,
+# the name 22 px high at the top, the web address and the e-mail address 16 px high below.
+make_author() {
+    local args=(-size 400x100 xc:none) i=0
+    for entry in "DUBLO TEAM 2 22" "WWW.DUBLO.EXAMPLE 46 16" "DUBLO@DUBLO.EXAMPLE 84 16"; do
+        local text top height width
+        text=${entry% * *}
+        read -r top height <<<"${entry#"$text" }"
+        draw_word "$text" 4 no "$work/line$i.png"
+        convert "$work/line$i.png" -resize "x$height" "PNG32:$work/line$i.png"
+        width=$(measure "$work/line$i.png" '%w')
+        args+=("$work/line$i.png" -geometry "+$(((400 - width) / 2))+$top" -composite)
+        i=$((i + 1))
+    done
+    convert "${args[@]}" "PNG32:$work/author-soft.png"
+    # The strip stands on the button-text colour (black), so the soft edges are blended onto it.
+    harden_alpha "$work/author-soft.png" black "$work/author-hard.png"
+    to_gif "$work/author-hard.png" "$out/author.gif"
+}
+
+# ---------------------------------------------------------------------------------------------
+main() {
+    local what=${1:-all}
+    [ $# -gt 0 ] && shift
+    convert -size 80x80 pattern:gray50 "$work/checker.png"
+    case $what in
+    all)
+        for k in $(seq 1 32); do make_face "$k"; done
+        make_card_back
+        make_menus
+        make_author
+        ;;
+    faces)
+        local faces=("$@")
+        [ ${#faces[@]} -eq 0 ] && faces=($(seq 1 32))
+        for k in "${faces[@]}"; do make_face "$k"; done
+        ;;
+    cardback) make_card_back ;;
+    menus) make_menus ;;
+    author) make_author ;;
+    check) ;;
+    *)
+        echo "usage: make-pictures.sh [all | faces [k…] | cardback | menus | author | check]" >&2
+        exit 2
+        ;;
+    esac
+    python3 "$here/check-formats.py" "$out" | grep -v ' ok: ' || true
+    python3 "$here/check-formats.py" "$out" >/dev/null
+    "$here/measure-lettering.sh"
+}
+
+main "$@"

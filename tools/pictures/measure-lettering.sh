@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Prints, for each word of the two menu pictures, the bounding box of its lettering (every pixel
+# redder than it is blue: the yellow, the red shadow and the dark brown outline, never the blue
+# stone) next to the box the word must keep to. Looks 15 px above and below each box.
+set -euo pipefail
+pictures=$(cd "$(dirname "$0")/../../assets/pictures" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+check() {
+    local picture=$1 word=$2 x0=$3 x1=$4 y0=$5 y1=$6
+    local top=$((y0 - 15)) bottom=$((y1 + 15))
+    local geometry
+    geometry=$(convert "$work/$picture.png" -crop "400x$((bottom - top + 1))+0+$top" +repage \
+        -format '%@' info:)
+    # %@ is WxH+X+Y of the non-black part.
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$geometry"
+    local mx0=$x mx1=$((x + w - 1)) my0=$((top + y)) my1=$((top + y + h - 1))
+    local verdict=inside
+    if [ "$mx0" -lt "$x0" ] || [ "$mx1" -gt "$x1" ] || [ "$my0" -lt "$y0" ] || [ "$my1" -gt "$y1" ]; then
+        verdict=OUTSIDE
+    fi
+    printf '%-10s %-12s lettering x %3d–%3d y %3d–%3d   box x %3d–%3d y %3d–%3d   %s\n' \
+        "$picture" "$word" "$mx0" "$mx1" "$my0" "$my1" "$x0" "$x1" "$y0" "$y1" "$verdict"
+}
+
+for picture in menu levels; do
+    convert "$pictures/$picture.gif" -alpha off -fx 'r > b + 0.04 ? 1 : 0' "$work/$picture.png"
+done
+check menu "NOVÁ HRA" 27 319 52 98
+check menu "AUTOR" 28 222 162 209
+check menu "NÁPOVĚDA" 33 326 278 324
+check menu "KONEC" 32 223 394 441
+check levels "AMATÉR" 39 282 78 125
+check levels "POKROČILÝ" 40 332 219 266
+check levels "PROFESIONÁL" 43 337 370 417
