@@ -29,16 +29,6 @@ bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
     return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
 }
 
-// What a device is opened in when a clip's own format is refused, and to tell whether there is
-// any sound output at all.
-SDL_AudioSpec plainFormat() {
-    SDL_AudioSpec format{};
-    format.freq = 44100;
-    format.format = AUDIO_S16SYS;
-    format.channels = 2;
-    return format;
-}
-
 // ALSA writes its complaints (no card, unknown device) straight to standard error; a game
 // without a sound card has nothing to learn from them.
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -69,7 +59,7 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     if (device_ == 0 || !sameFormat(format_, clip.format)) {
         close();
         if (!open(clip.format)) {
-            if (!open(plainFormat())) {
+            if (!open(speechFormat())) {
                 giveUp();
                 return Outcome::NoDevice;
             }
@@ -93,19 +83,18 @@ void AudioOutput::waitUntilPlayed(Clock::time_point started, std::chrono::nanose
 
     bool lost = false;
     while (Uint32 queued = SDL_GetQueuedAudioSize(device_)) {
-        if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
-            lost = true; // unplugged, or the sound server went away
+        if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED || Clock::now() >= giveUpAt) {
+            lost = true; // unplugged, the sound server went away, or the device stalled
             break;
         }
-        if (Clock::now() >= giveUpAt)
-            break;
-        const auto ahead = std::chrono::duration<double>(queued / bytesPerSecond);
-        std::this_thread::sleep_for(
-            std::clamp(std::chrono::duration_cast<std::chrono::microseconds>(ahead / 2),
-                       std::chrono::microseconds(500), std::chrono::microseconds(2ms)));
+        // Sleep through most of what is queued, then watch the last buffers closely.
+        const auto ahead = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<double>(queued / bytesPerSecond));
+        std::this_thread::sleep_for(ahead > 4 * buffer ? ahead - 2 * buffer
+                                                       : std::chrono::nanoseconds(1ms));
     }
     if (lost) {
-        close(); // the next clip tries to open it again
+        close(); // the next clip opens it again
     } else {
         // The last samples have left the queue, but the device's own buffer is still playing.
         std::this_thread::sleep_for(buffer);
@@ -115,7 +104,7 @@ void AudioOutput::waitUntilPlayed(Clock::time_point started, std::chrono::nanose
 }
 
 SDL_AudioSpec AudioOutput::currentFormat() const {
-    return device_ != 0 ? format_ : plainFormat();
+    return device_ != 0 ? format_ : speechFormat();
 }
 
 bool AudioOutput::start() {

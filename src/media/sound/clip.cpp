@@ -8,8 +8,6 @@
 namespace dublo::sound {
 namespace {
 
-constexpr int plainRate = 44100;
-
 int bytesPerFrame(const SDL_AudioSpec& format) {
     return static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
 }
@@ -64,6 +62,14 @@ std::optional<Clip> convertChime(const std::vector<float>& mono, const SDL_Audio
 
 } // namespace
 
+SDL_AudioSpec speechFormat() {
+    SDL_AudioSpec format{};
+    format.freq = 22050;
+    format.format = AUDIO_S16SYS;
+    format.channels = 1;
+    return format;
+}
+
 std::chrono::nanoseconds clipLength(const Clip& clip) {
     const int frameBytes = bytesPerFrame(clip.format);
     if (frameBytes <= 0 || clip.format.freq <= 0)
@@ -90,13 +96,10 @@ Clip makeChime(const SDL_AudioSpec& like) {
         if (auto clip = convertChime(chimeSamples(like.freq), like))
             return std::move(*clip);
     }
-    SDL_AudioSpec plain{};
-    plain.freq = plainRate;
-    plain.format = AUDIO_S16SYS;
-    plain.channels = 1;
-    if (auto clip = convertChime(chimeSamples(plain.freq), plain))
+    const SDL_AudioSpec speech = speechFormat();
+    if (auto clip = convertChime(chimeSamples(speech.freq), speech))
         return std::move(*clip);
-    return Clip{plain, {}};
+    return Clip{speech, {}};
 }
 
 } // namespace dublo::sound

@@ -15,6 +15,10 @@ struct Clip {
     std::vector<Uint8> samples;
 };
 
+// 22050 Hz, 16-bit, mono: the format of spoken cues. A device is opened in it when a clip's own
+// format is refused, and to find out whether there is any sound output at all.
+SDL_AudioSpec speechFormat();
+
 // How long the clip plays; zero for a clip without a usable format.
 std::chrono::nanoseconds clipLength(const Clip& clip);
 
@@ -23,8 +27,8 @@ std::chrono::nanoseconds clipLength(const Clip& clip);
 std::optional<Clip> loadWave(const std::string& path);
 
 // The default sound that stands in for a cue that can't be played: a soft two-tone chime, made in
-// the rate, sample format and channels asked for (or in a plain 16-bit mono format if SDL can't
-// convert to those).
+// the rate, sample format and channels asked for (or in the speech format if SDL can't convert to
+// those).
 Clip makeChime(const SDL_AudioSpec& like);
 
 inline constexpr std::chrono::milliseconds chimeLength{300};
