@@ -17,7 +17,6 @@ namespace {
 using namespace dublo;
 using namespace dublo::soundtest;
 using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
 
 constexpr WaveFormat speech{.rate = 22050, .channels = 1, .bits = 16};
 constexpr WaveFormat music{.rate = 44100, .channels = 2, .bits = 16};

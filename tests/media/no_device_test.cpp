@@ -17,9 +17,6 @@ namespace dublo {
 namespace {
 
 using namespace soundtest;
-using Seconds = std::chrono::duration<double>;
-
-constexpr Seconds sanityBound{5.0};
 
 // Sends the process's standard error (file descriptor 2, C libraries included) into a file.
 class StderrCapture {
@@ -77,12 +74,6 @@ protected:
     void TearDown() override {
         sound::shutDownAudio();
         unsetenv("AUDIODEV");
-    }
-
-    static Seconds timedPlay(const std::filesystem::path& file) {
-        const auto start = std::chrono::steady_clock::now();
-        sound::playCueFile(file.string());
-        return std::chrono::steady_clock::now() - start;
     }
 
     ScratchFolder folder_;

@@ -18,11 +18,7 @@ namespace dublo {
 namespace {
 
 using namespace soundtest;
-using Seconds = std::chrono::duration<double>;
 using Bytes = std::vector<std::uint8_t>;
-
-// Far beyond any cue here; only a hang or a runaway wait would reach it.
-constexpr Seconds sanityBound{5.0};
 
 Seconds lengthOf(const WaveFormat& format, const Bytes& samples) {
     return Seconds(static_cast<double>(samples.size() / frameBytes(format)) / format.rate);
@@ -54,12 +50,6 @@ protected:
         const auto path = folder_.path() / name;
         writeFile(path, bytes);
         return path;
-    }
-
-    static Seconds timedPlay(const std::filesystem::path& file) {
-        const auto start = std::chrono::steady_clock::now();
-        sound::playCueFile(file.string());
-        return std::chrono::steady_clock::now() - start;
     }
 
     // Everything played so far. Closing the output flushes the driver's file.

@@ -1,9 +1,13 @@
 #pragma once
-// Small wave files made on the spot and a scratch folder, for the sound tests and benchmarks.
+// Small wave files made on the spot, a scratch folder and a timed cue, for the sound tests and
+// benchmarks.
+
+#include "media/sound/cue_file_player.h"
 
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +19,11 @@
 #include <vector>
 
 namespace dublo::soundtest {
+
+using Seconds = std::chrono::duration<double>;
+
+// Far beyond any cue of the tests; only a hang or a runaway wait reaches it.
+constexpr Seconds sanityBound{5.0};
 
 struct WaveFormat {
     int rate = 22050;
@@ -98,6 +107,13 @@ inline void writeFile(const std::filesystem::path& path, const std::vector<std::
 inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Plays one wave file by its path and tells how long the call took.
+inline Seconds timedPlay(const std::filesystem::path& file) {
+    const auto start = std::chrono::steady_clock::now();
+    sound::playCueFile(file.string());
+    return std::chrono::steady_clock::now() - start;
 }
 
 // A fresh folder under the system's temporary folder, removed with everything in it.

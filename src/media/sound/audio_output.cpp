@@ -151,20 +151,18 @@ void AudioOutput::close() {
 }
 
 void AudioOutput::giveUp() {
-    if (!reported_) {
-        std::string reason = SDL_GetError();
+    const bool report = !reported_;
+    std::string reason = SDL_GetError();
+    shutDown();
+    if (report) {
         if (reason.empty())
             reason = "unknown reason";
         std::replace(reason.begin(), reason.end(), '\n', ' ');
         std::fprintf(stderr, "dublo: no sound output (%s); the cues pass in silence\n",
                      reason.c_str());
-        reported_ = true;
     }
-    close();
-    if (subsystemUp_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystemUp_ = false;
-    state_ = State::Unavailable;
+    reported_ = true;
+    state_ = State::Unavailable; // for the rest of the run
 }
 
 void AudioOutput::shutDown() {
