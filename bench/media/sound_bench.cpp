@@ -1,6 +1,7 @@
 // How long a cue takes beyond the length of its wave file, on SDL's dummy driver (which plays in
-// real time into nothing). Each iteration takes real time, so only a few run. The counters give
-// the overhead in milliseconds: the mean and the worst over the iterations.
+// real time into nothing) unless SDL_AUDIODRIVER names another. Each iteration takes real time, so
+// only a few run. The counters give the overhead in milliseconds: the mean and the worst over the
+// iterations.
 #include "media/sound/cue_file_player.h"
 #include "sound_test_support.h"
 
@@ -83,16 +84,21 @@ BENCHMARK(BM_CueClosingDeviceAfterEach)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Cues whose formats alternate: the device is opened again for every cue.
-void BM_CueAlternatingFormats(benchmark::State& state) {
+// Cues in another format than the open device's: each is converted before it is queued.
+void BM_CueConvertedToTheDevice(benchmark::State& state) {
     ScratchFolder folder;
-    const std::vector<Cue> cues = {makeCue(folder, "speech.wav", speech, Seconds(0.3)),
-                                   makeCue(folder, "music.wav", music, Seconds(0.3))};
+    const Cue opener = makeCue(folder, "speech.wav", speech, Seconds(0.3));
+    const Cue cue = makeCue(folder, "music.wav", music, Seconds(state.range(0) / 1000.0));
     sound::shutDownAudio();
-    sound::playCueFile(cues.back().path.string());
-    timeCues(state, cues);
+    sound::playCueFile(opener.path.string()); // opens the device for 22050 Hz mono
+    timeCues(state, {cue});
 }
-BENCHMARK(BM_CueAlternatingFormats)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueConvertedToTheDevice)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A missing file: the default sound, made in the open device's format, plays in its place.
 void BM_MissingCue(benchmark::State& state) {
@@ -107,7 +113,8 @@ BENCHMARK(BM_MissingCue)->Iterations(6)->UseManualTime()->Unit(benchmark::kMilli
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0); // another driver may be named to compare
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -88,19 +89,34 @@ TEST_F(DiskOutput, CuesInTheSameFormatFollowEachOtherInOrder) {
     EXPECT_GT(secondAt, firstAt + static_cast<std::ptrdiff_t>(first.size()) - 1);
 }
 
-TEST_F(DiskOutput, EachCueTakesItsLengthWhenTheFormatChangesBetweenCues) {
-    const WaveFormat formats[] = {{.rate = 22050, .channels = 1, .bits = 16},
-                                  {.rate = 11025, .channels = 1, .bits = 8},
-                                  {.rate = 44100, .channels = 2, .bits = 16}};
-    Bytes last;
-    for (const WaveFormat& format : formats) {
+// The device stays in the format of the first cue; the others are converted to it, not replaced
+// by the default sound (whose peaks stay below 9200).
+TEST_F(DiskOutput, CuesInOtherFormatsPlayConvertedOnTheOpenDevice) {
+    const WaveFormat first{.rate = 22050, .channels = 1, .bits = 16};
+    const WaveFormat others[] = {{.rate = 11025, .channels = 1, .bits = 8},
+                                 {.rate = 44100, .channels = 2, .bits = 16}};
+    const Bytes opening = toneSamples(first, 0.3);
+    timedPlay(write("first.wav", waveBytes(first, opening)));
+    for (const WaveFormat& format : others) {
         SCOPED_TRACE(std::to_string(format.rate) + " Hz, " + std::to_string(format.bits) + " bit");
-        last = toneSamples(format, 0.25);
-        const Seconds took = timedPlay(write("cue.wav", waveBytes(format, last)));
-        EXPECT_GE(took, lengthOf(format, last));
+        const Bytes samples = toneSamples(format, 0.3);
+        const Seconds took = timedPlay(write("other.wav", waveBytes(format, samples)));
+        EXPECT_GE(took, lengthOf(format, samples));
         EXPECT_LT(took, sanityBound);
     }
-    EXPECT_GE(findIn(played(), last), 0);
+
+    // The output is in the first cue's format: 16-bit mono at 22050 Hz.
+    const Bytes out = played();
+    EXPECT_GE(findIn(out, opening), 0);
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(out[i] | (out[i + 1] << 8));
+        loud += std::abs(sample) > 10000 ? 1 : 0;
+    }
+    // The tones reach 15000 (their stereo mix less) and spend about half their time above
+    // 10000: 0.45 s of the three together, 0.3 s at most without one of the converted ones.
+    const double loudSeconds = static_cast<double>(loud) / first.rate;
+    EXPECT_GT(loudSeconds, 0.38) << "the converted cues were not heard";
 }
 
 TEST_F(DiskOutput, SdlCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFolder) {

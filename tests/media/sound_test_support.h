@@ -22,8 +22,9 @@ namespace dublo::soundtest {
 
 using Seconds = std::chrono::duration<double>;
 
-// Far beyond any cue of the tests; only a hang or a runaway wait reaches it.
-constexpr Seconds sanityBound{5.0};
+// Far beyond any cue of the tests; only a hang reaches it. (A file that declares 4 GB of data has
+// SDL's loader allocate that much: instant in a plain build, seconds under AddressSanitizer.)
+constexpr Seconds sanityBound{30.0};
 
 struct WaveFormat {
     int rate = 22050;

@@ -25,10 +25,6 @@ std::chrono::nanoseconds bufferLength(const SDL_AudioSpec& format) {
     return std::chrono::nanoseconds(1'000'000'000LL * format.samples / std::max(format.freq, 1));
 }
 
-bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-}
-
 // ALSA writes its complaints (no card, unknown device) straight to standard error; a game
 // without a sound card has nothing to learn from them.
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -56,21 +52,26 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
         return Outcome::NoDevice;
     if (clip.samples.empty())
         return Outcome::Refused;
-    if (device_ == 0 || !sameFormat(format_, clip.format)) {
-        close();
-        if (!open(clip.format)) {
-            if (!open(speechFormat())) {
-                giveUp();
-                return Outcome::NoDevice;
-            }
-            return Outcome::Refused;
-        }
+    // The first clip opens the device in its own format; it then stays open for the whole run,
+    // since closing a device waits for it to drain (tens of milliseconds, seconds on some sound
+    // servers). Clips in other formats are converted to it.
+    if (device_ == 0 && !open(clip.format) && !open(speechFormat())) {
+        giveUp();
+        return Outcome::NoDevice;
     }
+    std::optional<Clip> converted;
+    if (!sameFormat(format_, clip.format)) {
+        converted = convertClip(clip, format_);
+        if (!converted || converted->samples.empty())
+            return Outcome::Refused;
+    }
+    const Clip& playing = converted ? *converted : clip;
 
     SDL_ClearQueuedAudio(device_);
-    if (SDL_QueueAudio(device_, clip.samples.data(), static_cast<Uint32>(clip.samples.size())) != 0)
+    if (SDL_QueueAudio(device_, playing.samples.data(),
+                       static_cast<Uint32>(playing.samples.size())) != 0)
         return Outcome::Refused;
-    waitUntilPlayed(started, clipLength(clip));
+    waitUntilPlayed(started, clipLength(playing));
     return Outcome::Played;
 }
 

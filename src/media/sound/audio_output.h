@@ -11,7 +11,7 @@ class AudioOutput {
 public:
     enum class Outcome {
         Played,   // the clip was heard to its end (or its device vanished while it played)
-        Refused,  // there is a sound output, but not for this clip's format: nothing was played
+        Refused,  // there is a sound output, but it can't take this clip: nothing was played
         NoDevice, // no sound output at all in this run: nothing was played
     };
 
@@ -21,7 +21,7 @@ public:
     ~AudioOutput();
 
     // Plays the clip and returns when its last sample has left the device. The device stays open
-    // between clips and is opened again only when a clip comes in another format.
+    // between clips, in the format of the first one; later clips are converted to it.
     Outcome play(const Clip& clip);
 
     // The format a stand-in sound should have so that it plays on the device as it is.

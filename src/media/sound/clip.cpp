@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace dublo::sound {
@@ -23,7 +22,7 @@ double strike(double t, double start, double hz) {
 }
 
 // The chime as 32-bit float mono at the given rate: a higher tone, then a lower one.
-std::vector<float> chimeSamples(int rate) {
+Clip chimeClip(int rate) {
     const auto count = static_cast<std::size_t>(
         std::lround(rate * std::chrono::duration<double>(chimeLength).count()));
     const double fadeStart = static_cast<double>(count) - rate * 0.03;
@@ -35,28 +34,12 @@ std::vector<float> chimeSamples(int rate) {
         samples[i] =
             static_cast<float>(0.22 * tail * (strike(t, 0.0, 880.0) + strike(t, 0.11, 659.25)));
     }
-    return samples;
-}
-
-std::optional<Clip> convertChime(const std::vector<float>& mono, const SDL_AudioSpec& like) {
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, like.freq, like.format, like.channels, like.freq) <
-        0)
-        return std::nullopt;
-    const auto bytes = mono.size() * sizeof(float);
-    std::vector<Uint8> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(buffer.data(), mono.data(), bytes);
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return std::nullopt;
-    buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-
     Clip clip;
-    clip.format.freq = like.freq;
-    clip.format.format = like.format;
-    clip.format.channels = like.channels;
-    clip.samples = std::move(buffer);
+    clip.format.freq = rate;
+    clip.format.format = AUDIO_F32SYS;
+    clip.format.channels = 1;
+    const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
+    clip.samples.assign(bytes, bytes + samples.size() * sizeof(float));
     return clip;
 }
 
@@ -68,6 +51,10 @@ SDL_AudioSpec speechFormat() {
     format.format = AUDIO_S16SYS;
     format.channels = 1;
     return format;
+}
+
+bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
 }
 
 std::chrono::nanoseconds clipLength(const Clip& clip) {
@@ -91,14 +78,37 @@ std::optional<Clip> loadWave(const std::string& path) {
     return clip;
 }
 
+std::optional<Clip> convertClip(const Clip& clip, const SDL_AudioSpec& to) {
+    const SDL_AudioSpec& from = clip.format;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels,
+                          to.freq) < 0)
+        return std::nullopt;
+    Clip converted;
+    converted.format.freq = to.freq;
+    converted.format.format = to.format;
+    converted.format.channels = to.channels;
+    converted.samples = clip.samples;
+    if (cvt.needed) {
+        converted.samples.resize(clip.samples.size() *
+                                 static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        cvt.buf = converted.samples.data();
+        cvt.len = static_cast<int>(clip.samples.size());
+        if (SDL_ConvertAudio(&cvt) != 0)
+            return std::nullopt;
+        converted.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    return converted;
+}
+
 Clip makeChime(const SDL_AudioSpec& like) {
     if (like.freq > 0 && like.channels > 0) {
-        if (auto clip = convertChime(chimeSamples(like.freq), like))
-            return std::move(*clip);
+        if (auto chime = convertClip(chimeClip(like.freq), like))
+            return std::move(*chime);
     }
     const SDL_AudioSpec speech = speechFormat();
-    if (auto clip = convertChime(chimeSamples(speech.freq), speech))
-        return std::move(*clip);
+    if (auto chime = convertClip(chimeClip(speech.freq), speech))
+        return std::move(*chime);
     return Clip{speech, {}};
 }
 

@@ -15,9 +15,11 @@ struct Clip {
     std::vector<Uint8> samples;
 };
 
-// 22050 Hz, 16-bit, mono: the format of spoken cues. A device is opened in it when a clip's own
-// format is refused, and to find out whether there is any sound output at all.
+// 22050 Hz, 16-bit, mono: the format of spoken cues. The device is opened in it when the first
+// clip's own format is refused.
 SDL_AudioSpec speechFormat();
+
+bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b);
 
 // How long the clip plays; zero for a clip without a usable format.
 std::chrono::nanoseconds clipLength(const Clip& clip);
@@ -25,6 +27,9 @@ std::chrono::nanoseconds clipLength(const Clip& clip);
 // Reads a wave file with SDL's own loader, which needs no open device. Nothing when the file is
 // missing, unreadable or in an encoding SDL does not decode.
 std::optional<Clip> loadWave(const std::string& path);
+
+// The clip in another rate, sample format and channel count; nothing if SDL can't convert it.
+std::optional<Clip> convertClip(const Clip& clip, const SDL_AudioSpec& to);
 
 // The default sound that stands in for a cue that can't be played: a soft two-tone chime, made in
 // the rate, sample format and channels asked for (or in the speech format if SDL can't convert to
