@@ -1,6 +1,7 @@
 #include "media/sound/clip.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -90,8 +91,10 @@ std::optional<Clip> convertClip(const Clip& clip, const SDL_AudioSpec& to) {
     converted.format.channels = to.channels;
     converted.samples = clip.samples;
     if (cvt.needed) {
-        converted.samples.resize(clip.samples.size() *
-                                 static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        const auto growth = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+        if (clip.samples.size() > static_cast<std::size_t>(INT_MAX) / growth)
+            return std::nullopt; // beyond what SDL's converter can take in one piece
+        converted.samples.resize(clip.samples.size() * growth);
         cvt.buf = converted.samples.data();
         cvt.len = static_cast<int>(clip.samples.size());
         if (SDL_ConvertAudio(&cvt) != 0)
