@@ -15,6 +15,8 @@
 # Usage: tools/make-pictures.sh [all | faces [k…] | cardback | menus | author | check]
 # Each run ends by checking the formats of all pictures and printing where the menu words lie.
 set -euo pipefail
+# Letters, not bytes, when the words are measured for spacing.
+export LC_ALL=C.UTF-8
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 src=$root/assets/pictures/src
@@ -158,7 +160,7 @@ make_stone() {
         split("0 20 40", lo, " "); split("7 67 129", t, " ");
         for (i = 1; i <= 3; i++) { v = lo[i] + (t[i] - lo[i]) / m; if (v > 255) v = 255; c[i] = int(v + 0.5) }
         printf "#%02x%02x%02x", c[1], c[2], c[3] }')
-    convert "$work/stone-gray.png" +level-colors "#00142a,$high" "$result"
+    convert "$work/stone-gray.png" +level-colors "#001428,$high" "$result"
 }
 
 # make_menu OUT.gif "WORD x0 x1 y0 y1" …: the rounded stone with each word filling its box.
