@@ -56,20 +56,25 @@ void timeCues(benchmark::State& state, const std::vector<Cue>& cues, bool closeA
     state.counters["overhead_max_ms"] = overheadMax;
 }
 
+// Each iteration plays in real time: a few are enough, timed by hand.
+void inRealTime(benchmark::internal::Benchmark* run) {
+    run->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// Starts SDL's audio afresh and opens the device with a first cue, as the first cue of a run does.
+void openDeviceWith(const Cue& cue) {
+    sound::shutDownAudio();
+    sound::playCueFile(cue.path.string());
+}
+
 // The device is open already (as after the first cue of a run) and every cue has its format.
 void BM_CueOnOpenDevice(benchmark::State& state) {
     ScratchFolder folder;
     const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(state.range(0) / 1000.0));
-    sound::shutDownAudio();
-    sound::playCueFile(cue.path.string()); // opens the device
+    openDeviceWith(cue);
     timeCues(state, {cue});
 }
-BENCHMARK(BM_CueOnOpenDevice)
-    ->Arg(300)
-    ->Arg(2000)
-    ->Iterations(6)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueOnOpenDevice)->Arg(300)->Arg(2000)->Apply(inRealTime);
 
 // What closing the device after every cue would cost: SDL's audio starts, opens and closes anew
 // with each cue.
@@ -79,36 +84,26 @@ void BM_CueClosingDeviceAfterEach(benchmark::State& state) {
     sound::shutDownAudio();
     timeCues(state, {cue}, true);
 }
-BENCHMARK(BM_CueClosingDeviceAfterEach)
-    ->Iterations(6)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueClosingDeviceAfterEach)->Apply(inRealTime);
 
 // Cues in another format than the open device's: each is converted before it is queued.
 void BM_CueConvertedToTheDevice(benchmark::State& state) {
     ScratchFolder folder;
     const Cue opener = makeCue(folder, "speech.wav", speech, Seconds(0.3));
     const Cue cue = makeCue(folder, "music.wav", music, Seconds(state.range(0) / 1000.0));
-    sound::shutDownAudio();
-    sound::playCueFile(opener.path.string()); // opens the device for 22050 Hz mono
+    openDeviceWith(opener); // 22050 Hz mono
     timeCues(state, {cue});
 }
-BENCHMARK(BM_CueConvertedToTheDevice)
-    ->Arg(300)
-    ->Arg(2000)
-    ->Iterations(6)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueConvertedToTheDevice)->Arg(300)->Arg(2000)->Apply(inRealTime);
 
 // A missing file: the default sound, made in the open device's format, plays in its place.
 void BM_MissingCue(benchmark::State& state) {
     ScratchFolder folder;
     const Cue opener = makeCue(folder, "cue.wav", speech, Seconds(0.3));
-    sound::shutDownAudio();
-    sound::playCueFile(opener.path.string());
+    openDeviceWith(opener);
     timeCues(state, {{folder.path() / "missing.wav", sound::defaultSoundLength()}});
 }
-BENCHMARK(BM_MissingCue)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissingCue)->Apply(inRealTime);
 
 } // namespace
 
