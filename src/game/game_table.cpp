@@ -109,7 +109,7 @@ void GameTable::raiseCaption(std::string& caption) {
     if (!readCaption(caption, value)) {
         return; // not a number: the caption keeps its text and the turn goes on
     }
-    caption = std::to_string(value + 1);
+    caption = std::to_string(static_cast<long long>(value) + 1); // no overflow at INT_MAX
     if (view_) {
         view_->captionsChanged();
     }
