@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace dublo {
@@ -33,11 +34,21 @@ public:
     void enable();
     void disable();
     // Destroys the on-screen window and its controls. Safe from inside a handler of
-    // one of its own controls: the widgets go away once that handler has returned.
+    // one of its own controls: the window is disabled and hidden at once, so input
+    // still queued for it goes nowhere, and the widgets go away once that handler
+    // has returned.
     void unload();
 
     // The on-screen window; loads the window first, as any access to a control does.
     QWidget& window();
+
+    // What a close request from the platform (a close box, Alt+F4) does; without a
+    // handler the window unloads itself.
+    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    // Told after every unload, once the window is gone from the screen.
+    void setUnloadListener(std::function<void()> listener) {
+        unloadListener_ = std::move(listener);
+    }
 
 protected:
     // Creates the on-screen window with all its controls in their design state.
@@ -50,7 +61,11 @@ protected:
     virtual bool fullScreen() const { return true; }
 
 private:
+    void closeRequested();
+
     QWidget* widget_ = nullptr; // owned; destroyed with deleteLater() at unload
+    std::function<void()> closeHandler_;
+    std::function<void()> unloadListener_;
 };
 
 } // namespace dublo

@@ -1,0 +1,44 @@
+// Dublo: pexeso for one player against the computer.
+
+#include "app/display_sync.h"
+#include "app/window_registry.h"
+#include "game/random_source.h"
+#include "screens/display_mode.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <string>
+
+#include "media/pictures/picture_store.h"
+#include "media/sound/sdl_cue_player.h"
+
+int main(int argc, char* argv[]) {
+    std::string problem;
+    if (!dublo::displayAvailable(problem)) {
+        std::fprintf(stderr, "dublo: %s\n", problem.c_str());
+        return 1;
+    }
+
+    // The board is laid out in fixed pixels: scale only by whole factors, so that a
+    // 1024 x 768 screen at 120 dpi still shows all of it.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dublo"));
+    QApplication::setApplicationVersion(QStringLiteral(DUBLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dublo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dublo.png")));
+    // Windows come and go by the program's own steps; it ends by them too.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    dublo::registerBundledFonts();
+
+    dublo::ClockRandom random;
+    dublo::SdlCuePlayer cues;
+    const auto display = dublo::makeDisplayModeSwitch();
+    dublo::WindowRegistry windows(random, cues, *display);
+    windows.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,206 @@
+#include "app/window_registry.h"
+
+#include "app/display_sync.h"
+#include "screens/frm_hra.h"
+#include "screens/frm_menu.h"
+#include "screens/frm_obtiznost.h"
+#include "screens/frm_war.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace dublo {
+
+namespace {
+
+// Once the program ends nothing more is handled: input still queued, and timer ticks
+// that fall due before the event loop has stopped, are dropped on the floor.
+class SwallowEverything final : public QObject {
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Timer:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
+                               std::function<void()> stopProcess)
+    : random_(random), cues_(cues), display_(display), stopProcess_(std::move(stopProcess)) {
+    if (!stopProcess_) {
+        stopProcess_ = [] { QCoreApplication::exit(0); };
+    }
+}
+
+WindowRegistry::~WindowRegistry() = default;
+
+void WindowRegistry::start() {
+    frmWar().load();
+    frmWar().show();
+}
+
+FrmWar& WindowRegistry::frmWar() {
+    if (!war_) {
+        war_ = std::make_unique<FrmWar>(*this, display_);
+        watch(*war_, false);
+    }
+    return *war_;
+}
+
+FrmMenu& WindowRegistry::frmMenu() {
+    if (!menu_) {
+        menu_ = std::make_unique<FrmMenu>(*this, cues_);
+        watch(*menu_, true);
+    }
+    return *menu_;
+}
+
+FrmObtiznost& WindowRegistry::frmObtiznost() {
+    if (!level_) {
+        level_ = std::make_unique<FrmObtiznost>(*this, cues_);
+        watch(*level_, true);
+    }
+    return *level_;
+}
+
+FrmHra& WindowRegistry::frmHra() {
+    if (!board_) {
+        board_ = std::make_unique<FrmHra>(random_, cues_, *this);
+        board_->setDisplaySync(syncWithDisplay);
+        watch(*board_, true);
+    }
+    return *board_;
+}
+
+void WindowRegistry::watch(Form& form, bool fullScreen) {
+    form.setUnloadListener([this] { windowUnloaded(); });
+    if (fullScreen) {
+        // A borderless full-screen window offers no other way out: a close request
+        // (Alt+F4) ends the game. The notice's close box unloads the notice.
+        form.setCloseHandler([this] { endProgram(); });
+    }
+}
+
+Form& WindowRegistry::form(Window window) {
+    switch (window) {
+    case Window::War:
+        return frmWar();
+    case Window::Menu:
+        return frmMenu();
+    case Window::Level:
+        return frmObtiznost();
+    case Window::Board:
+        break;
+    }
+    return frmHra();
+}
+
+void WindowRegistry::run(std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+        if (ended_) {
+            return;
+        }
+        Form& target = form(step.window);
+        switch (step.op) {
+        case Op::Show:
+            target.show();
+            break;
+        case Op::Hide:
+            target.hide();
+            break;
+        case Op::Enable:
+            target.enable();
+            break;
+        case Op::Disable:
+            target.disable();
+            break;
+        case Op::Unload:
+            target.unload();
+            break;
+        }
+    }
+}
+
+// "Ano" (after switching the display) and "Ne" on the notice.
+void WindowRegistry::openMainMenuFromNotice() {
+    run({{Op::Show, Window::Menu},
+         {Op::Enable, Window::Menu},
+         {Op::Hide, Window::War},
+         {Op::Disable, Window::War}});
+}
+
+// "Nová hra" in the main menu, after its cue.
+void WindowRegistry::openLevelWindow() {
+    run({{Op::Enable, Window::Level}, {Op::Show, Window::Level}, {Op::Unload, Window::Menu}});
+}
+
+// A level chosen, after its cue: showing the board loads it, and the load deals.
+void WindowRegistry::openBoard() {
+    run({{Op::Show, Window::Board}, {Op::Enable, Window::Board}, {Op::Unload, Window::Menu}});
+}
+
+// Escape on the level window.
+void WindowRegistry::backToMainMenu() {
+    run({{Op::Enable, Window::Menu},
+         {Op::Show, Window::Menu},
+         {Op::Disable, Window::Level},
+         {Op::Hide, Window::Level}});
+}
+
+// Escape on the board, or the end of a game after its outcome cue.
+void WindowRegistry::leaveBoard(NextWindow next) {
+    const Window to = next == NextWindow::MainMenu ? Window::Menu : Window::Level;
+    run({{Op::Unload, Window::Board}, {Op::Show, to}, {Op::Enable, to}});
+}
+
+// Closes every window at once and stops: no handler of the program runs any more.
+void WindowRegistry::endProgram() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    inputBlock_ = std::make_unique<SwallowEverything>();
+    if (auto* application = QCoreApplication::instance()) {
+        application->installEventFilter(inputBlock_.get());
+    }
+    for (Form* form :
+         std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(), board_.get()}) {
+        if (form) {
+            form->disable();
+            form->hide();
+        }
+    }
+    stopProcess_();
+}
+
+// The program also ends when no window is loaded any more: closing the notice by its
+// close box before answering it.
+void WindowRegistry::windowUnloaded() {
+    for (const Form* form :
+         std::initializer_list<const Form*>{war_.get(), menu_.get(), level_.get(), board_.get()}) {
+        if (form && form->isLoaded()) {
+            return;
+        }
+    }
+    endProgram();
+}
+
+} // namespace dublo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/cue_player.h"
+#include "game/random_source.h"
+#include "game/table_view.h"
+#include "screens/display_mode.h"
+#include "screens/navigation.h"
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace dublo {
+
+class Form;
+class FrmHra;
+class FrmMenu;
+class FrmObtiznost;
+class FrmWar;
+
+// The four windows of the program, each created the first time it is needed and kept
+// for the whole run, and every hand-over between them, step by step in a fixed order.
+class WindowRegistry final : public Navigation, public ScreenFlow {
+public:
+    // stopProcess leaves the event loop; the program's own quits the application.
+    WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
+                   std::function<void()> stopProcess = {});
+    ~WindowRegistry() override;
+
+    // The program starts with the notice.
+    void start();
+
+    FrmWar& frmWar();
+    FrmMenu& frmMenu();
+    FrmObtiznost& frmObtiznost();
+    FrmHra& frmHra();
+
+    // The program has ended: every window is closed and the event loop told to stop.
+    bool ended() const { return ended_; }
+
+    // Navigation
+    void openMainMenuFromNotice() override;
+    void endProgram() override;
+    void openLevelWindow() override;
+    void openBoard() override;
+    void backToMainMenu() override;
+
+    // ScreenFlow
+    void leaveBoard(NextWindow next) override;
+
+private:
+    enum class Window { War, Menu, Level, Board };
+    enum class Op { Show, Hide, Enable, Disable, Unload };
+    struct Step {
+        Op op;
+        Window window;
+    };
+
+    void run(std::initializer_list<Step> steps);
+    Form& form(Window window);
+    void watch(Form& form, bool fullScreen);
+    void windowUnloaded();
+
+    RandomSource& random_;
+    CuePlayer& cues_;
+    DisplayModeSwitch& display_;
+    std::function<void()> stopProcess_;
+
+    std::unique_ptr<FrmWar> war_;
+    std::unique_ptr<FrmMenu> menu_;
+    std::unique_ptr<FrmObtiznost> level_;
+    std::unique_ptr<FrmHra> board_;
+
+    std::unique_ptr<QObject> inputBlock_;
+    bool ended_ = false;
+};
+
+} // namespace dublo

@@ -1,0 +1,218 @@
+#include "screens/frm_hra.h"
+
+#include "screens/picture_box.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include "media/pictures/picture_store.h"
+
+namespace dublo {
+
+namespace {
+
+// The design is drawn in pixels at 120 dpi: 12 twips to a pixel.
+constexpr int placeLeft(int n) {
+    return 30 + 100 * ((n - 1) % 8);
+}
+constexpr int placeTop(int n) {
+    return 30 + 90 * ((n - 1) / 8);
+}
+constexpr int PlaceSize = 80;
+const QColor LightCyan(192, 255, 255);
+const QColor Yellow(255, 255, 0);
+
+// Point sizes of the design turned into pixels at its 120 dpi.
+constexpr int CaptionPixels = 43; // 25.8 pt
+constexpr int ScorePixels = 120;  // 72 pt
+
+QLabel* makeLabel(QWidget* window, const char* name, const QString& family, int pixelSize,
+                  Qt::Alignment alignment, QPoint topLeft) {
+    auto* label = new QLabel(window);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Yellow);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false); // the text stands on the black window
+    label->setAlignment(alignment);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->move(topLeft);
+    return label;
+}
+
+// Key codes as the board's key handler knows them: Escape is 27, letters and digits
+// their character codes; other keys keep Qt's codes, which never collide with those.
+int keyCodeOf(int key) {
+    return key == Qt::Key_Escape ? EscapeKey : key;
+}
+
+int shiftStateOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+FrmHra::FrmHra(RandomSource& random, CuePlayer& cues, ScreenFlow& flow)
+    : table_(random, cues, flow) {}
+
+FrmHra::~FrmHra() {
+    table_.attachView(nullptr);
+}
+
+std::unique_ptr<QWidget> FrmHra::createWindow() {
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window->setObjectName(QStringLiteral("FrmHra"));
+    window->setWindowTitle(QStringLiteral("Form1"));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->resize(1024, 768);
+
+    Controls controls;
+    controls.window = window.get();
+    controls.back = cardBackPicture();
+    for (int k = 1; k <= PairCount; ++k) {
+        controls.faces[static_cast<std::size_t>(k)] = facePicture(k);
+    }
+
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    for (int n = 1; n <= PlaceCount; ++n) {
+        auto* box = new PictureBox(window.get());
+        box->setObjectName(QStringLiteral("PicP"));
+        box->setProperty("index", n);
+        box->move(placeLeft(n), placeTop(n));
+        box->setFixedSize(PlaceSize, PlaceSize);
+        box->setBackground(n == 3 ? LightCyan : buttonFace);
+        QObject::connect(box, &PictureBox::clicked, box,
+                         [this, box, n] { onPlaceClicked(box, n); });
+        QObject::connect(box, &PictureBox::keyPressed, box,
+                         [this, box, n](int key, Qt::KeyboardModifiers modifiers) {
+                             onPlaceKey(box, n, key, modifiers);
+                         });
+        if (n > 1) {
+            QWidget::setTabOrder(controls.PicP[static_cast<std::size_t>(n - 1)], box);
+        }
+        controls.PicP[static_cast<std::size_t>(n)] = box;
+    }
+    controls.PicP[1]->setFocus();
+
+    const QString gatineau = QStringLiteral("Gatineau");
+    const QString memorandum = QStringLiteral("Memorandum");
+    controls.LblPoc = makeLabel(window.get(), "LblPoc", gatineau, CaptionPixels,
+                                Qt::AlignLeft | Qt::AlignTop, {850, 80});
+    controls.Poc = makeLabel(window.get(), "Poc", memorandum, ScorePixels,
+                             Qt::AlignHCenter | Qt::AlignTop, {890, 220});
+    controls.Hrac = makeLabel(window.get(), "Hrac", memorandum, ScorePixels,
+                              Qt::AlignHCenter | Qt::AlignTop, {890, 390});
+    controls.LblHrac = makeLabel(window.get(), "LblHrac", gatineau, CaptionPixels,
+                                 Qt::AlignLeft | Qt::AlignTop, {880, 640});
+    showCaption(controls.LblPoc, "Počítač");
+    showCaption(controls.LblHrac, "Hráč");
+
+    controls_ = std::move(controls);
+    return window;
+}
+
+void FrmHra::onLoad() {
+    table_.load();
+    for (int n = 1; n <= PlaceCount; ++n) {
+        PictureBox* box = controls_.PicP[static_cast<std::size_t>(n)];
+        box->setPicture(pixmapOf(table_.PicP[n].picture));
+        box->setVisible(table_.PicP[n].visible);
+    }
+    showCaption(controls_.Poc, table_.Poc);
+    showCaption(controls_.Hrac, table_.Hrac);
+    dirty_ = QRegion();
+    table_.attachView(this);
+}
+
+void FrmHra::onUnload() {
+    table_.attachView(nullptr);
+    controls_ = Controls{};
+    dirty_ = QRegion();
+}
+
+const QPixmap& FrmHra::pixmapOf(Picture picture) const {
+    if (picture.isBack()) {
+        return controls_.back;
+    }
+    return controls_.faces[static_cast<std::size_t>(picture.artwork())];
+}
+
+void FrmHra::showCaption(QLabel* label, const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    if (label->text() == caption) {
+        return;
+    }
+    dirty_ += label->geometry();
+    label->setText(caption);
+    label->adjustSize(); // grows to the right: the top-left corner stays
+    dirty_ += label->geometry();
+}
+
+void FrmHra::placeChanged(int place) {
+    if (!controls_.window || place < 1 || place > PlaceCount) {
+        return;
+    }
+    PictureBox* box = controls_.PicP[static_cast<std::size_t>(place)];
+    const Place& state = table_.PicP[place];
+    const QPixmap& picture = pixmapOf(state.picture);
+    if (box->pixmap().cacheKey() != picture.cacheKey()) {
+        box->setPicture(picture);
+        dirty_ += box->geometry();
+    }
+    if (box->isVisibleTo(controls_.window) != state.visible) {
+        box->setVisible(state.visible);
+        dirty_ += box->geometry();
+    }
+}
+
+void FrmHra::captionsChanged() {
+    if (!controls_.window) {
+        return;
+    }
+    showCaption(controls_.Poc, table_.Poc);
+    showCaption(controls_.Hrac, table_.Hrac);
+}
+
+// A cue is about to block the user-interface thread: paint what changed now, hand it
+// to the display server, and wait until the server has taken it.
+void FrmHra::showChanges() {
+    if (!controls_.window || !controls_.window->isVisible()) {
+        return;
+    }
+    if (!dirty_.isEmpty()) {
+        // repaint() paints every pending change of the window synchronously and
+        // flushes the backing store to the window system.
+        controls_.window->repaint(dirty_);
+        dirty_ = QRegion();
+    }
+    if (displaySync_) {
+        displaySync_();
+    }
+}
+
+void FrmHra::onPlaceClicked(PictureBox* box, int n) {
+    // Input that was queued for a window that has been unloaded meanwhile goes nowhere.
+    if (box->window() != controls_.window) {
+        return;
+    }
+    table_.PicP_Click(n);
+}
+
+void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers) {
+    if (box->window() != controls_.window) {
+        return;
+    }
+    table_.PicP_KeyDown(n, keyCodeOf(key), shiftStateOf(modifiers));
+}
+
+} // namespace dublo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/cue_player.h"
+#include "game/game_table.h"
+#include "game/random_source.h"
+#include "game/table_view.h"
+#include "screens/form.h"
+
+#include <QPixmap>
+#include <QRegion>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace dublo {
+
+class PictureBox;
+
+// The game board: a borderless black full-screen window with the 64 card places
+// `PicP`(1..64) in an 8 x 8 grid and the two scores with their captions on the right.
+// The window object owns the one GameTable of the run; while the window is loaded it
+// shows the table and passes it the clicks and keys of the places.
+//
+// Everything is laid out in pixels of the 120 dpi design (twips / 12), whatever the
+// font DPI of the display: fonts are sized in pixels too.
+class FrmHra final : public Form, public TableView {
+public:
+    FrmHra(RandomSource& random, CuePlayer& cues, ScreenFlow& flow);
+    ~FrmHra() override;
+
+    GameTable& table() { return table_; }
+
+    // Makes sure that what the window has flushed has reached the display server,
+    // not only the connection's buffer; the program hands in its platform's way.
+    void setDisplaySync(std::function<void()> sync) { displaySync_ = std::move(sync); }
+
+    // TableView
+    void placeChanged(int place) override;
+    void captionsChanged() override;
+    void showChanges() override;
+
+protected:
+    std::unique_ptr<QWidget> createWindow() override;
+    void onLoad() override;
+    void onUnload() override;
+
+private:
+    // The controls of the loaded window; all are children of `window`.
+    struct Controls {
+        QWidget* window = nullptr;
+        std::array<PictureBox*, PlaceCount + 1> PicP{}; // indexed 1..64
+        QLabel* LblPoc = nullptr;
+        QLabel* Poc = nullptr;
+        QLabel* Hrac = nullptr;
+        QLabel* LblHrac = nullptr;
+        QPixmap back;
+        std::array<QPixmap, PairCount + 1> faces; // indexed 1..32
+    };
+
+    const QPixmap& pixmapOf(Picture picture) const;
+    void showCaption(QLabel* label, const std::string& text);
+    void onPlaceClicked(PictureBox* box, int n);
+    void onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers);
+
+    GameTable table_;
+    Controls controls_;
+    QRegion dirty_;
+    std::function<void()> displaySync_;
+};
+
+} // namespace dublo

@@ -1,0 +1,309 @@
+// The board window driven through its real controls: clicks and keys on the places,
+// what is on the screen while a cue plays, and the hand-over when a game ends.
+
+#include "app/window_registry.h"
+#include "board_doubles.h"
+#include "game/cues.h"
+#include "game/difficulty.h"
+#include "screens/frm_hra.h"
+#include "screens/frm_menu.h"
+#include "screens/frm_obtiznost.h"
+#include "screens/picture_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+using namespace dublo;
+using dublo::test::NoDisplaySwitch;
+using dublo::test::RecordingCuePlayer;
+using dublo::test::ScriptedRandom;
+
+namespace {
+
+QRect placeRect(int n) {
+    return {30 + 100 * ((n - 1) % 8), 30 + 90 * ((n - 1) / 8), 80, 80};
+}
+
+// What the display shows of a window: the backing store as last flushed, not a fresh
+// rendering of the widgets.
+QImage onScreen(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+QImage placeOn(const QImage& screen, int n) {
+    return screen.copy(placeRect(n));
+}
+
+// A running program, walked up to a freshly dealt board: face k lies on places
+// 2k - 1 and 2k.
+struct Game {
+    Game() {
+        Difficulty = std::string(level::Amater);
+        windows.start();
+        windows.openMainMenuFromNotice();
+        windows.openLevelWindow();
+        random.dealInOrder();
+        windows.openBoard();
+        // As for a player: the board is on the screen before the first click.
+        QVERIFY(QTest::qWaitForWindowExposed(&board().window()));
+        back = place(64)->pixmap().toImage();
+        backOnScreen = placeOn(onScreen(board().window()), 64);
+    }
+
+    FrmHra& board() { return windows.frmHra(); }
+    PictureBox* place(int n) {
+        for (auto* box : board().window().findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+            if (box->property("index").toInt() == n) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+    QLabel* label(const char* name) {
+        return board().window().findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    void click(int n) { QTest::mouseClick(place(n), Qt::LeftButton); }
+    bool showsBack(int n) { return place(n)->pixmap().toImage() == back; }
+    // Whether the display shows a face on place n: neither the back nor a hole.
+    bool faceOnScreen(const QImage& screen, int n) {
+        const QImage shown = placeOn(screen, n);
+        QImage hole(shown.size(), shown.format());
+        hole.fill(Qt::black);
+        return shown != backOnScreen && shown != hole;
+    }
+
+    ScriptedRandom random;
+    RecordingCuePlayer cues;
+    NoDisplaySwitch display;
+    int stops = 0;
+    QImage back;         // the card back as a place holds it
+    QImage backOnScreen; // and as the display shows it
+    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
+};
+
+} // namespace
+
+class FrmHraTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutIsInDesignPixels() {
+        Game game;
+        QWidget& window = game.board().window();
+        QCOMPARE(window.objectName(), QStringLiteral("FrmHra"));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(window.findChildren<PictureBox*>(QStringLiteral("PicP")).size(), 64);
+        for (const int n : {1, 2, 8, 9, 57, 64}) {
+            QCOMPARE(game.place(n)->geometry(), placeRect(n));
+        }
+
+        const struct {
+            const char* name;
+            QPoint topLeft;
+            int pixelSize;
+            QString text;
+        } labels[] = {{"LblPoc", {850, 80}, 43, QStringLiteral("Počítač")},
+                      {"Poc", {890, 220}, 120, QStringLiteral("0")},
+                      {"Hrac", {890, 390}, 120, QStringLiteral("0")},
+                      {"LblHrac", {880, 640}, 43, QStringLiteral("Hráč")}};
+        for (const auto& expected : labels) {
+            QLabel* label = game.label(expected.name);
+            QVERIFY2(label, expected.name);
+            QCOMPARE(label->pos(), expected.topLeft);
+            QCOMPARE(label->font().pixelSize(), expected.pixelSize);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->text(), expected.text);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+            QVERIFY(!label->autoFillBackground());
+        }
+    }
+
+    void clickRevealsCoveredPlace() {
+        Game game;
+        QVERIFY(game.showsBack(5));
+        game.click(5);
+        QVERIFY(!game.showsBack(5));
+        QCOMPARE(game.board().table().PicP[5].picture, game.board().table().Dublo[5]);
+        QVERIFY(game.cues.played.empty());
+        // The same card again does nothing.
+        game.click(5);
+        QVERIFY(game.cues.played.empty());
+        QCOMPARE(game.board().table().ClickNo, 2);
+    }
+
+    void pairLeavesBoardAndRaisesPlayerScore() {
+        Game game;
+        bool bothUpDuringCue = false;
+        game.cues.whilePlaying = [&](std::string_view) {
+            const QImage screen = onScreen(game.board().window());
+            bothUpDuringCue = game.faceOnScreen(screen, 1) && game.faceOnScreen(screen, 2);
+        };
+        game.click(1);
+        game.click(2);
+        QCOMPARE(game.cues.played, std::vector<std::string>{std::string(cue::PlayerPair)});
+        QVERIFY(bothUpDuringCue);
+        QVERIFY(!game.place(1)->isVisible());
+        QVERIFY(!game.place(2)->isVisible());
+        QCOMPARE(game.label("Hrac")->text(), QStringLiteral("1"));
+        QCOMPARE(game.label("Poc")->text(), QStringLiteral("0"));
+    }
+
+    // A miss: "\no.wav" with both cards up on the screen, then every card covered and
+    // the computer's whole turn inside the same click.
+    void missCoversAllAndComputerPlaysInSameClick() {
+        Game game;
+        game.random.drawPlaces({5, 7});             // the computer's miss
+        std::vector<std::vector<bool>> upDuringCue; // places 1, 3, 5, 7 per cue
+        game.cues.whilePlaying = [&](std::string_view) {
+            const QImage screen = onScreen(game.board().window());
+            std::vector<bool> up;
+            for (const int n : {1, 3, 5, 7}) {
+                up.push_back(game.faceOnScreen(screen, n));
+            }
+            upDuringCue.push_back(up);
+        };
+        game.click(1);
+        game.click(3);
+
+        const std::vector<std::string> expected{std::string(cue::PlayerMiss),
+                                                std::string(cue::ComputerMiss)};
+        QCOMPARE(game.cues.played, expected);
+        QCOMPARE(upDuringCue.size(), std::size_t{2});
+        QCOMPARE(upDuringCue[0], (std::vector<bool>{true, true, false, false}));
+        QCOMPARE(upDuringCue[1], (std::vector<bool>{false, false, true, true}));
+        for (int n = 1; n <= 64; ++n) {
+            QVERIFY2(game.place(n)->isVisible() && game.showsBack(n),
+                     qPrintable(QString::number(n)));
+        }
+        QVERIFY(game.board().table().PlayerOnTurn);
+    }
+
+    void escapeWithOneCardUpReturnsToLevelWindowAndNextGameIsFresh() {
+        Game game;
+        game.click(1);
+        game.click(2); // a pair: Hrac 1, places 1 and 2 gone
+        game.click(3);
+        game.cues.played.clear();
+        QTest::keyClick(game.place(3), Qt::Key_Escape);
+
+        QVERIFY(!game.board().isLoaded());
+        QVERIFY(game.windows.frmObtiznost().isVisible());
+        QVERIFY(game.windows.frmObtiznost().isEnabled());
+        QVERIFY(game.cues.played.empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        game.random.dealInOrder();
+        game.windows.openBoard();
+        QVERIFY(game.board().isVisible());
+        for (int n = 1; n <= 64; ++n) {
+            QVERIFY(game.place(n)->isVisible() && game.showsBack(n));
+        }
+        QCOMPARE(game.label("Hrac")->text(), QStringLiteral("0"));
+        QCOMPARE(game.board().table().ClickNo, 1);
+        QCOMPARE(game.board().table().PlayerPairs, 0);
+        game.click(1);
+        game.click(2);
+        QCOMPARE(game.cues.played, std::vector<std::string>{std::string(cue::PlayerPair)});
+    }
+
+    void otherKeysDoNothing() {
+        Game game;
+        game.click(1);
+        QTest::keyClick(game.place(1), Qt::Key_A);
+        QTest::keyClick(game.place(1), Qt::Key_Return);
+        QVERIFY(game.board().isVisible());
+        QCOMPARE(game.board().table().ClickNo, 2);
+    }
+
+    // The 32nd pair: only the outcome cue, with the last two cards up and the score
+    // one short; then the board goes, from inside its own click, and the menu is back.
+    void lastPairPlaysOutcomeAndBringsMainMenu() {
+        Game game;
+        QString scoreDuringOutcome;
+        bool lastCardsUp = false;
+        game.cues.whilePlaying = [&](std::string_view cue) {
+            if (cue == cue::PlayerWins) {
+                const QImage screen = onScreen(game.board().window());
+                lastCardsUp = placeOn(screen, 63) != placeOn(screen, 62) && !screen.isNull() &&
+                              !game.showsBack(63) && !game.showsBack(64);
+                scoreDuringOutcome = game.label("Hrac")->text();
+            }
+        };
+        for (int pair = 1; pair <= 32; ++pair) {
+            game.click(2 * pair - 1);
+            game.click(2 * pair);
+        }
+        QCOMPARE(game.cues.played.size(), std::size_t{32});
+        QCOMPARE(game.cues.played.back(), std::string(cue::PlayerWins));
+        QCOMPARE(game.cues.played[30], std::string(cue::PlayerPair));
+        QVERIFY(lastCardsUp);
+        QCOMPARE(scoreDuringOutcome, QStringLiteral("31"));
+
+        QVERIFY(!game.board().isLoaded());
+        QVERIFY(game.windows.frmMenu().isVisible());
+        QVERIFY(game.windows.frmMenu().isEnabled());
+        QVERIFY(game.windows.frmObtiznost().isVisible());
+        QCOMPARE(game.board().table().PairsFound, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(game.stops, 0);
+    }
+
+    void placeThreeShowsLightCyanThroughTheFace() {
+        Game game;
+        const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+        QCOMPARE(game.place(3)->palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(game.place(4)->palette().color(QPalette::Window), buttonFace);
+
+        game.click(3); // face 2
+        const QImage face = game.place(3)->pixmap().toImage();
+        QPoint clear(-1, -1);
+        for (int y = 0; y < face.height() && clear.x() < 0; ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (qAlpha(face.pixel(x, y)) == 0) {
+                    clear = {x, y};
+                    break;
+                }
+            }
+        }
+        QVERIFY2(clear.x() >= 0, "the face has transparent pixels");
+        const QImage shown = game.place(3)->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(clear)), QColor(192, 255, 255));
+    }
+
+    void scoreOfTenWidensToTheRightOnly() {
+        Game game;
+        game.board().table().Hrac = std::to_string(9);
+        const QRect before = game.label("Hrac")->geometry();
+        const QRect poc = game.label("Poc")->geometry();
+        game.click(1);
+        game.click(2);
+        QLabel* hrac = game.label("Hrac");
+        QCOMPARE(hrac->text(), QStringLiteral("10"));
+        QCOMPARE(hrac->pos(), before.topLeft());
+        QVERIFY(hrac->width() > before.width());
+        QCOMPARE(game.label("Poc")->geometry(), poc);
+    }
+
+    void placesTakeFocusInIndexOrderSkippingRemovedOnes() {
+        Game game;
+        QWidget& window = game.board().window();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), game.place(1));
+        QTest::keyClick(game.place(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), game.place(2));
+
+        game.click(3);
+        game.click(4); // removed
+        game.place(2)->setFocus();
+        QTest::keyClick(game.place(2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), game.place(5));
+        QTest::keyClick(game.place(5), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), game.place(2));
+    }
+};
+
+QTEST_MAIN(FrmHraTest)
+#include "frm_hra_test.moc"
