@@ -54,6 +54,15 @@ void expectFreshBoard(const GameTable& table) {
     EXPECT_EQ(table.ClickNo, 1);
 }
 
+// What the load leaves alone: the picks and the labels' readings of the last game.
+void expectLeftovers(const GameTable& table, std::pair<int, int> playerPick,
+                     std::pair<int, int> computerPick, int computerShown, int playerShown) {
+    EXPECT_EQ(std::pair(int{table.PlayerPick[1]}, int{table.PlayerPick[2]}), playerPick);
+    EXPECT_EQ(std::pair(int{table.ComputerPick[1]}, int{table.ComputerPick[2]}), computerPick);
+    EXPECT_EQ(table.ComputerScoreShown, computerShown);
+    EXPECT_EQ(table.PlayerScoreShown, playerShown);
+}
+
 class Board : public ::testing::Test {
 protected:
     void SetUp() override { Difficulty = std::string(level::Amater); }
@@ -88,13 +97,7 @@ TEST_F(Board, LoadResetsTheBoardAndDealsEveryFaceOntoTwoPlacesAsOnePicture) {
     expectDealtAs(table, layout);
     EXPECT_EQ(table.DealA, layout.back().first);
     EXPECT_EQ(table.DealB, layout.back().second);
-    // The load leaves these alone.
-    EXPECT_EQ(table.PlayerPick[1], 7);
-    EXPECT_EQ(table.PlayerPick[2], 9);
-    EXPECT_EQ(table.ComputerPick[1], 11);
-    EXPECT_EQ(table.ComputerPick[2], 13);
-    EXPECT_EQ(table.ComputerScoreShown, 12);
-    EXPECT_EQ(table.PlayerScoreShown, 14);
+    expectLeftovers(table, {7, 9}, {11, 13}, 12, 14);
     // Reseeded once, before the first place was drawn; exactly the 64 scripted draws.
     EXPECT_EQ(rig.random.drawsAtReseed(), std::vector<int>{0});
     EXPECT_EQ(rig.random.draws(), 64);
@@ -277,12 +280,7 @@ TEST_F(Board, SecondGameStartsFromTheSameResetStateAndKeepsTheLeftoverVariables)
 
     expectFreshBoard(table);
     expectDealtAs(table, layout);
-    EXPECT_EQ(table.PlayerPick[1], 11);
-    EXPECT_EQ(table.PlayerPick[2], 5);
-    EXPECT_EQ(table.ComputerPick[1], 7);
-    EXPECT_EQ(table.ComputerPick[2], 9);
-    EXPECT_EQ(table.ComputerScoreShown, 0);
-    EXPECT_EQ(table.PlayerScoreShown, 1);
+    expectLeftovers(table, {11, 5}, {7, 9}, 0, 1);
     EXPECT_EQ(rig.random.reseeds(), 3); // two loads and one computer turn
     EXPECT_EQ(rig.random.fallbackDraws(), 0);
 

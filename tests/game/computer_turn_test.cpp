@@ -335,25 +335,40 @@ protected:
     void SetUp() override { start(level::Profesional); }
 };
 
-TEST_F(ProfesionalLabels, TheSumComesFromTheCaptionsNotFromTheCounters) {
-    table.Hrac = "6"; // the counters say no pair is taken
-    table.Poc = "5";
-    const FirstAttempt attempt = runFirstAttempt({rollR(1, 4), rollR(0, 3)}, 11);
-    EXPECT_FALSE(attempt.peeked);
-    EXPECT_EQ(attempt.randomNumbersUsed, 4);
-    EXPECT_EQ(table.ComputerScoreShown, 5);
-    EXPECT_EQ(table.PlayerScoreShown, 6);
+// Labels that sum to 11 while the counters say otherwise, or that do not read: the
+// attempt rolls r * 4 and then r * 3, and only the second roll (0) counts.
+struct LabelCase {
+    const char* name;
+    const char* hrac;
+    const char* poc;
+    int computerShownBefore; // left from an earlier game
+    int computerShown;
+    int playerShown;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(ProfesionalLabels, AnUnreadableCaptionLeavesItsVariableAsItWas) {
-    table.ComputerScoreShown = 11; // left from an earlier game
-    table.Poc = "x";
+class LabelReadings : public ProfesionalLabels, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(LabelReadings, TheSumComesFromWhatTheCaptionsRead) {
+    const LabelCase& c = GetParam();
+    table.Hrac = c.hrac; // the counters say no pair is taken
+    table.Poc = c.poc;
+    table.ComputerScoreShown = static_cast<std::int16_t>(c.computerShownBefore);
     const FirstAttempt attempt = runFirstAttempt({rollR(1, 4), rollR(0, 3)}, 11);
     EXPECT_FALSE(attempt.peeked);
     EXPECT_EQ(attempt.randomNumbersUsed, 4);
-    EXPECT_EQ(table.ComputerScoreShown, 11);
-    EXPECT_EQ(table.PlayerScoreShown, 0);
+    EXPECT_EQ(table.ComputerScoreShown, c.computerShown);
+    EXPECT_EQ(table.PlayerScoreShown, c.playerShown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, LabelReadings,
+                         ::testing::Values(LabelCase{"CaptionsNotCounters", "6", "5", 0, 5, 6},
+                                           LabelCase{"UnreadableKeepsItsVariable", "0", "x", 11, 11,
+                                                     0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfesionalLabels, APairThatBringsTheSumTo11MakesTheNextAttemptRollThreeWays) {
     setTaken(table, neighbourLayout(), 5, 5);
