@@ -1,12 +1,186 @@
 #include "screens/frm_menu.h"
 
+#include "game/cues.h"
+#include "media/pictures/picture_store.h"
+#include "screens/picture_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
 namespace dublo {
 
+namespace {
+
+constexpr int laLeft = 3720;
+constexpr int laTop = 7680;
+constexpr int napDesignLeft = 12000;
+constexpr int napTop = 8400;
+// "Times New Roman" bold 24 pt on 120 dpi.
+constexpr int napPixelSize = 40;
+// 1/64 s, the granularity at which the two timers ticked on the desktop they were made on.
+constexpr qint64 tickNanoseconds = 1'000'000'000 / 64;
+
+const char* const napText =
+    " Cílem hry je získat co největší počet dvojic. Pokud se vám podaří obrátit dvě stejná "
+    "políčka máte bod a jedete ještě jednou. Hra pro normální běh potřebuje zvukovou kartu.";
+
+QTimer* makeTimer(QWidget& window, const char* name) {
+    auto* timer = new QTimer(&window);
+    timer->setObjectName(name);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
+
+} // namespace
+
 std::unique_ptr<QWidget> FrmMenu::createWindow() {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName("FrmMenu");
-    window->setStyleSheet("background: black");
+    auto window = makeMenuWindow("FrmMenu");
+
+    picture_ = buildMenuPicture(*window, mainMenuPicture(), PMenuGeometry, PlineDesign);
+    for (HotSpot* spot : picture_.pMenu) {
+        const int index = spot->property("index").toInt();
+        QObject::connect(spot, &HotSpot::moved, [this, index] { PMenu_MouseMove(index); });
+        QObject::connect(spot, &HotSpot::clicked, [this, index] { PMenu_Click(index); });
+    }
+
+    la_ = new PictureBox(window.get());
+    la_->setObjectName("LA");
+    la_->setBackground(QApplication::palette().color(QPalette::ButtonText));
+    la_->move(twipsToPixels(laLeft), twipsToPixels(laTop));
+    la_->setPicture(authorStripPicture());
+    la_->hide();
+
+    nap_ = new QLabel(QString::fromUtf8(napText), window.get());
+    nap_->setObjectName("Nap");
+    QFont font("Times New Roman");
+    font.setBold(true);
+    font.setPixelSize(napPixelSize);
+    nap_->setFont(font);
+    QPalette palette = nap_->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    nap_->setPalette(palette);
+    nap_->setAutoFillBackground(false);
+    nap_->setTextFormat(Qt::PlainText);
+    nap_->setWordWrap(false);
+    nap_->adjustSize();
+    nap_->move(twipsToPixels(napDesignLeft), twipsToPixels(napTop));
+    nap_->hide();
+
+    timer1_ = makeTimer(*window, "Timer1");
+    timer2_ = makeTimer(*window, "Timer2");
+    QObject::connect(timer1_, &QTimer::timeout, [this] { Timer1_Timer(); });
+    QObject::connect(timer2_, &QTimer::timeout, [this] { Timer2_Timer(); });
+
+    picture_.picMenu->setFocus();
     return window;
+}
+
+void FrmMenu::onLoad() {
+    napLeft_ = napDesignLeft;
+    cuePlaying_ = false;
+}
+
+void FrmMenu::onUnload() {
+    timer1_->stop();
+    timer2_->stop();
+    picture_ = {};
+    la_ = nullptr;
+    nap_ = nullptr;
+    timer1_ = nullptr;
+    timer2_ = nullptr;
+}
+
+void FrmMenu::PMenu_MouseMove(int index) {
+    if (picture_.pline) {
+        moveUnderline(*picture_.pline, PMenuGeometry[index]);
+    }
+}
+
+void FrmMenu::PMenu_Click(int index) {
+    if (!isLoaded()) {
+        return;
+    }
+    switch (index) {
+    case 0:
+        playCue(cue::NewGame);
+        navigation_.openLevelWindow();
+        break;
+    case 1:
+        playCue(cue::Author);
+        la_->show();
+        nap_->hide();
+        timer1_->stop();
+        timer2_->stop();
+        break;
+    case 2:
+        playCue(cue::Help);
+        pace1_.start(*timer1_);
+        pace2_.start(*timer2_);
+        la_->hide();
+        nap_->show();
+        napLeft_ = NapStartLeft;
+        nap_->move(twipsToPixels(napLeft_), nap_->y());
+        break;
+    case 3:
+        playCue(cue::Quit);
+        navigation_.endProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMenu::Timer1_Timer() {
+    moveHelpLeft();
+    if (timer1_) {
+        pace1_.next(*timer1_);
+    }
+}
+
+void FrmMenu::Timer2_Timer() {
+    moveHelpLeft();
+    if (timer2_) {
+        pace2_.next(*timer2_);
+    }
+}
+
+void FrmMenu::moveHelpLeft() {
+    if (cuePlaying_ || !nap_) {
+        return;
+    }
+    napLeft_ -= NapStep;
+    nap_->move(twipsToPixels(napLeft_), nap_->y());
+}
+
+// The cue is heard with the menu as it stands; a tick that falls due meanwhile is dropped.
+void FrmMenu::playCue(std::string_view cue) {
+    showChangesNow(window());
+    cuePlaying_ = true;
+    cues_.play(cue);
+    cuePlaying_ = false;
+}
+
+void FrmMenu::Pace::start(QTimer& timer) {
+    clock.start();
+    ticks = 0;
+    schedule(timer);
+}
+
+void FrmMenu::Pace::next(QTimer& timer) {
+    if (timer.isActive()) {
+        ++ticks;
+        schedule(timer);
+    }
+}
+
+void FrmMenu::Pace::schedule(QTimer& timer) {
+    const qint64 due = (ticks + 1) * tickNanoseconds;
+    const qint64 wait = (due - clock.nsecsElapsed() + 500'000) / 1'000'000;
+    timer.start(static_cast<int>(std::max<qint64>(wait, 1)));
 }
 
 } // namespace dublo

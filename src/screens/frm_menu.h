@@ -2,22 +2,73 @@
 
 #include "game/cue_player.h"
 #include "screens/form.h"
+#include "screens/hot_spot.h"
 #include "screens/navigation.h"
+
+#include <QElapsedTimer>
+
+class QLabel;
+class QTimer;
 
 namespace dublo {
 
-// Placeholder until the window is built: a black window.
+// The main menu: the menu picture with a hot spot over each of its four words and a
+// yellow underline under the word the mouse was last on. "Nová hra" opens the level
+// window, "Autor" shows the author strip under the picture, "Nápověda" sends the help
+// line across the lower part of the screen, "Konec" ends the program. Mouse only.
 class FrmMenu final : public Form {
 public:
     FrmMenu(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}
 
+    // The four hot spots inside the picture and the underline's design place, in twips.
+    static constexpr TwipsRect PMenuGeometry[4] = {{360, 550, 3732, 750},
+                                                   {360, 1900, 2532, 750},
+                                                   {360, 3270, 3732, 750},
+                                                   {360, 4680, 2532, 750}};
+    static constexpr TwipsRect PlineDesign = {360, 1440, 3732, 75};
+    // Where the help line starts on "Nápověda", and how far each timer tick moves it left.
+    static constexpr int NapStartLeft = 12500;
+    static constexpr int NapStep = 70;
+
 protected:
     std::unique_ptr<QWidget> createWindow() override;
+    void onLoad() override;
+    void onUnload() override;
     bool fullScreen() const override { return true; }
 
 private:
+    // Keeps one help timer at the classic desktop timer granularity, 64 ticks a second, on
+    // average: each tick sets the interval up to the next 1/64 s since the start.
+    struct Pace {
+        QElapsedTimer clock;
+        qint64 ticks = 0;
+        void start(QTimer& timer);
+        void next(QTimer& timer);
+        void schedule(QTimer& timer);
+    };
+
+    void PMenu_MouseMove(int index);
+    void PMenu_Click(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void moveHelpLeft();
+    void playCue(std::string_view cue);
+
     Navigation& navigation_;
     CuePlayer& cues_;
+
+    // Controls, valid while the window is loaded.
+    MenuPicture picture_;
+    PictureBox* la_ = nullptr;
+    QLabel* nap_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+
+    // `Nap`.Left in twips; the label stands at the nearest pixel, so nothing drifts.
+    int napLeft_ = 0;
+    Pace pace1_;
+    Pace pace2_;
+    bool cuePlaying_ = false;
 };
 
 } // namespace dublo

@@ -1,12 +1,93 @@
 #include "screens/frm_obtiznost.h"
 
+#include "game/cues.h"
+#include "game/difficulty.h"
+#include "media/pictures/picture_store.h"
+#include "screens/picture_box.h"
+
+#include <QEvent>
+
+#include <array>
+#include <string_view>
+
 namespace dublo {
 
+namespace {
+
+struct Level {
+    std::string_view cue;
+    std::string_view difficulty;
+};
+constexpr std::array<Level, 3> levels = {{{cue::Amater, level::Amater},
+                                          {cue::Pokrocily, level::Pokrocily},
+                                          {cue::Profesional, level::Profesional}}};
+
+// Gives the focus back to the picture whenever the window becomes active, so Escape
+// works at once however the window was reached.
+class FocusOnActivation final : public QObject {
+public:
+    FocusOnActivation(QWidget& window, QWidget& target) : QObject(&window), target_(target) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            target_.setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& target_;
+};
+
+} // namespace
+
 std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName("FrmObtiznost");
-    window->setStyleSheet("background: black");
+    auto window = makeMenuWindow("FrmObtiznost");
+
+    picture_ = buildMenuPicture(*window, levelMenuPicture(), PMenuGeometry, PlineDesign);
+    for (HotSpot* spot : picture_.pMenu) {
+        const int index = spot->property("index").toInt();
+        QObject::connect(spot, &HotSpot::moved, [this, index] { PMenu_MouseMove(index); });
+        QObject::connect(spot, &HotSpot::clicked, [this, index] { PMenu_Click(index); });
+    }
+    QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
+                     [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
+
+    new FocusOnActivation(*window, *picture_.picMenu);
+    picture_.picMenu->setFocus();
     return window;
+}
+
+void FrmObtiznost::onUnload() {
+    picture_ = {};
+}
+
+void FrmObtiznost::PMenu_MouseMove(int index) {
+    if (picture_.pline) {
+        moveUnderline(*picture_.pline, PMenuGeometry[index]);
+    }
+}
+
+void FrmObtiznost::PMenu_Click(int index) {
+    if (!isLoaded()) {
+        return;
+    }
+    const Level& chosen = levels[static_cast<std::size_t>(index)];
+    showChangesNow(window());
+    cues_.play(chosen.cue);
+    Difficulty = chosen.difficulty;
+    navigation_.openBoard();
+}
+
+// A key that reaches the picture from the underline (Tab moved the focus there) is not
+// the picture's: only a key pressed while the picture itself has the focus counts.
+void FrmObtiznost::PicMenu_KeyDown(int key) {
+    if (key == Qt::Key_Escape && picture_.picMenu && picture_.picMenu->hasFocus()) {
+        navigation_.backToMainMenu();
+    }
 }
 
 } // namespace dublo

@@ -2,22 +2,37 @@
 
 #include "game/cue_player.h"
 #include "screens/form.h"
+#include "screens/hot_spot.h"
 #include "screens/navigation.h"
 
 namespace dublo {
 
-// Placeholder until the window is built: a black window.
+// The level window: the level picture with a hot spot over each of "Amatér",
+// "Pokročilý" and "Profesionál" and the yellow underline. A click on a word sets
+// `Difficulty` and opens a freshly dealt board; Escape on the picture returns to the
+// main menu. Loaded once and never unloaded, so the underline stays where it was left.
 class FrmObtiznost final : public Form {
 public:
     FrmObtiznost(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}
 
+    // The three hot spots inside the picture and the underline's design place, in twips.
+    static constexpr TwipsRect PMenuGeometry[3] = {
+        {360, 920, 3132, 756}, {360, 2590, 3732, 756}, {360, 4400, 3852, 756}};
+    static constexpr TwipsRect PlineDesign = {360, 1800, 3252, 75};
+
 protected:
     std::unique_ptr<QWidget> createWindow() override;
+    void onUnload() override;
     bool fullScreen() const override { return true; }
 
 private:
+    void PMenu_MouseMove(int index);
+    void PMenu_Click(int index);
+    void PicMenu_KeyDown(int key);
+
     Navigation& navigation_;
     CuePlayer& cues_;
+    MenuPicture picture_; // valid while the window is loaded
 };
 
 } // namespace dublo

@@ -1,12 +1,86 @@
 #include "screens/frm_war.h"
 
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
 namespace dublo {
 
+namespace {
+
+const QSize clientArea(374, 312);
+
+const char* const noticeText =
+    "  Požadavky jsou následující, hra potřebuje velikost písma 125% jinak hrozí posunování "
+    "tlačítek a různé podobné věci. Dále hra vyžaduje rozlišení 1024 x 768 po kliknutí na Ano "
+    "se rozlišení přepne, ale písmo si v nastavení musíte změnit sami. Pokud máte aktuální "
+    "rozlišení 1024 x 768 stačí dát Ne. Pokud nemůže potřebné rozlišení nastavit nebo ho váš "
+    "počítač nepodporuje dejte buď Ne, ale nezaručuji 100% běh programu, nebo dejte konec a "
+    "program se vypne.";
+
+QPushButton* makeButton(QWidget& window, const char* name, const char* text, int left) {
+    auto* button = new QPushButton(QString::fromUtf8(text), &window);
+    button->setObjectName(name);
+    button->setGeometry(left, 270, 71, 31);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
 std::unique_ptr<QWidget> FrmWar::createWindow() {
-    auto window = std::make_unique<QWidget>();
+    // A fixed single border: title bar and close box, nothing to resize the window by.
+    auto window = std::make_unique<QWidget>(
+        nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");
-    window->setStyleSheet("background: black");
+    window->setWindowTitle(QString::fromUtf8("Chcete změnit rozlišení ?"));
+    window->setFixedSize(clientArea);
+
+    // The buttons come first: they are first in the tab order, "Ano" before all.
+    QPushButton* ano = makeButton(*window, "Ano", "Ano", 50);
+    QPushButton* ne = makeButton(*window, "Ne", "Ne", 150);
+    QPushButton* konec = makeButton(*window, "Command1", "Konec", 250);
+    QWidget::setTabOrder(ano, ne);
+    QWidget::setTabOrder(ne, konec);
+    QObject::connect(ano, &QPushButton::clicked, [this] { Ano_Click(); });
+    QObject::connect(ne, &QPushButton::clicked, [this] { Ne_Click(); });
+    QObject::connect(konec, &QPushButton::clicked, [this] { Command1_Click(); });
+
+    auto* frame = new QGroupBox(QString::fromUtf8("Upozornění"), window.get());
+    frame->setObjectName("Frame1");
+    frame->setGeometry(10, 10, 351, 251);
+    auto* label = new QLabel(QString::fromUtf8(noticeText), frame);
+    label->setObjectName("Label1");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(10, 30, 331, 211);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed({}, clientArea);
+        placed.moveCenter(screen->geometry().center());
+        window->move(placed.topLeft());
+    }
+    ano->setFocus();
     return window;
+}
+
+void FrmWar::Ano_Click() {
+    display_.switchTo1024x768();
+    navigation_.openMainMenuFromNotice();
+}
+
+void FrmWar::Ne_Click() {
+    navigation_.openMainMenuFromNotice();
+}
+
+void FrmWar::Command1_Click() {
+    navigation_.endProgram();
 }
 
 } // namespace dublo

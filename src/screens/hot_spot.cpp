@@ -1,0 +1,112 @@
+#include "screens/hot_spot.h"
+
+#include "screens/picture_box.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+// Xlib last: its macros would clash with the Qt headers.
+#include <X11/Xlib.h>
+
+namespace dublo {
+
+namespace {
+constexpr int picMenuLeft = 3720;
+constexpr int picMenuTop = 1560;
+constexpr int underlineBelowHotSpotTop = 650;
+const QColor underlineYellow(255, 255, 0);
+} // namespace
+
+QRect twipsToPixels(const TwipsRect& rect) {
+    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
+            twipsToPixels(rect.height)};
+}
+
+HotSpot::HotSpot(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+void HotSpot::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit moved();
+}
+
+// A click is a press and a release of the left button over the hot spot.
+void HotSpot::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    event->accept();
+    if (event->button() == Qt::LeftButton && wasPressed &&
+        rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
+                             std::span<const TwipsRect> hotSpots, const TwipsRect& underline) {
+    MenuPicture menu;
+    menu.picMenu = new PictureBox(&window);
+    menu.picMenu->setObjectName("PicMenu");
+    menu.picMenu->setBackground(Qt::black);
+    menu.picMenu->move(twipsToPixels(picMenuLeft), twipsToPixels(picMenuTop));
+    menu.picMenu->setPicture(picture);
+
+    for (std::size_t i = 0; i < hotSpots.size(); ++i) {
+        auto* spot = new HotSpot(menu.picMenu);
+        spot->setObjectName("PMenu");
+        spot->setProperty("index", static_cast<int>(i));
+        spot->setGeometry(twipsToPixels(hotSpots[i]));
+        menu.pMenu.push_back(spot);
+    }
+
+    menu.pline = new PictureBox(menu.picMenu);
+    menu.pline->setObjectName("Pline");
+    menu.pline->setBackground(underlineYellow);
+    const QRect line = twipsToPixels(underline);
+    menu.pline->move(line.topLeft());
+    menu.pline->setFixedSize(line.size());
+    menu.pline->raise();
+    return menu;
+}
+
+void moveUnderline(PictureBox& pline, const TwipsRect& hotSpot) {
+    pline.move(pline.x(), twipsToPixels(hotSpot.top + underlineBelowHotSpotTop));
+    pline.setFixedWidth(twipsToPixels(hotSpot.width));
+}
+
+std::unique_ptr<QWidget> makeMenuWindow(const char* objectName) {
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window->setObjectName(objectName);
+    window->setWindowTitle("Form1");
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->resize(1024, 768);
+    return window;
+}
+
+// repaint() paints the window into its backing store and hands that to the window system
+// at once; on X11 a round trip then waits until the server has taken the picture, so it
+// is up before the cue takes the thread.
+void showChangesNow(QWidget& window) {
+    if (!window.isVisible()) {
+        return;
+    }
+    window.repaint();
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (Display* display = x11->display()) {
+            XSync(display, False);
+        }
+    }
+}
+
+} // namespace dublo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include <span>
+#include <vector>
+
+namespace dublo {
+
+class PictureBox;
+
+// The menus are laid out in twips, 12 to a pixel at the 120 dpi the screens are drawn
+// for. A pixel value is the nearest whole pixel, an exact half going up (towards +inf),
+// the same rule for positions and sizes; negative positions round the same way, so a
+// line moving left never jumps at the window's edge.
+constexpr int twipsPerPixel = 12;
+constexpr int twipsToPixels(int twips) {
+    const int doubled = 2 * twips + twipsPerPixel;
+    const int denominator = 2 * twipsPerPixel;
+    return doubled >= 0 ? doubled / denominator : -((-doubled + denominator - 1) / denominator);
+}
+
+// A rectangle in twips, as the menu tables give them.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+QRect twipsToPixels(const TwipsRect& rect);
+
+// An invisible rectangle over a word of a menu picture: it draws nothing, takes no
+// keyboard focus, and reports every mouse move over it and every click on it. Created
+// before the picture boxes of the same container, it lies beneath them.
+class HotSpot : public QWidget {
+    Q_OBJECT
+public:
+    explicit HotSpot(QWidget* parent = nullptr);
+
+signals:
+    void moved();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The picture of a menu window, `PicMenu`, with its hot spots `PMenu`(0..) and the yellow
+// underline `Pline` over them.
+struct MenuPicture {
+    PictureBox* picMenu = nullptr;
+    PictureBox* pline = nullptr;
+    std::vector<HotSpot*> pMenu;
+};
+
+// Builds the menu picture at Left 3720, Top 1560 of `window`: the picture box first (tab
+// position 0), the hot spots in it, then the underline on top (tab position 1).
+MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
+                             std::span<const TwipsRect> hotSpots, const TwipsRect& underline);
+
+// The underline jumps 650 twips below the top of the hot spot and takes its width; its
+// left edge and height never change.
+void moveUnderline(PictureBox& pline, const TwipsRect& hotSpot);
+
+// A black, borderless full-screen menu window captioned "Form1", named `objectName`.
+std::unique_ptr<QWidget> makeMenuWindow(const char* objectName);
+
+// Puts every change made so far to `window` on the screen at once: a cue is about to
+// block the program until it ends.
+void showChangesNow(QWidget& window);
+
+} // namespace dublo

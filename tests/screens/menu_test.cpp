@@ -1,0 +1,288 @@
+// The main menu: hot spots over the words, the underline, the four choices with their
+// cues, the author strip and the scrolling help line.
+
+#include "menu_doubles.h"
+
+#include "game/cues.h"
+#include "screens/frm_menu.h"
+#include "screens/hot_spot.h"
+#include "screens/picture_box.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace dublo;
+using dublo::test::EventLog;
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    EventLog log_;
+    std::unique_ptr<test::LoggingCuePlayer> cues_;
+    std::unique_ptr<test::LoggingNavigation> navigation_;
+    std::unique_ptr<FrmMenu> menu_;
+
+    QWidget& window() { return menu_->window(); }
+    template <typename T> T* control(const char* name) {
+        return window().findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* hotSpot(int index) {
+        for (QWidget* spot : window().findChildren<QWidget*>(QStringLiteral("PMenu"))) {
+            if (spot->property("index").toInt() == index) {
+                return spot;
+            }
+        }
+        return nullptr;
+    }
+    QPoint inWindow(QPoint inPicture) {
+        return control<PictureBox>("PicMenu")->mapTo(&window(), inPicture);
+    }
+    void moveTo(QPoint inPicture) {
+        QTest::mouseMove(window().windowHandle(), inWindow(inPicture));
+    }
+    void clickAt(QPoint inPicture) {
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, inWindow(inPicture));
+    }
+    void clickWord(int index) { clickAt(hotSpot(index)->geometry().topLeft() + QPoint(40, 10)); }
+    QRect underline() { return control<PictureBox>("Pline")->geometry(); }
+    QLabel* nap() { return control<QLabel>("Nap"); }
+    bool helpRunning() {
+        return control<QTimer>("Timer1")->isActive() && control<QTimer>("Timer2")->isActive();
+    }
+    bool helpStopped() {
+        return !control<QTimer>("Timer1")->isActive() && !control<QTimer>("Timer2")->isActive();
+    }
+
+    static constexpr int napStartPx = 1042; // 12500 twips
+
+private slots:
+    void init() {
+        log_.clear();
+        cues_ = std::make_unique<test::LoggingCuePlayer>(log_);
+        navigation_ = std::make_unique<test::LoggingNavigation>(log_);
+        menu_ = std::make_unique<FrmMenu>(*navigation_, *cues_);
+        menu_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    void cleanup() { menu_.reset(); }
+
+    void hotSpotsCoverTheirWords_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("expected");
+        QTest::addColumn<QRect>("lettering");
+        QTest::addColumn<int>("uncoveredLeft");
+        QTest::newRow("Nová hra") << 0 << QRect(30, 46, 311, 63)
+                                  << QRect(QPoint(27, 52), QPoint(319, 98)) << 3;
+        QTest::newRow("Autor") << 1 << QRect(30, 158, 211, 63)
+                               << QRect(QPoint(28, 162), QPoint(222, 209)) << 2;
+        QTest::newRow("Nápověda") << 2 << QRect(30, 273, 311, 63)
+                                  << QRect(QPoint(33, 278), QPoint(326, 324)) << 0;
+        QTest::newRow("Konec") << 3 << QRect(30, 390, 211, 63)
+                               << QRect(QPoint(32, 394), QPoint(223, 441)) << 0;
+    }
+    void hotSpotsCoverTheirWords() {
+        QFETCH(int, index);
+        QFETCH(QRect, expected);
+        QFETCH(QRect, lettering);
+        QFETCH(int, uncoveredLeft);
+        QWidget* spot = hotSpot(index);
+        QVERIFY(spot);
+        QCOMPARE(spot->geometry(), expected);
+        QCOMPARE(spot->focusPolicy(), Qt::NoFocus);
+        QVERIFY(spot->hasMouseTracking());
+        QVERIFY(spot->geometry().contains(lettering.adjusted(uncoveredLeft, 0, 0, 0)));
+        QCOMPARE(spot->geometry().contains(lettering), uncoveredLeft == 0);
+
+        // The lettering the picture really carries in the hot spot's rows.
+        const QRect painted = test::letteringBox(control<PictureBox>("PicMenu")->pixmap(),
+                                                 expected.top(), expected.bottom());
+        QVERIFY2(expected.contains(painted.adjusted(uncoveredLeft, 0, 0, 0)),
+                 qPrintable(QStringLiteral("lettering at %1,%2 %3×%4")
+                                .arg(painted.x())
+                                .arg(painted.y())
+                                .arg(painted.width())
+                                .arg(painted.height())));
+    }
+
+    void underlineJumpsUnderTheWordAndStays_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("Nová hra") << 0 << QRect(30, 100, 311, 6);
+        QTest::newRow("Autor") << 1 << QRect(30, 213, 211, 6);
+        QTest::newRow("Nápověda") << 2 << QRect(30, 327, 311, 6);
+        QTest::newRow("Konec") << 3 << QRect(30, 444, 211, 6);
+    }
+    void underlineJumpsUnderTheWordAndStays() {
+        QFETCH(int, index);
+        QFETCH(QRect, expected);
+        const QRect design(30, 120, 311, 6);
+        QCOMPARE(underline(), design);
+        moveTo(design.center()); // over the underline itself: nothing moves
+        QCOMPARE(underline(), design);
+
+        moveTo(hotSpot(index)->geometry().topLeft() + QPoint(5, 5));
+        QCOMPARE(underline(), expected);
+        moveTo({370, 20}); // off every hot spot
+        QCOMPARE(underline(), expected);
+        QCOMPARE(control<PictureBox>("Pline")->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // Where the underline lies over a hot spot, the mouse is over the underline: a click
+    // there chooses nothing. Above it and in the strip below it, the word is chosen.
+    void clickOnTheUnderlineChoosesNothing_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("cue");
+        QTest::newRow("Nová hra") << 0 << QString::fromLatin1(cue::NewGame);
+        QTest::newRow("Autor") << 1 << QString::fromLatin1(cue::Author);
+        QTest::newRow("Nápověda") << 2 << QString::fromLatin1(cue::Help);
+        QTest::newRow("Konec") << 3 << QString::fromLatin1(cue::Quit);
+    }
+    void clickOnTheUnderlineChoosesNothing() {
+        QFETCH(int, index);
+        QFETCH(QString, cue);
+        auto chosen = [&] { return std::ranges::count(log_, cue.toStdString()); };
+        const QRect spot = hotSpot(index)->geometry();
+        moveTo(spot.topLeft() + QPoint(5, 5));
+        clickAt(underline().center());
+        clickAt({underline().left() + 5, underline().top()});
+        clickAt({underline().left() + 5, underline().bottom()});
+        QCOMPARE(log_, EventLog{});
+
+        clickAt({spot.left() + 5, underline().bottom() + 1});
+        QCOMPARE(chosen(), 1);
+        clickAt({spot.left() + 5, spot.bottom()});
+        QCOMPARE(chosen(), 2);
+        clickAt({spot.left() + 5, underline().top() - 1});
+        QCOMPARE(chosen(), 3);
+    }
+
+    // Each choice is heard first, with the screen as it was; only then does it act.
+    void cueSoundsBeforeTheChoiceActs_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<EventLog>("expected");
+        QTest::newRow("Nová hra") << 0 << EventLog{"\\novahra.wav", "openLevelWindow"};
+        QTest::newRow("Autor") << 1 << EventLog{"\\autor.wav"};
+        QTest::newRow("Nápověda") << 2 << EventLog{"\\helpp.wav"};
+        QTest::newRow("Konec") << 3 << EventLog{"\\konec.wav", "endProgram"};
+    }
+    void cueSoundsBeforeTheChoiceActs() {
+        QFETCH(int, index);
+        QFETCH(EventLog, expected);
+        bool checked = false;
+        cues_->whilePlaying = [&](std::string_view) {
+            QCOMPARE(log_.size(), std::size_t{1});
+            QVERIFY(!control<PictureBox>("LA")->isVisible());
+            QVERIFY(!nap()->isVisible());
+            QVERIFY(helpStopped());
+            checked = true;
+        };
+        clickWord(index);
+        QVERIFY(checked);
+        QCOMPARE(log_, expected);
+        QCOMPARE(control<PictureBox>("LA")->isVisible(), index == 1);
+        QCOMPARE(nap()->isVisible(), index == 2);
+    }
+
+    // "Nápověda" starts the line at 12500 twips every time; "Autor" hides and freezes it;
+    // the author strip and the help line are never up together.
+    void helpRestartsAndAuthorFreezesIt() {
+        auto* la = control<PictureBox>("LA");
+        clickWord(2);
+        QVERIFY(nap()->isVisible() && !la->isVisible() && helpRunning());
+        QCOMPARE(nap()->x(), napStartPx);
+        QTRY_VERIFY(nap()->x() < napStartPx - 100);
+
+        clickWord(2);
+        QCOMPARE(nap()->x(), napStartPx);
+        QTRY_VERIFY(nap()->x() < napStartPx - 100);
+
+        clickWord(1);
+        QVERIFY(la->isVisible() && !nap()->isVisible() && helpStopped());
+        const int frozen = nap()->x();
+        QTest::qWait(100);
+        QCOMPARE(nap()->x(), frozen);
+        clickWord(1);
+        QVERIFY(la->isVisible() && !nap()->isVisible() && helpStopped());
+        QCOMPARE(nap()->x(), frozen);
+
+        clickWord(2);
+        QVERIFY(nap()->isVisible() && !la->isVisible() && helpRunning());
+        QCOMPARE(nap()->x(), napStartPx);
+        QCOMPARE(nap()->y(), 700);
+    }
+
+    // However many ticks have passed, the line stands at 12500 − 70 n twips, placed at the
+    // nearest pixel: no rounding error piles up.
+    void helpLineMovesInWholeTicks() {
+        clickWord(2);
+        for (int sample = 0; sample < 8; ++sample) {
+            QTest::qWait(37);
+            const int x = nap()->x();
+            const int ticks = (12500 - twipsPerPixel * x) / 70;
+            const bool onATick = twipsToPixels(12500 - 70 * ticks) == x ||
+                                 twipsToPixels(12500 - 70 * (ticks + 1)) == x ||
+                                 twipsToPixels(12500 - 70 * (ticks - 1)) == x;
+            QVERIFY2(onATick, qPrintable(QString::number(x)));
+        }
+        QVERIFY(nap()->x() < napStartPx);
+    }
+
+    void noTickIsHandledWhileACuePlays() {
+        clickWord(2);
+        QTRY_VERIFY(nap()->x() < napStartPx);
+        int atStart = 0;
+        int atEnd = 0;
+        cues_->whilePlaying = [&](std::string_view) {
+            atStart = nap()->x();
+            QTest::qWait(120); // the timers fall due many times meanwhile
+            atEnd = nap()->x();
+        };
+        clickWord(1);
+        QCOMPARE(atEnd, atStart);
+    }
+
+    void freshAtEveryLoad() {
+        clickWord(2);
+        clickWord(1);
+        moveTo(hotSpot(3)->geometry().topLeft() + QPoint(5, 5));
+        menu_->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        menu_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+
+        QVERIFY(!control<PictureBox>("LA")->isVisible());
+        QVERIFY(!nap()->isVisible());
+        QVERIFY(helpStopped());
+        QCOMPARE(underline(), QRect(30, 120, 311, 6));
+        QCOMPARE(nap()->pos(), QPoint(1000, 700));
+        QCOMPARE(control<PictureBox>("PicMenu")->geometry(), QRect(310, 130, 400, 500));
+        QCOMPARE(control<PictureBox>("LA")->geometry(), QRect(310, 640, 400, 100));
+    }
+
+    void helpLineIsOneLineOfYellowTimes() {
+        QLabel* line = nap();
+        QCOMPARE(line->text(),
+                 QString::fromUtf8(" Cílem hry je získat co největší počet dvojic. Pokud se vám "
+                                   "podaří obrátit dvě stejná políčka máte bod a jedete ještě "
+                                   "jednou. Hra pro normální běh potřebuje zvukovou kartu."));
+        QCOMPARE(line->font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY(line->font().bold());
+        QCOMPARE(line->font().pixelSize(), 40);
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QVERIFY(!line->autoFillBackground());
+        QVERIFY(!line->wordWrap());
+        // One line, sized to the text: far wider than the screen, one line of type high.
+        QVERIFY(line->width() > 2 * 1024);
+        QVERIFY(line->height() < 2 * QFontMetrics(line->font()).lineSpacing());
+        QCOMPARE(window().windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(window().palette().color(QPalette::Window), QColor(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

@@ -1,0 +1,140 @@
+// The startup notice: its window, texts and buttons, and where each answer leads.
+
+#include "menu_doubles.h"
+
+#include "screens/frm_war.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace dublo;
+using dublo::test::EventLog;
+
+namespace {
+class RecordingDisplaySwitch final : public DisplayModeSwitch {
+public:
+    explicit RecordingDisplaySwitch(EventLog& log) : log_(log) {}
+    void switchTo1024x768() override { log_.emplace_back("switchTo1024x768"); }
+
+private:
+    EventLog& log_;
+};
+} // namespace
+
+class NoticeTest : public QObject {
+    Q_OBJECT
+
+private:
+    EventLog log_;
+    std::unique_ptr<test::LoggingNavigation> navigation_;
+    std::unique_ptr<RecordingDisplaySwitch> display_;
+    std::unique_ptr<FrmWar> notice_;
+
+    QWidget& window() { return notice_->window(); }
+    QPushButton* button(const char* name) {
+        return window().findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init() {
+        log_.clear();
+        navigation_ = std::make_unique<test::LoggingNavigation>(log_);
+        display_ = std::make_unique<RecordingDisplaySwitch>(log_);
+        notice_ = std::make_unique<FrmWar>(*navigation_, *display_);
+        notice_->show();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+    }
+    void cleanup() { notice_.reset(); }
+
+    void windowAndTexts() {
+        QCOMPARE(window().objectName(), QStringLiteral("FrmWar"));
+        QCOMPARE(window().windowTitle(), QString::fromUtf8("Chcete změnit rozlišení ?"));
+        QCOMPARE(window().size(), QSize(374, 312));
+        QCOMPARE(window().minimumSize(), QSize(374, 312));
+        QCOMPARE(window().maximumSize(), QSize(374, 312));
+        const Qt::WindowFlags flags = window().windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(flags & Qt::FramelessWindowHint));
+        QCOMPARE(window().font(), QApplication::font());
+
+        auto* frame = window().findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        QCOMPARE(frame->title(), QString::fromUtf8("Upozornění"));
+        QCOMPARE(frame->geometry(), QRect(10, 10, 351, 251));
+        auto* label = frame->findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->geometry(), QRect(10, 30, 331, 211));
+        QVERIFY(label->wordWrap());
+        QCOMPARE(
+            label->text(),
+            QString::fromUtf8(
+                "  Požadavky jsou následující, hra potřebuje velikost písma 125% jinak hrozí "
+                "posunování tlačítek a různé podobné věci. Dále hra vyžaduje rozlišení 1024 x 768 "
+                "po kliknutí na Ano se rozlišení přepne, ale písmo si v nastavení musíte změnit "
+                "sami. Pokud máte aktuální rozlišení 1024 x 768 stačí dát Ne. Pokud nemůže "
+                "potřebné rozlišení nastavit nebo ho váš počítač nepodporuje dejte buď Ne, ale "
+                "nezaručuji 100% běh programu, nebo dejte konec a program se vypne."));
+    }
+
+    void buttonsInOneRowAnoFocusedNoneDefault() {
+        const struct {
+            const char* name;
+            const char* text;
+            QRect geometry;
+        } buttons[] = {{"Ano", "Ano", {50, 270, 71, 31}},
+                       {"Ne", "Ne", {150, 270, 71, 31}},
+                       {"Command1", "Konec", {250, 270, 71, 31}}};
+        for (const auto& expected : buttons) {
+            QPushButton* b = button(expected.name);
+            QVERIFY(b);
+            QCOMPARE(b->text(), QString::fromLatin1(expected.text));
+            QCOMPARE(b->geometry(), expected.geometry);
+            QVERIFY(!b->isDefault() && !b->autoDefault());
+        }
+        QCOMPARE(QApplication::focusWidget(), button("Ano"));
+        QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("Ne"));
+        QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("Ano"));
+        // Enter is no answer: no button is the default.
+        QTest::keyClick(window().windowHandle(), Qt::Key_Return);
+        QCOMPARE(log_, EventLog{});
+    }
+
+    void answers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<EventLog>("expected");
+        QTest::newRow("Ano") << QStringLiteral("Ano")
+                             << EventLog{"switchTo1024x768", "openMainMenuFromNotice"};
+        QTest::newRow("Ne") << QStringLiteral("Ne") << EventLog{"openMainMenuFromNotice"};
+        QTest::newRow("Konec") << QStringLiteral("Command1") << EventLog{"endProgram"};
+    }
+    void answers() {
+        QFETCH(QString, name);
+        QFETCH(EventLog, expected);
+        QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(log_, expected);
+    }
+
+    void spaceAnswersOnTheFocusedButton() {
+        QTest::keyClick(window().windowHandle(), Qt::Key_Space);
+        QCOMPARE(log_, (EventLog{"switchTo1024x768", "openMainMenuFromNotice"}));
+    }
+
+    // The close box unloads the notice and answers nothing; with no window left loaded,
+    // the program's window registry ends it.
+    void closeBoxUnloadsTheNotice() {
+        window().close();
+        QVERIFY(!notice_->isLoaded());
+        QCOMPARE(log_, EventLog{});
+    }
+};
+
+QTEST_MAIN(NoticeTest)
+#include "notice_test.moc"
