@@ -15,9 +15,19 @@ namespace dublo {
 
 namespace {
 
+// The four hot spots inside the picture and the underline's design place, in twips.
+constexpr std::array<TwipsRect, 4> pMenuGeometry = {{{360, 550, 3732, 750},
+                                                     {360, 1900, 2532, 750},
+                                                     {360, 3270, 3732, 750},
+                                                     {360, 4680, 2532, 750}}};
+constexpr TwipsRect plineDesign = {360, 1440, 3732, 75};
+
 constexpr int laLeft = 3720;
 constexpr int laTop = 7680;
 constexpr int napDesignLeft = 12000;
+// Where "Nápověda" starts the help line, and how far each timer tick moves it left.
+constexpr int napStartLeft = 12500;
+constexpr int napStep = 70;
 constexpr int napTop = 8400;
 // "Times New Roman" bold 24 pt on 120 dpi.
 constexpr int napPixelSize = 40;
@@ -40,12 +50,8 @@ QTimer* makeTimer(QWidget& window, const char* name) {
 std::unique_ptr<QWidget> FrmMenu::createWindow() {
     auto window = makeMenuWindow("FrmMenu");
 
-    picture_ = buildMenuPicture(*window, mainMenuPicture(), PMenuGeometry, PlineDesign);
-    for (HotSpot* spot : picture_.pMenu) {
-        const int index = spot->property("index").toInt();
-        QObject::connect(spot, &HotSpot::moved, [this, index] { PMenu_MouseMove(index); });
-        QObject::connect(spot, &HotSpot::clicked, [this, index] { PMenu_Click(index); });
-    }
+    picture_ = buildMenuPicture(*window, mainMenuPicture(), pMenuGeometry, plineDesign,
+                                [this](int index) { PMenu_Click(index); });
 
     la_ = new PictureBox(window.get());
     la_->setObjectName("LA");
@@ -94,12 +100,6 @@ void FrmMenu::onUnload() {
     timer2_ = nullptr;
 }
 
-void FrmMenu::PMenu_MouseMove(int index) {
-    if (picture_.pline) {
-        moveUnderline(*picture_.pline, PMenuGeometry[index]);
-    }
-}
-
 void FrmMenu::PMenu_Click(int index) {
     if (!isLoaded()) {
         return;
@@ -122,7 +122,7 @@ void FrmMenu::PMenu_Click(int index) {
         pace2_.start(*timer2_);
         la_->hide();
         nap_->show();
-        napLeft_ = NapStartLeft;
+        napLeft_ = napStartLeft;
         nap_->move(twipsToPixels(napLeft_), nap_->y());
         break;
     case 3:
@@ -152,7 +152,7 @@ void FrmMenu::moveHelpLeft() {
     if (cuePlaying_ || !nap_) {
         return;
     }
-    napLeft_ -= NapStep;
+    napLeft_ -= napStep;
     nap_->move(twipsToPixels(napLeft_), nap_->y());
 }
 

@@ -20,16 +20,6 @@ class FrmMenu final : public Form {
 public:
     FrmMenu(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}
 
-    // The four hot spots inside the picture and the underline's design place, in twips.
-    static constexpr TwipsRect PMenuGeometry[4] = {{360, 550, 3732, 750},
-                                                   {360, 1900, 2532, 750},
-                                                   {360, 3270, 3732, 750},
-                                                   {360, 4680, 2532, 750}};
-    static constexpr TwipsRect PlineDesign = {360, 1440, 3732, 75};
-    // Where the help line starts on "Nápověda", and how far each timer tick moves it left.
-    static constexpr int NapStartLeft = 12500;
-    static constexpr int NapStep = 70;
-
 protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onLoad() override;
@@ -47,7 +37,6 @@ private:
         void schedule(QTimer& timer);
     };
 
-    void PMenu_MouseMove(int index);
     void PMenu_Click(int index);
     void Timer1_Timer();
     void Timer2_Timer();

@@ -14,6 +14,11 @@ namespace dublo {
 
 namespace {
 
+// The three hot spots inside the picture and the underline's design place, in twips.
+constexpr std::array<TwipsRect, 3> pMenuGeometry = {
+    {{360, 920, 3132, 756}, {360, 2590, 3732, 756}, {360, 4400, 3852, 756}}};
+constexpr TwipsRect plineDesign = {360, 1800, 3252, 75};
+
 struct Level {
     std::string_view cue;
     std::string_view difficulty;
@@ -47,12 +52,8 @@ private:
 std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
     auto window = makeMenuWindow("FrmObtiznost");
 
-    picture_ = buildMenuPicture(*window, levelMenuPicture(), PMenuGeometry, PlineDesign);
-    for (HotSpot* spot : picture_.pMenu) {
-        const int index = spot->property("index").toInt();
-        QObject::connect(spot, &HotSpot::moved, [this, index] { PMenu_MouseMove(index); });
-        QObject::connect(spot, &HotSpot::clicked, [this, index] { PMenu_Click(index); });
-    }
+    picture_ = buildMenuPicture(*window, levelMenuPicture(), pMenuGeometry, plineDesign,
+                                [this](int index) { PMenu_Click(index); });
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
 
@@ -63,12 +64,6 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
 
 void FrmObtiznost::onUnload() {
     picture_ = {};
-}
-
-void FrmObtiznost::PMenu_MouseMove(int index) {
-    if (picture_.pline) {
-        moveUnderline(*picture_.pline, PMenuGeometry[index]);
-    }
 }
 
 void FrmObtiznost::PMenu_Click(int index) {

@@ -15,18 +15,12 @@ class FrmObtiznost final : public Form {
 public:
     FrmObtiznost(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}
 
-    // The three hot spots inside the picture and the underline's design place, in twips.
-    static constexpr TwipsRect PMenuGeometry[3] = {
-        {360, 920, 3132, 756}, {360, 2590, 3732, 756}, {360, 4400, 3852, 756}};
-    static constexpr TwipsRect PlineDesign = {360, 1800, 3252, 75};
-
 protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onUnload() override;
     bool fullScreen() const override { return true; }
 
 private:
-    void PMenu_MouseMove(int index);
     void PMenu_Click(int index);
     void PicMenu_KeyDown(int key);
 

@@ -51,7 +51,8 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
-                             std::span<const TwipsRect> hotSpots, const TwipsRect& underline) {
+                             std::span<const TwipsRect> hotSpots, const TwipsRect& underline,
+                             std::function<void(int)> onClick) {
     MenuPicture menu;
     menu.picMenu = new PictureBox(&window);
     menu.picMenu->setObjectName("PicMenu");
@@ -74,12 +75,18 @@ MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
     menu.pline->move(line.topLeft());
     menu.pline->setFixedSize(line.size());
     menu.pline->raise();
-    return menu;
-}
 
-void moveUnderline(PictureBox& pline, const TwipsRect& hotSpot) {
-    pline.move(pline.x(), twipsToPixels(hotSpot.top + underlineBelowHotSpotTop));
-    pline.setFixedWidth(twipsToPixels(hotSpot.width));
+    for (std::size_t i = 0; i < hotSpots.size(); ++i) {
+        PictureBox* pline = menu.pline;
+        const TwipsRect spot = hotSpots[i];
+        QObject::connect(menu.pMenu[i], &HotSpot::moved, pline, [pline, spot] {
+            pline->move(pline->x(), twipsToPixels(spot.top + underlineBelowHotSpotTop));
+            pline->setFixedWidth(twipsToPixels(spot.width));
+        });
+        QObject::connect(menu.pMenu[i], &HotSpot::clicked,
+                         [onClick, index = static_cast<int>(i)] { onClick(index); });
+    }
+    return menu;
 }
 
 std::unique_ptr<QWidget> makeMenuWindow(const char* objectName) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -62,13 +63,12 @@ struct MenuPicture {
 };
 
 // Builds the menu picture at Left 3720, Top 1560 of `window`: the picture box first (tab
-// position 0), the hot spots in it, then the underline on top (tab position 1).
+// position 0), the hot spots in it, then the underline on top (tab position 1). On every
+// mouse move over hot spot i the underline jumps 650 twips below its top and takes its
+// width (its left edge and height never change); a click on hot spot i calls onClick(i).
 MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
-                             std::span<const TwipsRect> hotSpots, const TwipsRect& underline);
-
-// The underline jumps 650 twips below the top of the hot spot and takes its width; its
-// left edge and height never change.
-void moveUnderline(PictureBox& pline, const TwipsRect& hotSpot);
+                             std::span<const TwipsRect> hotSpots, const TwipsRect& underline,
+                             std::function<void(int)> onClick);
 
 // A black, borderless full-screen menu window captioned "Form1", named `objectName`.
 std::unique_ptr<QWidget> makeMenuWindow(const char* objectName);

@@ -23,24 +23,12 @@ private:
     std::unique_ptr<test::LoggingNavigation> navigation_;
     std::unique_ptr<FrmObtiznost> levels_;
 
+    QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
+    void moveTo(QPoint inPicture) { test::moveTo(window(), inPicture); }
+    void clickAt(QPoint inPicture) { test::clickAt(window(), inPicture); }
     QWidget& window() { return levels_->window(); }
     PictureBox* picMenu() { return window().findChild<PictureBox*>(QStringLiteral("PicMenu")); }
     PictureBox* pline() { return window().findChild<PictureBox*>(QStringLiteral("Pline")); }
-    QWidget* hotSpot(int index) {
-        for (QWidget* spot : window().findChildren<QWidget*>(QStringLiteral("PMenu"))) {
-            if (spot->property("index").toInt() == index) {
-                return spot;
-            }
-        }
-        return nullptr;
-    }
-    QPoint inWindow(QPoint inPicture) { return picMenu()->mapTo(&window(), inPicture); }
-    void moveTo(QPoint inPicture) {
-        QTest::mouseMove(window().windowHandle(), inWindow(inPicture));
-    }
-    void clickAt(QPoint inPicture) {
-        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, inWindow(inPicture));
-    }
     void key(Qt::Key key) { QTest::keyClick(window().windowHandle(), key); }
     void activate(QWidget& widget) {
         widget.activateWindow();

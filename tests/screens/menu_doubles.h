@@ -63,12 +63,36 @@ template <> inline char* toString(const dublo::test::EventLog& log) {
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QWidget>
 
 namespace dublo::test {
 
 // The box round the lettering of the word in rows [top, bottom] of a menu picture:
 // every pixel with a strong red component, which the yellow letters and their red shadow
 // have and the blue stone does not.
+// The menu picture's controls, reached by name as a player's mouse would find them.
+inline QWidget* picMenu(QWidget& window) {
+    return window.findChild<QWidget*>(QStringLiteral("PicMenu"));
+}
+inline QWidget* hotSpot(QWidget& window, int index) {
+    for (QWidget* spot : window.findChildren<QWidget*>(QStringLiteral("PMenu"))) {
+        if (spot->property("index").toInt() == index) {
+            return spot;
+        }
+    }
+    return nullptr;
+}
+
+// Mouse moves and clicks at a point of the menu picture, sent to the window as the window
+// system sends them: the widget under the point gets them.
+inline void moveTo(QWidget& window, QPoint inPicture) {
+    QTest::mouseMove(window.windowHandle(), picMenu(window)->mapTo(&window, inPicture));
+}
+inline void clickAt(QWidget& window, QPoint inPicture) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      picMenu(window)->mapTo(&window, inPicture));
+}
+
 inline QRect letteringBox(const QPixmap& picture, int top, int bottom) {
     const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     QRect box;

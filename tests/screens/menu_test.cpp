@@ -27,26 +27,12 @@ private:
     std::unique_ptr<test::LoggingNavigation> navigation_;
     std::unique_ptr<FrmMenu> menu_;
 
+    QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
+    void moveTo(QPoint inPicture) { test::moveTo(window(), inPicture); }
+    void clickAt(QPoint inPicture) { test::clickAt(window(), inPicture); }
     QWidget& window() { return menu_->window(); }
     template <typename T> T* control(const char* name) {
         return window().findChild<T*>(QString::fromLatin1(name));
-    }
-    QWidget* hotSpot(int index) {
-        for (QWidget* spot : window().findChildren<QWidget*>(QStringLiteral("PMenu"))) {
-            if (spot->property("index").toInt() == index) {
-                return spot;
-            }
-        }
-        return nullptr;
-    }
-    QPoint inWindow(QPoint inPicture) {
-        return control<PictureBox>("PicMenu")->mapTo(&window(), inPicture);
-    }
-    void moveTo(QPoint inPicture) {
-        QTest::mouseMove(window().windowHandle(), inWindow(inPicture));
-    }
-    void clickAt(QPoint inPicture) {
-        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, inWindow(inPicture));
     }
     void clickWord(int index) { clickAt(hotSpot(index)->geometry().topLeft() + QPoint(40, 10)); }
     QRect underline() { return control<PictureBox>("Pline")->geometry(); }
