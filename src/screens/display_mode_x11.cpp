@@ -1,7 +1,11 @@
 #include "screens/display_mode.h"
 #include "screens/display_mode_choice.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -98,6 +102,28 @@ std::optional<std::pair<int, int>> activeWindowCentre(Display* display, Window r
     return std::pair{x, y};
 }
 
+// The output that was switched, by name, and its new size on the screen.
+struct Switched {
+    QString output;
+    QSize size;
+};
+
+// Qt hears of the new mode through the display's events: let it take them in (input
+// waits) so that the window opened next fills the screen in its new size.
+void waitUntilQtSees(const Switched& switched) {
+    QPointer<QScreen> screen;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (candidate->name() == switched.output) {
+            screen = candidate;
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (screen && screen->geometry().size() != switched.size && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    }
+}
+
 struct ScreenSize {
     int width = 0;
     int height = 0;
@@ -123,18 +149,26 @@ public:
             !XRRQueryVersion(display, &major, &minor) || (major == 1 && minor < 2)) {
             return;
         }
-        QuietXErrors quiet(display);
-        const Window root = DefaultRootWindow(display);
-        Resources resources((major == 1 && minor < 3) ? XRRGetScreenResources(display, root)
-                                                      : XRRGetScreenResourcesCurrent(display, root),
-                            &XRRFreeScreenResources);
-        if (resources) {
-            switchOutput(display, root, *resources);
+        std::optional<Switched> switched;
+        {
+            QuietXErrors quiet(display);
+            const Window root = DefaultRootWindow(display);
+            Resources resources((major == 1 && minor < 3)
+                                    ? XRRGetScreenResources(display, root)
+                                    : XRRGetScreenResourcesCurrent(display, root),
+                                &XRRFreeScreenResources);
+            if (resources) {
+                switched = switchOutput(display, root, *resources);
+            }
+        }
+        if (switched) {
+            waitUntilQtSees(*switched);
         }
     }
 
 private:
-    static void switchOutput(Display* display, Window root, XRRScreenResources& resources) {
+    static std::optional<Switched> switchOutput(Display* display, Window root,
+                                                XRRScreenResources& resources) {
         std::vector<DisplayOutput> outputs;
         for (int i = 0; i < resources.noutput; ++i) {
             DisplayOutput output{resources.outputs[i]};
@@ -150,14 +184,14 @@ private:
         const auto chosen = chooseOutput(outputs, activeWindowCentre(display, root),
                                          XRRGetOutputPrimary(display, root));
         if (!chosen) {
-            return;
+            return std::nullopt;
         }
         const OutputInfo output = outputInfo(display, &resources, *chosen);
         const CrtcInfo crtc = output ? crtcInfo(display, &resources, output->crtc)
                                      : CrtcInfo(nullptr, &XRRFreeCrtcInfo);
         const XRRModeInfo* current = crtc ? findMode(resources, crtc->mode) : nullptr;
         if (!current) {
-            return;
+            return std::nullopt;
         }
         std::vector<VideoMode> offered;
         for (int i = 0; i < output->nmode; ++i) {
@@ -165,15 +199,19 @@ private:
                 offered.push_back(videoMode(*mode));
             }
         }
-        if (const auto mode = choose1024x768(videoMode(*current), offered)) {
-            apply(display, root, resources, output->crtc, *crtc, *mode);
+        const auto mode = choose1024x768(videoMode(*current), offered);
+        if (!mode || !apply(display, root, resources, output->crtc, *crtc, *mode)) {
+            return std::nullopt;
         }
+        const bool sideways = (crtc->rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+        return Switched{QString::fromUtf8(output->name, output->nameLen),
+                        sideways ? QSize(768, 1024) : QSize(1024, 768)};
     }
 
     // Sets the mode on the output's controller with its place, rotation and outputs
     // unchanged, and fits the screen to the controllers afterwards, as the display's own
-    // settings tool does.
-    static void apply(Display* display, Window root, XRRScreenResources& resources, RRCrtc target,
+    // settings tool does. False when nothing was changed.
+    static bool apply(Display* display, Window root, XRRScreenResources& resources, RRCrtc target,
                       const XRRCrtcInfo& crtc, RRMode mode) {
         const bool sideways = (crtc.rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
         ScreenSize fitted{};
@@ -196,7 +234,7 @@ private:
         int maxHeight = 0;
         if (!XRRGetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth, &maxHeight) ||
             fitted.width > maxWidth || fitted.height > maxHeight) {
-            return;
+            return false;
         }
         fitted = {std::max(fitted.width, minWidth), std::max(fitted.height, minHeight)};
 
@@ -223,20 +261,24 @@ private:
             if (grown != before) {
                 setScreenSize(display, root, before);
             }
-            return;
+            return false;
         }
         if (fitted != grown) {
             setScreenSize(display, root, fitted);
         }
+        return true;
     }
 
     // Keeps the screen's physical size in step, so its dots per inch stay as they were.
     static void setScreenSize(Display* display, Window root, ScreenSize size) {
         const int screen = DefaultScreen(display);
+        const auto mmPerPixel = [](int mm, int pixels) {
+            return mm > 0 && pixels > 0 ? static_cast<double>(mm) / pixels : 25.4 / 96;
+        };
         const double mmPerPixelX =
-            static_cast<double>(DisplayWidthMM(display, screen)) / DisplayWidth(display, screen);
+            mmPerPixel(DisplayWidthMM(display, screen), DisplayWidth(display, screen));
         const double mmPerPixelY =
-            static_cast<double>(DisplayHeightMM(display, screen)) / DisplayHeight(display, screen);
+            mmPerPixel(DisplayHeightMM(display, screen), DisplayHeight(display, screen));
         XRRSetScreenSize(display, root, size.width, size.height,
                          static_cast<int>(size.width * mmPerPixelX + 0.5),
                          static_cast<int>(size.height * mmPerPixelY + 0.5));
