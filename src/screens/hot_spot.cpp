@@ -15,6 +15,10 @@ constexpr int picMenuLeft = 3720;
 constexpr int picMenuTop = 1560;
 constexpr int underlineBelowHotSpotTop = 650;
 const QColor underlineYellow(255, 255, 0);
+// Halves go up on both sides of zero; nothing else is ever a tie.
+static_assert(twipsToPixels(75) == 6 && twipsToPixels(2550) == 213 && twipsToPixels(3270) == 273);
+static_assert(twipsToPixels(-6) == 0 && twipsToPixels(-7) == -1 && twipsToPixels(-18) == -1);
+
 } // namespace
 
 QRect twipsToPixels(const TwipsRect& rect) {
