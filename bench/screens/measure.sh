@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Measures the game on a private X server against the plainest Qt Widgets window, in the
+# same run on the same machine:
+#   - start: process start to the first window on the screen (median of several starts)
+#   - memory: resident set with the board up, and with the yardstick window up
+#   - click: a click on a covered card to the card painted on the screen (median); the first
+#     card of a turn is painted by the event loop, the second one right before its cue
+# Usage: bench/screens/measure.sh [BUILD_DIR]   (default: build). Needs Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+probe=$build/bench/screens/screen_probe
+yardstick=$build/bench/screens/trivial_window
+game=$build/bin/dublo
+starts=${DUBLO_MEASURE_STARTS:-10}
+for needed in "$probe" "$yardstick" "$game"; do
+    [ -x "$needed" ] || { echo "measure.sh: $needed is not built" >&2; exit 1; }
+done
+
+runtime=$(mktemp -d)
+display=:$((150 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+running=()
+finish() {
+    for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap finish EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+stop() { # ends a program this script started, and waits until its window is gone
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
+    sleep 0.3
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+rss() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+place() { # left and top of card place n
+    echo $((30 + 100 * (($1 - 1) % 8))) $((30 + 90 * (($1 - 1) / 8)))
+}
+
+# Start to first window: both first windows stand in the middle of the screen.
+game_starts=() yardstick_starts=()
+for _ in $(seq "$starts"); do
+    read -r ms pid < <("$probe" start 512 384 "$game"); stop "$pid"; game_starts+=("$ms")
+    read -r ms pid < <("$probe" start 512 384 "$yardstick"); stop "$pid"; yardstick_starts+=("$ms")
+done
+
+# The yardstick: memory with its window up, then clicks on its picture.
+read -r _ pid < <("$probe" start 512 384 "$yardstick"); running+=("$pid")
+sleep 1
+yardstick_rss=$(rss "$pid")
+yardstick_clicks=()
+for _ in $(seq 20); do
+    yardstick_clicks+=("$("$probe" click 355 258 80 80)")
+    sleep 0.1
+done
+stop "$pid"
+
+# The game: notice "Ne", menu "Nová hra", level "Amatér", then the board.
+read -r _ pid < <("$probe" start 512 384 "$game"); running+=("$pid")
+sleep 1
+"$probe" tap 510 513; sleep 2
+"$probe" tap 470 210; sleep 3
+"$probe" tap 470 238; sleep 3
+game_rss=$(rss "$pid")
+first_cards=() second_cards=()
+for turn in 1 2 3 4 5 6 7 8; do
+    read -r x y < <(place $((turn * 8 - 7)))
+    ms=$("$probe" click "$x" "$y" 80 80 2>/dev/null) && first_cards+=("$ms")
+    read -r x y < <(place $((turn * 8 - 4)))
+    ms=$("$probe" click "$x" "$y" 80 80 2>/dev/null) && second_cards+=("$ms")
+    sleep 6 # the cue, the computer's turn and its cues
+done
+stop "$pid"
+
+g_start=$(printf '%s\n' "${game_starts[@]}" | median)
+y_start=$(printf '%s\n' "${yardstick_starts[@]}" | median)
+g_first=$(printf '%s\n' "${first_cards[@]}" | median)
+g_second=$(printf '%s\n' "${second_cards[@]}" | median)
+y_click=$(printf '%s\n' "${yardstick_clicks[@]}" | median)
+awk -v gs="$g_start" -v ys="$y_start" -v gr="$game_rss" -v yr="$yardstick_rss" \
+    -v gf="$g_first" -v g2="$g_second" -v yc="$y_click" -v n="$starts" \
+    -v nf="${#first_cards[@]}" -v n2="${#second_cards[@]}" 'BEGIN {
+    printf "%-44s %12s %12s %7s\n", "measure", "game", "yardstick", "ratio"
+    printf "%-44s %12.1f %12.1f %7.2f\n", "start to first window, ms (median of " n ")", gs, ys, gs / ys
+    printf "%-44s %12d %12d %7.2f\n", "resident memory, KiB (board up)", gr, yr, gr / yr
+    printf "%-44s %12.2f %12.2f %7.2f\n", "click to card painted, ms (first card, " nf ")", gf, yc, gf / yc
+    printf "%-44s %12.2f %12.2f %7.2f\n", "click to card painted, ms (second card, " n2 ")", g2, yc, g2 / yc
+}'
