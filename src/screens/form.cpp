@@ -97,6 +97,18 @@ QWidget& Form::window() {
     return *widget_;
 }
 
+std::unique_ptr<QWidget> makeFullScreenWindow(const char* objectName) {
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window->setObjectName(QString::fromLatin1(objectName));
+    window->setWindowTitle(QStringLiteral("Form1"));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->resize(1024, 768);
+    return window;
+}
+
 void Form::closeRequested() {
     if (closeHandler_) {
         closeHandler_();

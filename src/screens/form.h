@@ -68,4 +68,8 @@ private:
     std::function<void()> unloadListener_;
 };
 
+// The on-screen window the three full-screen windows share: borderless, black, the
+// caption "Form1" that no title bar shows, 1024 x 768 until shown full screen.
+std::unique_ptr<QWidget> makeFullScreenWindow(const char* objectName);
+
 } // namespace dublo

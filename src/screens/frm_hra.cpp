@@ -67,14 +67,7 @@ FrmHra::~FrmHra() {
 }
 
 std::unique_ptr<QWidget> FrmHra::createWindow() {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window->setObjectName(QStringLiteral("FrmHra"));
-    window->setWindowTitle(QStringLiteral("Form1"));
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->resize(1024, 768);
+    auto window = makeFullScreenWindow("FrmHra");
 
     Controls controls;
     controls.window = window.get();

@@ -33,6 +33,14 @@ struct Program {
         }
         return text;
     }
+    // notice "Ne", menu "Nová hra", a level: a freshly dealt board.
+    void walkToBoard() {
+        windows.start();
+        windows.openMainMenuFromNotice();
+        windows.openLevelWindow();
+        random.dealInOrder();
+        windows.openBoard();
+    }
     QStringList states() {
         return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
                 state(windows.frmHra())};
@@ -92,11 +100,7 @@ private slots:
 
     void endingClosesEveryWindowAtOnceAndStopsOnce() {
         Program program;
-        program.windows.start();
-        program.windows.openMainMenuFromNotice();
-        program.windows.openLevelWindow();
-        program.random.dealInOrder();
-        program.windows.openBoard();
+        program.walkToBoard();
         program.windows.leaveBoard(NextWindow::MainMenu);
 
         program.windows.endProgram();
@@ -113,11 +117,7 @@ private slots:
     // Input that is still queued when the program ends is not handled any more.
     void inputAfterTheEndGoesNowhere() {
         Program program;
-        program.windows.start();
-        program.windows.openMainMenuFromNotice();
-        program.windows.openLevelWindow();
-        program.random.dealInOrder();
-        program.windows.openBoard();
+        program.walkToBoard();
         auto* place =
             program.windows.frmHra().window().findChild<PictureBox*>(QStringLiteral("PicP"));
         QVERIFY(place);
@@ -141,11 +141,7 @@ private slots:
     // Once the notice is answered it stays loaded, hidden: unloading the board does not end.
     void leavingTheBoardDoesNotEndTheProgram() {
         Program program;
-        program.windows.start();
-        program.windows.openMainMenuFromNotice();
-        program.windows.openLevelWindow();
-        program.random.dealInOrder();
-        program.windows.openBoard();
+        program.walkToBoard();
         program.windows.leaveBoard(NextWindow::LevelWindow);
         QCOMPARE(program.stops, 0);
     }
@@ -153,11 +149,7 @@ private slots:
     // A close request (Alt+F4) on a borderless full-screen window ends the game.
     void closeRequestOnTheBoardEndsTheProgram() {
         Program program;
-        program.windows.start();
-        program.windows.openMainMenuFromNotice();
-        program.windows.openLevelWindow();
-        program.random.dealInOrder();
-        program.windows.openBoard();
+        program.walkToBoard();
         program.windows.frmHra().window().close();
         QCOMPARE(program.stops, 1);
     }
