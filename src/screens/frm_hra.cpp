@@ -1,11 +1,10 @@
 #include "screens/frm_hra.h"
 
+#include "media/pictures/picture_store.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>
-
-#include "media/pictures/picture_store.h"
 
 namespace dublo {
 
@@ -19,8 +18,8 @@ constexpr int placeTop(int n) {
     return 30 + 90 * ((n - 1) / 8);
 }
 constexpr int PlaceSize = 80;
-const QColor LightCyan(192, 255, 255);
-const QColor Yellow(255, 255, 0);
+constexpr QColor LightCyan(192, 255, 255);
+constexpr QColor Yellow(255, 255, 0);
 
 // Point sizes of the design turned into pixels at its 120 dpi.
 constexpr int CaptionPixels = 43; // 25.8 pt
