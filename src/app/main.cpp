@@ -1,6 +1,6 @@
 // Dublo: pexeso for one player against the computer.
 
-#include "app/display_sync.h"
+#include "app/display_check.h"
 #include "app/window_registry.h"
 #include "game/random_source.h"
 #include "screens/display_mode.h"

@@ -1,6 +1,6 @@
 #include "app/window_registry.h"
 
-#include "app/display_sync.h"
+#include "app/display_check.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -84,7 +84,6 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(random_, cues_, *this);
-        board_->setDisplaySync(syncWithDisplay);
         watch(*board_, true);
     }
     return *board_;

@@ -1,5 +1,7 @@
 #include "screens/frm_hra.h"
 
+#include "screens/display_sync.h"
+
 #include "media/pictures/picture_store.h"
 #include "screens/picture_box.h"
 
@@ -187,9 +189,7 @@ void FrmHra::showChanges() {
         controls_.window->repaint(dirty_);
         dirty_ = QRegion();
     }
-    if (displaySync_) {
-        displaySync_();
-    }
+    syncWithDisplay();
 }
 
 void FrmHra::onPlaceClicked(PictureBox* box, int n) {

@@ -10,7 +10,6 @@
 #include <QRegion>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 
@@ -34,7 +33,6 @@ public:
 
     // Makes sure that what the window has flushed has reached the display server,
     // not only the connection's buffer; the program hands in its platform's way.
-    void setDisplaySync(std::function<void()> sync) { displaySync_ = std::move(sync); }
 
     // TableView
     void placeChanged(int place) override;
@@ -67,7 +65,6 @@ private:
     GameTable table_;
     Controls controls_;
     QRegion dirty_;
-    std::function<void()> displaySync_;
 };
 
 } // namespace dublo

@@ -2,6 +2,7 @@
 
 #include "game/cues.h"
 #include "media/pictures/picture_store.h"
+#include "screens/display_sync.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ QTimer* makeTimer(QWidget& window, const char* name) {
 } // namespace
 
 std::unique_ptr<QWidget> FrmMenu::createWindow() {
-    auto window = makeMenuWindow("FrmMenu");
+    auto window = makeFullScreenWindow("FrmMenu");
 
     picture_ = buildMenuPicture(*window, mainMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });

@@ -3,6 +3,7 @@
 #include "game/cues.h"
 #include "game/difficulty.h"
 #include "media/pictures/picture_store.h"
+#include "screens/display_sync.h"
 #include "screens/picture_box.h"
 
 #include <QEvent>
@@ -50,7 +51,7 @@ private:
 } // namespace
 
 std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
-    auto window = makeMenuWindow("FrmObtiznost");
+    auto window = makeFullScreenWindow("FrmObtiznost");
 
     picture_ = buildMenuPicture(*window, levelMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });

@@ -2,11 +2,7 @@
 
 #include "screens/picture_box.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-
-// Xlib last: its macros would clash with the Qt headers.
-#include <X11/Xlib.h>
 
 namespace dublo {
 
@@ -91,33 +87,6 @@ MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
                          [onClick, index = static_cast<int>(i)] { onClick(index); });
     }
     return menu;
-}
-
-std::unique_ptr<QWidget> makeMenuWindow(const char* objectName) {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window->setObjectName(objectName);
-    window->setWindowTitle("Form1");
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->resize(1024, 768);
-    return window;
-}
-
-// repaint() paints the window into its backing store and hands that to the window system
-// at once; on X11 a round trip then waits until the server has taken the picture, so it
-// is up before the cue takes the thread.
-void showChangesNow(QWidget& window) {
-    if (!window.isVisible()) {
-        return;
-    }
-    window.repaint();
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (Display* display = x11->display()) {
-            XSync(display, False);
-        }
-    }
 }
 
 } // namespace dublo

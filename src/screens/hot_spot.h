@@ -70,11 +70,4 @@ MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
                              std::span<const TwipsRect> hotSpots, const TwipsRect& underline,
                              std::function<void(int)> onClick);
 
-// A black, borderless full-screen menu window captioned "Form1", named `objectName`.
-std::unique_ptr<QWidget> makeMenuWindow(const char* objectName);
-
-// Puts every change made so far to `window` on the screen at once: a cue is about to
-// block the program until it ends.
-void showChangesNow(QWidget& window);
-
 } // namespace dublo

@@ -1,6 +1,4 @@
-#include "app/display_sync.h"
-
-#include <QGuiApplication>
+#include "app/display_check.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -17,23 +15,6 @@ std::string_view environment(const char* name) {
     return value ? std::string_view(value) : std::string_view();
 }
 } // namespace
-
-void syncWithDisplay() {
-#if defined(DUBLO_HAVE_XCB) && QT_CONFIG(xcb)
-    auto* application = qGuiApp;
-    if (!application) {
-        return;
-    }
-    if (auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (xcb_connection_t* connection = x11->connection()) {
-            // A round trip: the reply comes only after the server has handled every
-            // earlier request of this connection, the window's pictures among them.
-            xcb_flush(connection);
-            free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-        }
-    }
-#endif
-}
 
 bool displayAvailable(std::string& problem) {
     const std::string_view platform = environment("QT_QPA_PLATFORM");

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace dublo {
+
+// Waits until the display server has handled every request the program has sent it,
+// the pictures just flushed included. Does nothing where the platform needs no such
+// wait (or offers no way to do it): the offscreen platform of the tests, for one.
+void syncWithDisplay();
+
+// A sound is about to block the user-interface thread: paints every pending change of
+// the window now and waits until the display server has it on the screen.
+void showChangesNow(QWidget& window);
+
+} // namespace dublo
