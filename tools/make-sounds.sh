@@ -105,9 +105,9 @@ tone() {
 brass() {
   local o=$1 dur=$2
   shift 2
-  local spec=()
-  for n in "$@"; do spec+=(sawtooth "$n" sawtooth "$n"); done
-  sox -n -r "$rate" "$work/brass.wav" synth "$dur" "${spec[@]}" remix - vol 0.5 \
+  local partials=()
+  for n in "$@"; do partials+=(sawtooth "$n" sawtooth "$n"); done
+  sox -n -r "$rate" "$work/brass.wav" synth "$dur" "${partials[@]}" remix - vol 0.5 \
     lowpass 2200 lowpass 3500 fade q 0.02 -0 0.06
   # A chorus-like thickening: mix with a copy raised by four cents.
   sox "$work/brass.wav" "$work/brass-bent.wav" pitch 4
