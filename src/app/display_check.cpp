@@ -1,5 +1,8 @@
 #include "app/display_check.h"
 
+#include <QDir>
+#include <QLibraryInfo>
+
 #include <cstdlib>
 #include <string_view>
 
@@ -14,6 +17,13 @@ std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
 }
+
+// Qt goes for Wayland only through its Wayland platform plugin, a separate package.
+bool waylandPluginInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
 } // namespace
 
 bool displayAvailable(std::string& problem) {
@@ -24,10 +34,11 @@ bool displayAvailable(std::string& problem) {
         return true; // offscreen, wayland, vnc …: the chosen platform will tell
     }
     if (x11.empty()) {
-        if (!wayland.empty() && platform.empty()) {
+        if (!wayland.empty() && platform.empty() && waylandPluginInstalled()) {
             return true;
         }
-        problem = "no display: DISPLAY is not set";
+        problem = wayland.empty() ? "no display: DISPLAY is not set"
+                                  : "no X display (DISPLAY is not set) and no Qt Wayland support";
         return false;
     }
 #if defined(DUBLO_HAVE_XCB)
