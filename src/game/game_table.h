@@ -22,7 +22,6 @@ public:
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
-    void fill(const T& value) { items_.fill(value); }
 
 private:
     std::array<T, N> items_{};
