@@ -1,9 +1,9 @@
 // Dublo: pexeso for one player against the computer.
 
-#include "app/display_check.h"
 #include "app/window_registry.h"
 #include "game/random_source.h"
-#include "screens/display_mode.h"
+#include "platform/display_check.h"
+#include "platform/display_mode.h"
 
 #include <QApplication>
 #include <QIcon>

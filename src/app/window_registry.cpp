@@ -1,6 +1,5 @@
 #include "app/window_registry.h"
 
-#include "app/display_check.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"

@@ -3,7 +3,7 @@
 #include "game/cue_player.h"
 #include "game/random_source.h"
 #include "game/table_view.h"
-#include "screens/display_mode.h"
+#include "platform/display_mode.h"
 #include "screens/navigation.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "screens/frm_hra.h"
 
 #include "media/pictures/picture_store.h"
-#include "screens/display_sync.h"
+#include "platform/display_sync.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "game/cues.h"
 #include "game/difficulty.h"
 #include "media/pictures/picture_store.h"
-#include "screens/display_sync.h"
+#include "platform/display_sync.h"
 #include "screens/picture_box.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/display_mode.h"
+#include "platform/display_mode.h"
 #include "screens/form.h"
 #include "screens/navigation.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/cue_player.h"
 #include "game/random_source.h"
-#include "screens/display_mode.h"
+#include "platform/display_mode.h"
 
 #include <deque>
 #include <functional>

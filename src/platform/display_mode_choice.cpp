@@ -1,4 +1,4 @@
-#include "screens/display_mode_choice.h"
+#include "platform/display_mode_choice.h"
 
 #include <algorithm>
 #include <cmath>

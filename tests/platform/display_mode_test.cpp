@@ -1,7 +1,7 @@
 // Which display mode the notice's "Ano" switches to, and on which output.
 
-#include "screens/display_mode.h"
-#include "screens/display_mode_choice.h"
+#include "platform/display_mode.h"
+#include "platform/display_mode_choice.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "platform/display_check.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#if defined(DUBLO_HAVE_XCB)
 #include <xcb/xcb.h>
-#endif
 
 namespace dublo {
 
@@ -41,7 +39,6 @@ bool displayAvailable(std::string& problem) {
                                   : "no X display (DISPLAY is not set) and no Qt Wayland support";
         return false;
     }
-#if defined(DUBLO_HAVE_XCB)
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -49,7 +46,6 @@ bool displayAvailable(std::string& problem) {
         problem = "cannot open display " + std::string(x11);
         return false;
     }
-#endif
     return true;
 }
 

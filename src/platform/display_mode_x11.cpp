@@ -1,5 +1,5 @@
-#include "screens/display_mode.h"
-#include "screens/display_mode_choice.h"
+#include "platform/display_mode.h"
+#include "platform/display_mode_choice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

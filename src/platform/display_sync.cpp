@@ -1,18 +1,16 @@
-#include "screens/display_sync.h"
+#include "platform/display_sync.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdlib>
 
-#if defined(DUBLO_HAVE_XCB)
 #include <xcb/xcb.h>
-#endif
 
 namespace dublo {
 
 void syncWithDisplay() {
-#if defined(DUBLO_HAVE_XCB) && QT_CONFIG(xcb)
+#if QT_CONFIG(xcb)
     auto* application = qGuiApp;
     if (!application) {
         return;

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Fails when a C++ file kept in git is not formatted as .clang-format says. Changes nothing;
+# `clang-format -i FILE` puts a file right.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+[ ${#files[@]} -eq 0 ] && exit 0
+clang-format --dry-run --Werror "${files[@]}"
