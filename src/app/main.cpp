@@ -1,5 +1,6 @@
 // Dublo: pexeso for one player against the computer.
 
+#include "app/command_line.h"
 #include "app/window_registry.h"
 #include "game/random_source.h"
 #include "platform/display_check.h"
@@ -15,6 +16,13 @@
 #include "media/sound/sdl_cue_player.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before anything looks for a display.
+    const dublo::CommandLine line =
+        dublo::readCommandLine(dublo::argumentsOf(argc, argv), QStringLiteral(DUBLO_VERSION));
+    if (line.action != dublo::CommandLine::Action::Play) {
+        return dublo::finishWithoutPlaying(line);
+    }
+
     std::string problem;
     if (!dublo::displayAvailable(problem)) {
         std::fprintf(stderr, "dublo: %s\n", problem.c_str());

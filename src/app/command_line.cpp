@@ -1,0 +1,138 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace dublo {
+
+namespace {
+
+// Arguments that Qt's application object takes out of argv itself. They are accepted here
+// without a word in --help, all but the two the display check needs to know.
+struct QtArgument {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtArgument hiddenQtArguments[] = {
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"name", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+QString programName(const QStringList& arguments) {
+    return arguments.isEmpty() ? QStringLiteral("dublo")
+                               : QFileInfo(arguments.constFirst()).fileName();
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments, const QString& version) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pexeso, the memory card game, for one player against the computer."));
+    // Qt's own arguments are written with one dash: -platform, -display.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
+                                         QStringLiteral("Show the version and end."));
+    parser.addOption(help);
+    parser.addOption(showVersion);
+
+    // The game's own options go here, each with a field in CommandLine.
+
+    const QCommandLineOption platform(
+        QStringLiteral("platform"),
+        QStringLiteral("Qt's window system plugin (xcb, wayland, offscreen …)."),
+        QStringLiteral("name"));
+    const QCommandLineOption display(QStringLiteral("display"),
+                                     QStringLiteral("The X display to open, as in DISPLAY."),
+                                     QStringLiteral("display"));
+    parser.addOption(platform);
+    parser.addOption(display);
+    for (const QtArgument& argument : hiddenQtArguments) {
+        QCommandLineOption option(QString::fromLatin1(argument.name));
+        if (argument.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLine line;
+    const QString name = programName(arguments);
+    if (!parser.parse(arguments)) {
+        line.action = CommandLine::Action::Refuse;
+        line.message = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(name, parser.errorText());
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::ShowHelp;
+        QString text = parser.helpText();
+        // Without an application object Qt does not know the program's name.
+        text.replace(QStringLiteral("<executable_name>"), name);
+        line.message = text;
+        return line;
+    }
+    if (parser.isSet(showVersion)) {
+        line.action = CommandLine::Action::ShowVersion;
+        line.message = QStringLiteral("%1 %2\n").arg(name, version);
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.action = CommandLine::Action::Refuse;
+        line.message = QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help'.\n")
+                           .arg(name, parser.positionalArguments().constFirst());
+        return line;
+    }
+    line.platform = parser.value(platform);
+    line.display = parser.value(display);
+    return line;
+}
+
+QStringList argumentsOf(int argc, const char* const argv[]) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+int finishWithoutPlaying(const CommandLine& line) {
+    const QByteArray text = line.message.toLocal8Bit();
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        std::fputs(text.constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Action::Refuse:
+        std::fputs(text.constData(), stderr);
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return 0;
+}
+
+} // namespace dublo

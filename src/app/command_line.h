@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace dublo {
+
+// What the command line asks of the program. The game itself needs no arguments; these
+// are the ones a user or a desktop menu may still give it.
+struct CommandLine {
+    enum class Action {
+        Play,        // start the game
+        ShowHelp,    // print `message` on standard output and end with status 0
+        ShowVersion, // the same, for --version
+        Refuse,      // print `message` on standard error and end with status 2
+    };
+    Action action = Action::Play;
+    QString message;
+
+    // Qt's own window-system arguments, read here only to be known before the display is
+    // looked at; they stay in argv for the application object. Empty when not given.
+    QString platform; // -platform NAME
+    QString display;  // -display NAME (X11)
+};
+
+// Reads the program's arguments, the program's name first. Needs no application object,
+// so that --help and --version answer where there is no display at all.
+CommandLine readCommandLine(const QStringList& arguments, const QString& version);
+
+// argv as text, before any application object exists.
+QStringList argumentsOf(int argc, const char* const argv[]);
+
+// Prints what a ShowHelp, ShowVersion or Refuse asks for and returns the exit status.
+int finishWithoutPlaying(const CommandLine& line);
+
+} // namespace dublo

@@ -1,0 +1,32 @@
+# The program's --help, --version and a wrong argument, where there is no display at all:
+# they answer without looking for one.
+# Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> -P command_line.cmake
+function(run_dublo)
+  execute_process(
+    COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${PROGRAM} ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 20)
+  set(result "${result}" PARENT_SCOPE)
+  set(output "${output}" PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+foreach(flag --help -h)
+  run_dublo(${flag})
+  if(NOT result STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output MATCHES "^Usage: dublo "
+     OR NOT output MATCHES "--version" OR NOT output MATCHES "--help"
+     OR NOT output MATCHES "-platform")
+    message(FATAL_ERROR "${flag}: exit '${result}', stdout '${output}', stderr '${errors}'")
+  endif()
+endforeach()
+
+run_dublo(--version)
+if(NOT result STREQUAL "0" OR NOT output STREQUAL "dublo ${VERSION}\n")
+  message(FATAL_ERROR "--version: exit '${result}', stdout '${output}', stderr '${errors}'")
+endif()
+
+foreach(wrong --nosuch extra -platform)
+  run_dublo(${wrong})
+  if(NOT result STREQUAL "2" OR NOT output STREQUAL "" OR NOT errors MATCHES "^dublo: ")
+    message(FATAL_ERROR "${wrong}: exit '${result}', stdout '${output}', stderr '${errors}'")
+  endif()
+endforeach()

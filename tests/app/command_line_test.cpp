@@ -1,0 +1,70 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dublo {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine read(const QStringList& arguments) {
+    return readCommandLine(QStringList{QStringLiteral("/usr/games/dublo")} + arguments,
+                           QStringLiteral("1.00"));
+}
+
+struct Case {
+    QStringList arguments;
+    Action action;
+    QString platform;
+    QString display;
+};
+
+TEST(CommandLine, ActionAndQtsWindowSystemArguments) {
+    const std::vector<Case> cases = {
+        {{}, Action::Play, {}, {}},
+        {{"--help"}, Action::ShowHelp, {}, {}},
+        {{"-h"}, Action::ShowHelp, {}, {}},
+        {{"--version"}, Action::ShowVersion, {}, {}},
+        {{"-v"}, Action::ShowVersion, {}, {}},
+        {{"-platform", "offscreen"}, Action::Play, "offscreen", {}},
+        {{"--platform", "xcb", "-display", ":5"}, Action::Play, "xcb", ":5"},
+        {{"-display", ":0.0", "-reverse", "-style", "fusion"}, Action::Play, {}, ":0.0"},
+        // Help wins over what else is given, as with most programs.
+        {{"-platform", "nosuch", "--help"}, Action::ShowHelp, "", ""},
+        {{"--nosuch"}, Action::Refuse, {}, {}},
+        {{"-x"}, Action::Refuse, {}, {}},
+        {{"game.txt"}, Action::Refuse, {}, {}},
+        {{"-platform"}, Action::Refuse, {}, {}},
+        {{"-display"}, Action::Refuse, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = read(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.platform, c.platform);
+        EXPECT_EQ(line.display, c.display);
+    }
+}
+
+TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
+    const CommandLine line = read({"--help"});
+    EXPECT_TRUE(line.message.startsWith("Usage: dublo [options]")) << line.message.toStdString();
+    for (const char* option : {"--help", "--version", "--platform <name>", "--display <display>"}) {
+        EXPECT_TRUE(line.message.contains(QLatin1String(option))) << option;
+    }
+    // Qt's less useful arguments are accepted but not advertised.
+    EXPECT_FALSE(line.message.contains("stylesheet"));
+}
+
+TEST(CommandLine, VersionAndRefusalMessages) {
+    EXPECT_EQ(read({"--version"}).message, "dublo 1.00\n");
+    const CommandLine refused = read({"--nosuch"});
+    EXPECT_TRUE(refused.message.startsWith("dublo: ")) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains("nosuch"));
+    EXPECT_TRUE(refused.message.endsWith("Try 'dublo --help'.\n"));
+}
+
+} // namespace
+} // namespace dublo
