@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace dublo {
 
@@ -39,21 +41,57 @@ public:
     }
 };
 
+// Keys go to the focus control of the window the program has made active, whatever
+// window the display server addressed them to. The server binds a key to the focus of
+// the moment it is pressed; a key pressed while a cue plays, or before a window just
+// shown has been activated, would otherwise reach a window the program has left behind.
+// Handled after the cue, it meets the windows as they then stand. Clicks stay with the
+// window under the pointer.
+class KeysToActiveWindow final : public QObject {
+public:
+    explicit KeysToActiveWindow(std::function<QWidget*()> activeWindow)
+        : activeWindow_(std::move(activeWindow)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+            return false;
+        }
+        // Keys from the platform reach a top-level window first, then its focus control.
+        auto* addressed = qobject_cast<QWindow*>(watched);
+        if (!addressed) {
+            return false;
+        }
+        const QWidget* active = activeWindow_();
+        QWindow* target = active && active->isVisible() ? active->windowHandle() : nullptr;
+        if (!target || target == addressed) {
+            return false;
+        }
+        QCoreApplication::sendEvent(target, event);
+        return true;
+    }
+
+private:
+    std::function<QWidget*()> activeWindow_;
+};
+
 } // namespace
 
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
                                std::function<void()> stopProcess)
-    : random_(random), cues_(cues), display_(display), stopProcess_(std::move(stopProcess)) {
+    : random_(random), cues_(cues), display_(display), stopProcess_(std::move(stopProcess)),
+      keyRouting_(std::make_unique<KeysToActiveWindow>([this] { return activeWindow(); })) {
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
+    }
+    if (auto* application = QCoreApplication::instance()) {
+        application->installEventFilter(keyRouting_.get());
     }
 }
 
 WindowRegistry::~WindowRegistry() = default;
 
 void WindowRegistry::start() {
-    frmWar().load();
-    frmWar().show();
+    run({{Op::Show, Window::War}});
 }
 
 FrmWar& WindowRegistry::frmWar() {
@@ -120,6 +158,7 @@ void WindowRegistry::run(std::initializer_list<Step> steps) {
         switch (step.op) {
         case Op::Show:
             target.show();
+            active_ = step.window;
             break;
         case Op::Hide:
             target.hide();
@@ -187,6 +226,28 @@ void WindowRegistry::endProgram() {
         }
     }
     stopProcess_();
+}
+
+QWidget* WindowRegistry::activeWindow() const {
+    if (!active_) {
+        return nullptr;
+    }
+    Form* active = nullptr;
+    switch (*active_) {
+    case Window::War:
+        active = war_.get();
+        break;
+    case Window::Menu:
+        active = menu_.get();
+        break;
+    case Window::Level:
+        active = level_.get();
+        break;
+    case Window::Board:
+        active = board_.get();
+        break;
+    }
+    return active && active->isLoaded() ? &active->window() : nullptr;
 }
 
 // The program also ends when no window is loaded any more: closing the notice by its

@@ -8,8 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
+class QWidget;
 
 namespace dublo {
 
@@ -61,6 +63,7 @@ private:
     Form& form(Window window);
     void watch(Form& form, bool fullScreen);
     void windowUnloaded();
+    QWidget* activeWindow() const;
 
     RandomSource& random_;
     CuePlayer& cues_;
@@ -72,6 +75,9 @@ private:
     std::unique_ptr<FrmObtiznost> level_;
     std::unique_ptr<FrmHra> board_;
 
+    // The window the program made active last: keys go to its focus control.
+    std::optional<Window> active_;
+    std::unique_ptr<QObject> keyRouting_;
     std::unique_ptr<QObject> inputBlock_;
     bool ended_ = false;
 };

@@ -58,6 +58,7 @@ void Form::show() {
     }
     widget_->raise();
     widget_->activateWindow();
+    onShown();
 }
 
 void Form::hide() {

@@ -57,6 +57,9 @@ protected:
     virtual void onLoad() {}
     // Runs just before the controls are destroyed: drop every pointer to them.
     virtual void onUnload() {}
+    // Runs when the program has shown the window and asked for it to be activated. The
+    // window system activates it a little later; keys pressed meanwhile already go to it.
+    virtual void onShown() {}
     // Full-screen windows cover the whole screen when shown.
     virtual bool fullScreen() const { return true; }
 

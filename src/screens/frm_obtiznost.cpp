@@ -28,27 +28,38 @@ constexpr std::array<Level, 3> levels = {{{cue::Amater, level::Amater},
                                           {cue::Pokrocily, level::Pokrocily},
                                           {cue::Profesional, level::Profesional}}};
 
+} // namespace
+
 // Gives the focus back to the picture whenever the window becomes active, so Escape
-// works at once however the window was reached.
+// works at once however the window was reached. The program shows the window and gives
+// the picture the focus at once (onShown); the activation that the window system reports
+// a moment later is that same one, and keys handled in between (Tab) keep their effect.
 class FocusOnActivation final : public QObject {
 public:
     FocusOnActivation(QWidget& window, QWidget& target) : QObject(&window), target_(target) {
         window.installEventFilter(this);
     }
 
+    void shownByProgram() {
+        target_.setFocus(Qt::ActiveWindowFocusReason);
+        shownByProgram_ = true;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowActivate) {
-            target_.setFocus(Qt::ActiveWindowFocusReason);
+            if (!shownByProgram_) {
+                target_.setFocus(Qt::ActiveWindowFocusReason);
+            }
+            shownByProgram_ = false;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget& target_;
+    bool shownByProgram_ = false;
 };
-
-} // namespace
 
 std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
     auto window = makeFullScreenWindow("FrmObtiznost");
@@ -58,13 +69,22 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
 
-    new FocusOnActivation(*window, *picture_.picMenu);
+    focusOnActivation_ = new FocusOnActivation(*window, *picture_.picMenu);
     picture_.picMenu->setFocus();
     return window;
 }
 
 void FrmObtiznost::onUnload() {
     picture_ = {};
+    focusOnActivation_ = nullptr;
+}
+
+// The picture has the focus as soon as the window is in front, before the window system
+// has activated it: a key queued meanwhile finds it there.
+void FrmObtiznost::onShown() {
+    if (focusOnActivation_) {
+        focusOnActivation_->shownByProgram();
+    }
 }
 
 void FrmObtiznost::PMenu_Click(int index) {
@@ -79,9 +99,11 @@ void FrmObtiznost::PMenu_Click(int index) {
 }
 
 // A key that reaches the picture from the underline (Tab moved the focus there) is not
-// the picture's: only a key pressed while the picture itself has the focus counts.
+// the picture's: only a key pressed while the picture itself has the window's focus
+// counts, also when the window system has not yet reported the window active.
 void FrmObtiznost::PicMenu_KeyDown(int key) {
-    if (key == Qt::Key_Escape && picture_.picMenu && picture_.picMenu->hasFocus()) {
+    if (key == Qt::Key_Escape && picture_.picMenu &&
+        picture_.picMenu->window()->focusWidget() == picture_.picMenu) {
         navigation_.backToMainMenu();
     }
 }

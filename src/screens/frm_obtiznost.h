@@ -7,6 +7,8 @@
 
 namespace dublo {
 
+class FocusOnActivation;
+
 // The level window: the level picture with a hot spot over each of "Amatér",
 // "Pokročilý" and "Profesionál" and the yellow underline. A click on a word sets
 // `Difficulty` and opens a freshly dealt board; Escape on the picture returns to the
@@ -18,6 +20,7 @@ public:
 protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onUnload() override;
+    void onShown() override;
     bool fullScreen() const override { return true; }
 
 private:
@@ -26,7 +29,8 @@ private:
 
     Navigation& navigation_;
     CuePlayer& cues_;
-    MenuPicture picture_; // valid while the window is loaded
+    MenuPicture picture_;                            // valid while the window is loaded
+    FocusOnActivation* focusOnActivation_ = nullptr; // owned by the window
 };
 
 } // namespace dublo

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -20,8 +21,28 @@ const char* const noticeText =
     "počítač nepodporuje dejte buď Ne, ale nezaručuji 100% běh programu, nebo dejte konec a "
     "program se vypne.";
 
+// A push button that Return and keypad Enter press while it has the focus, as Space
+// does; it is never the window's default button.
+class NoticeButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 QPushButton* makeButton(QWidget& window, const char* name, const char* text, int left) {
-    auto* button = new QPushButton(QString::fromUtf8(text), &window);
+    auto* button = new NoticeButton(QString::fromUtf8(text), &window);
     button->setObjectName(name);
     button->setGeometry(left, 270, 71, 31);
     button->setAutoDefault(false);

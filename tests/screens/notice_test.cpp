@@ -102,8 +102,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
         QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button("Ano"));
-        // Enter is no answer: no button is the default.
-        QTest::keyClick(window().windowHandle(), Qt::Key_Return);
         QCOMPARE(log_, EventLog{});
     }
 
@@ -122,9 +120,38 @@ private slots:
         QCOMPARE(log_, expected);
     }
 
-    void spaceAnswersOnTheFocusedButton() {
-        QTest::keyClick(window().windowHandle(), Qt::Key_Space);
-        QCOMPARE(log_, (EventLog{"switchTo1024x768", "openMainMenuFromNotice"}));
+    // The platform's button keys press the focused button: Space, Return and keypad Enter.
+    // No button is the default, so a key answers for the button that has the focus only.
+    void buttonKeysAnswerOnTheFocusedButton_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<EventLog>("expected");
+        const EventLog ano{"switchTo1024x768", "openMainMenuFromNotice"};
+        const EventLog ne{"openMainMenuFromNotice"};
+        const EventLog konec{"endProgram"};
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        QTest::newRow("Space on Ano") << 0 << int(Qt::Key_Space) << none << ano;
+        QTest::newRow("Return on Ano") << 0 << int(Qt::Key_Return) << none << ano;
+        QTest::newRow("keypad Enter on Ano") << 0 << int(Qt::Key_Enter) << keypad << ano;
+        QTest::newRow("Return on Ne") << 1 << int(Qt::Key_Return) << none << ne;
+        QTest::newRow("keypad Enter on Ne") << 1 << int(Qt::Key_Enter) << keypad << ne;
+        QTest::newRow("Return on Konec") << 2 << int(Qt::Key_Return) << none << konec;
+        QTest::newRow("keypad Enter on Konec") << 2 << int(Qt::Key_Enter) << keypad << konec;
+        QTest::newRow("Ctrl+Return is no button key")
+            << 0 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << EventLog{};
+    }
+    void buttonKeysAnswerOnTheFocusedButton() {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(EventLog, expected);
+        for (int i = 0; i < tabs; ++i) {
+            QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
+        }
+        QTest::keyClick(window().windowHandle(), Qt::Key(key), modifiers);
+        QCOMPARE(log_, expected);
     }
 
     // The close box unloads the notice and answers nothing; with no window left loaded,

@@ -1,0 +1,276 @@
+// Keys pressed while a cue plays wait until the handler has returned and then act on the
+// window the program has put in front, not on the one that had the focus when they were
+// pressed. Driven through the real windows: the test clicks as a player would, and the
+// cue player queues a key, addressed as the display server addresses it (to the window
+// that has the focus at that moment), while a chosen cue "plays".
+
+#include "app/window_registry.h"
+#include "board_doubles.h"
+#include "game/cues.h"
+#include "game/difficulty.h"
+#include "menu_doubles.h"
+#include "screens/frm_hra.h"
+#include "screens/frm_menu.h"
+#include "screens/frm_obtiznost.h"
+#include "screens/frm_war.h"
+#include "screens/picture_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+using namespace dublo;
+using dublo::test::NoDisplaySwitch;
+using dublo::test::RecordingCuePlayer;
+using dublo::test::ScriptedRandom;
+
+namespace {
+
+// A key pressed and let go while the user-interface thread is busy: the display server
+// binds it to the window that has the keyboard focus now, and it waits in the queue.
+void queueKeyToFocusWindow(int key) {
+    QWindow* addressed = QGuiApplication::focusWindow();
+    QVERIFY(addressed);
+    const QString text =
+        key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
+    QCoreApplication::postEvent(addressed,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(addressed,
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+QString state(const Form& form) {
+    if (!form.isLoaded()) {
+        return QStringLiteral("-");
+    }
+    QString text = form.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    if (!form.isEnabled()) {
+        text += QStringLiteral("/off");
+    }
+    return text;
+}
+
+// The control with the keyboard focus, by name; a card place adds its number.
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        return QStringLiteral("none");
+    }
+    const QVariant index = focus->property("index");
+    return index.isValid() && focus->objectName() == QStringLiteral("PicP")
+               ? QStringLiteral("PicP(%1)").arg(index.toInt())
+               : focus->objectName();
+}
+
+struct Program {
+    ScriptedRandom random;
+    RecordingCuePlayer cues;
+    NoDisplaySwitch display;
+    WindowRegistry windows{random, cues, display, [] {}};
+
+    QStringList states() {
+        return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
+                state(windows.frmHra())};
+    }
+
+    // Waits, as a player would, until the window the program put in front is active.
+    static bool waitUntilActive(Form& form) { return QTest::qWaitForWindowActive(&form.window()); }
+    static void clickHotSpot(Form& form, int index) {
+        const QRect spot = test::hotSpot(form.window(), index)->geometry();
+        test::clickAt(form.window(), {spot.center().x(), spot.top() + spot.height() / 4});
+    }
+    void clickPlace(int n) {
+        QWidget& board = windows.frmHra().window();
+        for (auto* place : board.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+            if (place->property("index").toInt() == n) {
+                QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {},
+                                  place->mapTo(&board, place->rect().center()));
+                return;
+            }
+        }
+        QFAIL("no such place");
+    }
+
+    void toMenu() {
+        windows.start();
+        QVERIFY(waitUntilActive(windows.frmWar()));
+        QTest::mouseClick(windows.frmWar().window().findChild<QPushButton*>(QStringLiteral("Ne")),
+                          Qt::LeftButton);
+        QVERIFY(waitUntilActive(windows.frmMenu()));
+    }
+    void toLevelWindow() {
+        toMenu();
+        clickHotSpot(windows.frmMenu(), 0);
+        QVERIFY(waitUntilActive(windows.frmObtiznost()));
+    }
+    // "Amatér" on a board whose neighbouring places 2k - 1 and 2k hold one face.
+    void toBoard() {
+        toLevelWindow();
+        random.dealInOrder();
+        clickHotSpot(windows.frmObtiznost(), 0);
+        QVERIFY(waitUntilActive(windows.frmHra()));
+    }
+
+    // Lets everything queued meanwhile be handled, the windows' activations included.
+    static void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(10);
+        }
+    }
+    static QString front() {
+        const QWidget* active = QApplication::activeWindow();
+        return active ? active->objectName() : QStringLiteral("none");
+    }
+};
+
+enum class Trigger {
+    NewGame,       // "Nová hra" in the main menu
+    Level,         // a level in the level window: "Pokročilý" unless the cue names another
+    PlayerPair,    // places 1 and 2, a pair
+    PlayerMiss,    // places 1 and 3: the computer then takes every pair and wins
+    ComputerMisses // places 1 and 3 (3 keeps the focus), then the computer turns 5 and 7
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+class KeysDuringCuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Difficulty.clear(); }
+
+    void keyQueuedDuringACueActsOnTheWindowInFront_data() {
+        QTest::addColumn<Trigger>("trigger");
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("focus");
+        // notice, menu, level window, board
+        QTest::addColumn<QStringList>("states");
+
+        const QString menu = QStringLiteral("FrmMenu");
+        const QString level = QStringLiteral("FrmObtiznost");
+        const QString board = QStringLiteral("FrmHra");
+        const auto states = [](const char* war, const char* menu, const char* level,
+                               const char* board) {
+            return QStringList{QString::fromLatin1(war), QString::fromLatin1(menu),
+                               QString::fromLatin1(level), QString::fromLatin1(board)};
+        };
+        const auto cue = [](std::string_view text) { return QString::fromLatin1(text); };
+        const QStringList menuOverLevel = states("hidden/off", "shown", "shown", "-");
+        const QStringList levelAlone = states("hidden/off", "-", "shown", "-");
+        const QStringList boardOverLevel = states("hidden/off", "-", "shown", "shown");
+
+        // The level window comes up after "Nová hra": Escape there is row 9.
+        QTest::newRow("Escape during novahra: the level window's Escape")
+            << Trigger::NewGame << cue(cue::NewGame) << int(Qt::Key_Escape) << menu << "none"
+            << states("hidden/off", "shown", "hidden/off", "-");
+        QTest::newRow("Tab during novahra: from the picture to the underline")
+            << Trigger::NewGame << cue(cue::NewGame) << int(Qt::Key_Tab) << level << "Pline"
+            << levelAlone;
+        QTest::newRow("a letter during novahra: nothing")
+            << Trigger::NewGame << cue(cue::NewGame) << int(Qt::Key_A) << level << "PicMenu"
+            << levelAlone;
+
+        // The board comes up after a level's cue, place 1 focused: Escape there is row 10.
+        QTest::newRow("Escape during a level's cue: back from the new board")
+            << Trigger::Level << cue(cue::Pokrocily) << int(Qt::Key_Escape) << level << "PicMenu"
+            << levelAlone;
+        QTest::newRow("Tab during a level's cue: place 2 of the new board")
+            << Trigger::Level << cue(cue::Pokrocily) << int(Qt::Key_Tab) << board << "PicP(2)"
+            << boardOverLevel;
+        QTest::newRow("a letter during a level's cue: nothing")
+            << Trigger::Level << cue(cue::Pokrocily) << int(Qt::Key_X) << board << "PicP(1)"
+            << boardOverLevel;
+
+        // On the board the key waits for the whole click, the computer's turn included.
+        QTest::newRow("Escape during YES.wav")
+            << Trigger::PlayerPair << cue(cue::PlayerPair) << int(Qt::Key_Escape) << level
+            << "PicMenu" << levelAlone;
+        QTest::newRow("a letter during YES.wav")
+            << Trigger::PlayerPair << cue(cue::PlayerPair) << int(Qt::Key_Q) << board << "none"
+            << boardOverLevel;
+        QTest::newRow("Escape during no.wav")
+            << Trigger::ComputerMisses << cue(cue::PlayerMiss) << int(Qt::Key_Escape) << level
+            << "PicMenu" << levelAlone;
+        QTest::newRow("Escape during the computer's miss")
+            << Trigger::ComputerMisses << cue(cue::ComputerMiss) << int(Qt::Key_Escape) << level
+            << "PicMenu" << levelAlone;
+        QTest::newRow("Tab during the computer's miss")
+            << Trigger::ComputerMisses << cue(cue::ComputerMiss) << int(Qt::Key_Tab) << board
+            << "PicP(4)" << boardOverLevel;
+        // The computer's streak ends the game: the key meets the fresh menu.
+        QTest::newRow("Escape during the computer's streak")
+            << Trigger::PlayerMiss << cue(cue::ComputerPair) << int(Qt::Key_Escape) << menu
+            << "none" << menuOverLevel;
+        QTest::newRow("Escape during the outcome cue")
+            << Trigger::PlayerMiss << cue(cue::ComputerWins) << int(Qt::Key_Escape) << menu
+            << "none" << menuOverLevel;
+        QTest::newRow("Tab during the outcome cue")
+            << Trigger::PlayerMiss << cue(cue::ComputerWins) << int(Qt::Key_Tab) << menu << "none"
+            << menuOverLevel;
+    }
+
+    void keyQueuedDuringACueActsOnTheWindowInFront() {
+        QFETCH(Trigger, trigger);
+        QFETCH(QString, cue);
+        QFETCH(int, key);
+        QFETCH(QString, front);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, states);
+
+        Program program;
+        bool queued = false;
+        program.cues.whilePlaying = [&](std::string_view playing) {
+            if (!queued && QString::fromLatin1(playing) == cue) {
+                queued = true;
+                queueKeyToFocusWindow(key);
+            }
+        };
+
+        switch (trigger) {
+        case Trigger::NewGame:
+            program.toMenu();
+            Program::clickHotSpot(program.windows.frmMenu(), 0);
+            break;
+        case Trigger::Level:
+            program.toLevelWindow();
+            program.random.dealInOrder();
+            Program::clickHotSpot(program.windows.frmObtiznost(), 1);
+            break;
+        case Trigger::PlayerPair:
+            program.toBoard();
+            program.clickPlace(1);
+            program.clickPlace(2);
+            break;
+        case Trigger::PlayerMiss:
+            program.toBoard();
+            program.clickPlace(1);
+            program.clickPlace(3);
+            break;
+        case Trigger::ComputerMisses:
+            program.toBoard();
+            program.random.drawPlaces({5, 7});
+            program.clickPlace(1);
+            program.clickPlace(3);
+            break;
+        }
+        QVERIFY2(queued, "the cue never played");
+        Program::settle();
+
+        QCOMPARE(Program::front(), front);
+        QCOMPARE(program.states(), states);
+        if (focus != QStringLiteral("none")) {
+            QCOMPARE(focusName(), focus);
+        }
+        // A hidden board never stays loaded behind another window.
+        QVERIFY(!program.windows.frmHra().isLoaded() || program.windows.frmHra().isVisible());
+    }
+};
+
+QTEST_MAIN(KeysDuringCuesTest)
+#include "keys_during_cues_test.moc"
