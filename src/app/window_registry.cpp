@@ -1,5 +1,6 @@
 #include "app/window_registry.h"
 
+#include "platform/key_delivery.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -41,50 +42,17 @@ public:
     }
 };
 
-// Keys go to the focus control of the window the program has made active, whatever
-// window the display server addressed them to. The server binds a key to the focus of
-// the moment it is pressed; a key pressed while a cue plays, or before a window just
-// shown has been activated, would otherwise reach a window the program has left behind.
-// Handled after the cue, it meets the windows as they then stand. Clicks stay with the
-// window under the pointer.
-class KeysToActiveWindow final : public QObject {
-public:
-    explicit KeysToActiveWindow(std::function<QWidget*()> activeWindow)
-        : activeWindow_(std::move(activeWindow)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
-            return false;
-        }
-        // Keys from the platform reach a top-level window first, then its focus control.
-        auto* addressed = qobject_cast<QWindow*>(watched);
-        if (!addressed) {
-            return false;
-        }
-        const QWidget* active = activeWindow_();
-        QWindow* target = active && active->isVisible() ? active->windowHandle() : nullptr;
-        if (!target || target == addressed) {
-            return false;
-        }
-        QCoreApplication::sendEvent(target, event);
-        return true;
-    }
-
-private:
-    std::function<QWidget*()> activeWindow_;
-};
-
 } // namespace
 
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
                                std::function<void()> stopProcess)
     : random_(random), cues_(cues), display_(display), stopProcess_(std::move(stopProcess)),
-      keyRouting_(std::make_unique<KeysToActiveWindow>([this] { return activeWindow(); })) {
+      keys_(std::make_unique<KeysToActiveWindow>([this]() -> QWindow* {
+          QWidget* window = activeWindow();
+          return window ? window->windowHandle() : nullptr;
+      })) {
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
-    }
-    if (auto* application = QCoreApplication::instance()) {
-        application->installEventFilter(keyRouting_.get());
     }
 }
 

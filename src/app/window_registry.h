@@ -17,6 +17,7 @@ namespace dublo {
 
 class Form;
 class FrmHra;
+class KeysToActiveWindow;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
@@ -77,7 +78,7 @@ private:
 
     // The window the program made active last: keys go to its focus control.
     std::optional<Window> active_;
-    std::unique_ptr<QObject> keyRouting_;
+    std::unique_ptr<KeysToActiveWindow> keys_;
     std::unique_ptr<QObject> inputBlock_;
     bool ended_ = false;
 };
