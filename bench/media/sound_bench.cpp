@@ -9,9 +9,13 @@
 
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -21,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr WaveFormat speech{.rate = 22050, .channels = 1, .bits = 16};
 constexpr WaveFormat music{.rate = 44100, .channels = 2, .bits = 16};
+// Longer than the device is kept open after a cue.
+constexpr std::chrono::seconds idlePause{1};
 
 struct Cue {
     std::filesystem::path path;
@@ -34,18 +40,18 @@ Cue makeCue(const ScratchFolder& folder, const std::string& name, const WaveForm
     return {path, length};
 }
 
-// Plays the cues in turn, one per iteration, and reports the time beyond each cue's length.
-// With closeAfter, SDL's audio is shut down after each cue and its closing is timed with it.
-void timeCues(benchmark::State& state, const std::vector<Cue>& cues, bool closeAfter = false) {
+// Plays the cues in turn and reports the time beyond each cue's length. Before each cue the
+// output may rest for a while, not timed.
+void timeCues(benchmark::State& state, const std::vector<Cue>& cues,
+              std::chrono::nanoseconds restBefore = {}) {
     double overheadSum = 0.0;
     double overheadMax = 0.0;
     std::size_t next = 0;
     for (auto _ : state) {
         const Cue& cue = cues[next++ % cues.size()];
+        std::this_thread::sleep_for(restBefore);
         const auto start = Clock::now();
         sound::playCueFile(cue.path.string());
-        if (closeAfter)
-            sound::shutDownAudio();
         const Seconds took = Clock::now() - start;
         state.SetIterationTime(took.count());
         const double overhead = (took - cue.length).count() * 1000.0;
@@ -67,7 +73,7 @@ void openDeviceWith(const Cue& cue) {
     sound::playCueFile(cue.path.string());
 }
 
-// The device is open already (as after the first cue of a run) and every cue has its format.
+// Cues one right after the other (the computer's pairs in a row): the device is still open.
 void BM_CueOnOpenDevice(benchmark::State& state) {
     ScratchFolder folder;
     const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(state.range(0) / 1000.0));
@@ -76,27 +82,66 @@ void BM_CueOnOpenDevice(benchmark::State& state) {
 }
 BENCHMARK(BM_CueOnOpenDevice)->Arg(300)->Arg(2000)->Apply(inRealTime);
 
-// What closing the device after every cue would cost: SDL's audio starts, opens and closes anew
-// with each cue.
-void BM_CueClosingDeviceAfterEach(benchmark::State& state) {
+// A cue after a pause longer than the device is kept open (a player's click, as most cues
+// are): each cue loads SDL's audio and opens the device anew. The pause is not timed.
+void BM_CueAfterIdle(benchmark::State& state) {
+    ScratchFolder folder;
+    const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(state.range(0) / 1000.0));
+    openDeviceWith(cue);
+    timeCues(state, {cue}, idlePause);
+}
+BENCHMARK(BM_CueAfterIdle)->Arg(300)->Arg(2000)->Apply(inRealTime);
+
+// Context switches of every thread of the process but the calling one, from /proc.
+long otherThreadsSwitches() {
+    const std::string self = std::to_string(gettid());
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self)
+            continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return total;
+}
+
+// Wake-ups a second of the sound output's threads while the game waits for the player: from
+// one second after a cue, over three seconds.
+void BM_IdleWakeupsAfterCue(benchmark::State& state) {
     ScratchFolder folder;
     const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(0.3));
-    sound::shutDownAudio();
-    timeCues(state, {cue}, true);
+    double perSecond = 0.0;
+    for (auto _ : state) {
+        sound::playCueFile(cue.path.string());
+        std::this_thread::sleep_for(idlePause);
+        const long before = otherThreadsSwitches();
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const long after = otherThreadsSwitches();
+        const Seconds took = Clock::now() - start;
+        state.SetIterationTime(took.count());
+        perSecond = static_cast<double>(after - before) / took.count();
+    }
+    state.counters["wakeups_per_s"] = perSecond;
 }
-BENCHMARK(BM_CueClosingDeviceAfterEach)->Apply(inRealTime);
+BENCHMARK(BM_IdleWakeupsAfterCue)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// Cues in another format than the open device's: each is converted before it is queued.
+// Cues in another format than the device's: each is converted as it is read.
 void BM_CueConvertedToTheDevice(benchmark::State& state) {
     ScratchFolder folder;
     const Cue opener = makeCue(folder, "speech.wav", speech, Seconds(0.3));
     const Cue cue = makeCue(folder, "music.wav", music, Seconds(state.range(0) / 1000.0));
-    openDeviceWith(opener); // 22050 Hz mono
+    openDeviceWith(opener);
     timeCues(state, {cue});
 }
 BENCHMARK(BM_CueConvertedToTheDevice)->Arg(300)->Arg(2000)->Apply(inRealTime);
 
-// A missing file: the default sound, made in the open device's format, plays in its place.
+// A missing file: the default sound plays in its place.
 void BM_MissingCue(benchmark::State& state) {
     ScratchFolder folder;
     const Cue opener = makeCue(folder, "cue.wav", speech, Seconds(0.3));

@@ -1,19 +1,24 @@
 // Cues played through SDL's disk driver, which plays in real time into a file: the test sees
 // exactly which samples were played.
+#include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 #include "media/sound/sdl_cue_player.h"
 #include "sound_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <random>
+#include <thread>
 
 namespace dublo {
 namespace {
@@ -89,25 +94,26 @@ TEST_F(DiskOutput, CuesInTheSameFormatFollowEachOtherInOrder) {
     EXPECT_GT(secondAt, firstAt + static_cast<std::ptrdiff_t>(first.size()) - 1);
 }
 
-// The device stays in the format of the first cue; the others are converted to it, not replaced
-// by the default sound (whose peaks stay below 9200).
-TEST_F(DiskOutput, CuesInOtherFormatsPlayConvertedOnTheOpenDevice) {
-    const WaveFormat first{.rate = 22050, .channels = 1, .bits = 16};
-    const WaveFormat others[] = {{.rate = 11025, .channels = 1, .bits = 8},
-                                 {.rate = 44100, .channels = 2, .bits = 16}};
-    const Bytes opening = toneSamples(first, 0.3);
-    timedPlay(write("first.wav", waveBytes(first, opening)));
+// The device plays in the program's own format (16-bit mono at 22050 Hz) whatever the first
+// file holds; cues in other formats are converted to it, not replaced by the default sound
+// (whose peaks stay below 9200).
+TEST_F(DiskOutput, TheDeviceKeepsTheProgramsFormatWhateverTheFilesHold) {
+    const WaveFormat speech{.rate = 22050, .channels = 1, .bits = 16};
+    const WaveFormat others[] = {{.rate = 44100, .channels = 2, .bits = 16},
+                                 {.rate = 11025, .channels = 1, .bits = 8}};
     for (const WaveFormat& format : others) {
         SCOPED_TRACE(std::to_string(format.rate) + " Hz, " + std::to_string(format.bits) + " bit");
         const Bytes samples = toneSamples(format, 0.3);
         const Seconds took = timedPlay(write("other.wav", waveBytes(format, samples)));
         EXPECT_GE(took, lengthOf(format, samples));
-        EXPECT_LT(took, sanityBound);
+        EXPECT_LT(took, lengthOf(format, samples) + Seconds(2.0));
     }
+    const Bytes closing = toneSamples(speech, 0.3);
+    timedPlay(write("speech.wav", waveBytes(speech, closing)));
 
-    // The output is in the first cue's format: 16-bit mono at 22050 Hz.
+    // The last cue's samples lie in the output as they are: it is 16-bit mono at 22050 Hz.
     const Bytes out = played();
-    EXPECT_GE(findIn(out, opening), 0);
+    EXPECT_GE(findIn(out, closing), 0);
     std::size_t loud = 0;
     for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
         const auto sample = static_cast<std::int16_t>(out[i] | (out[i + 1] << 8));
@@ -115,8 +121,45 @@ TEST_F(DiskOutput, CuesInOtherFormatsPlayConvertedOnTheOpenDevice) {
     }
     // The tones reach 15000 (their stereo mix less) and spend about half their time above
     // 10000: 0.45 s of the three together, 0.3 s at most without one of the converted ones.
-    const double loudSeconds = static_cast<double>(loud) / first.rate;
+    const double loudSeconds = static_cast<double>(loud) / speech.rate;
     EXPECT_GT(loudSeconds, 0.38) << "the converted cues were not heard";
+}
+
+// A pipe named like a cue has no writer: opening it must not wait for one.
+TEST_F(DiskOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
+    const auto pipe = folder_.path() / "novahra.wav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    std::packaged_task<Seconds()> cue([&] { return timedPlay(pipe); });
+    auto took = cue.get_future();
+    std::thread player(std::move(cue));
+    if (took.wait_for(sanityBound) != std::future_status::ready) {
+        ADD_FAILURE() << "the cue waits for a writer on the pipe";
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)); // let it go
+    }
+    player.join();
+
+    EXPECT_LT(took.get(), sound::defaultSoundLength() + Seconds(2.0));
+    EXPECT_FALSE(isSilence(played())) << "no default sound was played";
+}
+
+// Where the program's folder can't be told (no /proc), a cue never reads the working folder,
+// whatever lies there under the cue's name: the default sound plays instead.
+TEST_F(DiskOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
+    const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
+    const Bytes planted = toneSamples(format, 0.3, 700.0);
+    write("YES.wav", waveBytes(format, planted));
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.path());
+
+    const auto folder = sound::programFolder("/nonexistent/proc/self/exe", "YES.wav");
+    sound::playCueFrom(folder, "\\YES.wav");
+
+    std::filesystem::current_path(workingFolder);
+    EXPECT_FALSE(folder.has_value());
+    const Bytes out = played();
+    EXPECT_LT(findIn(out, planted), 0) << "the working folder's file was played";
+    EXPECT_FALSE(isSilence(out)) << "no default sound was played";
 }
 
 TEST_F(DiskOutput, SdlCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFolder) {
@@ -137,12 +180,13 @@ TEST_F(DiskOutput, SdlCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFold
 }
 
 // Files that are missing, damaged or unusual. Each cue returns in bounded time; a file that can
-// be read plays its own samples, anything else the default sound.
+// be read plays its own samples (converted to the output format), anything else the default
+// sound.
 struct FileCase {
     std::string name;
     std::optional<Bytes> file; // nothing: there is no file
-    Bytes heard;               // samples that must be played; empty: the default sound
-    Seconds atLeast;
+    bool ownSamples;           // false: the default sound plays instead
+    Seconds atLeast;           // and at most two seconds more
 };
 
 std::vector<FileCase> fileCases() {
@@ -161,20 +205,28 @@ std::vector<FileCase> fileCases() {
                   [&] { return static_cast<std::uint8_t>(noise()); });
     const Bytes eightBitTone = toneSamples(eightBit, 0.3);
     const Bytes stereoTone = toneSamples(stereo44, 0.3);
+    auto silentAt = [](int rate) {
+        const WaveFormat format{.rate = rate, .channels = 1, .bits = 16};
+        return waveBytes(format, Bytes(4000, 0));
+    };
+    const WaveFormat low{.rate = 8000, .channels = 1, .bits = 8};
 
     return {
-        {"Missing", std::nullopt, {}, chime},
-        {"Empty", Bytes{}, {}, chime},
-        {"HeaderOnly", headerOnly, {}, chime},
-        {"NoSamples", waveBytes(mono16, {}), {}, chime},
-        {"RandomBytes", randomBytes, {}, chime},
-        {"UnknownEncoding", waveBytes(unknownEncoding, tone), {}, chime},
-        {"TruncatedData", waveBytes(mono16, tone, 22050 * 2), tone, lengthOf(mono16, tone)},
-        {"HugeDeclaredSize", waveBytes(mono16, tone, 0xfffffff0u), tone, lengthOf(mono16, tone)},
-        {"EightBit", waveBytes(eightBit, eightBitTone), eightBitTone,
-         lengthOf(eightBit, eightBitTone)},
-        {"Stereo44kHz", waveBytes(stereo44, stereoTone), stereoTone,
-         lengthOf(stereo44, stereoTone)},
+        {"Missing", std::nullopt, false, chime},
+        {"Empty", Bytes{}, false, chime},
+        {"HeaderOnly", headerOnly, false, chime},
+        {"NoSamples", waveBytes(mono16, {}), false, chime},
+        {"RandomBytes", randomBytes, false, chime},
+        {"UnknownEncoding", waveBytes(unknownEncoding, tone), false, chime},
+        {"TruncatedData", waveBytes(mono16, tone, 22050 * 2), true, lengthOf(mono16, tone)},
+        {"HugeDeclaredSize", waveBytes(mono16, tone, 0xfffffff0u), true, lengthOf(mono16, tone)},
+        {"EightBit", waveBytes(eightBit, eightBitTone), true, lengthOf(eightBit, eightBitTone)},
+        {"Stereo44kHz", waveBytes(stereo44, stereoTone), true, lengthOf(stereo44, stereoTone)},
+        // Files a cue can't trust: each plays the default sound, not what it declares.
+        {"OneHertz", silentAt(1), false, chime},
+        {"TwoGigahertz", silentAt(2'000'000'000), false, chime},
+        {"ElevenSeconds", waveBytes(low, Bytes(88'000, 0x80)), false, chime},
+        {"AFolder", std::nullopt, false, chime},
     };
 }
 
@@ -189,16 +241,23 @@ TEST_P(DiskOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
     const auto path = folder_.path() / "cue.wav";
     if (c.file)
         writeFile(path, *c.file);
+    if (c.name == "AFolder")
+        std::filesystem::create_directory(path);
 
     const Seconds took = timedPlay(path);
 
     EXPECT_GE(took, c.atLeast);
-    EXPECT_LT(took, sanityBound);
+    EXPECT_LT(took, c.atLeast + Seconds(2.0));
     const Bytes out = played();
-    if (c.heard.empty())
+    if (!c.ownSamples) {
         EXPECT_FALSE(isSilence(out)) << "no default sound was played";
-    else
-        EXPECT_GE(findIn(out, c.heard), 0) << "the file's samples were not played whole";
+        return;
+    }
+    const auto clip = sound::decodeWave(*c.file);
+    ASSERT_TRUE(clip.has_value());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(clip->samples.data());
+    const Bytes heard(bytes, bytes + clip->samples.size() * sizeof(std::int16_t));
+    EXPECT_GE(findIn(out, heard), 0) << "the file's samples were not played whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DiskOutputFile, ::testing::ValuesIn(fileCases()),

@@ -1,28 +1,25 @@
 #include "media/sound/audio_output.h"
 
+#include "media/sound/sdl_library.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 namespace dublo::sound {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// The device's own buffer: about 1/40 s, a power of two in frames.
-Uint16 bufferFrames(int rate) {
-    Uint16 frames = 256;
-    while (frames < 4096 && frames * 2 <= rate / 40)
-        frames *= 2;
-    return frames;
-}
+// The device's own buffer: 256 samples, about 12 ms. A cue ends at most one buffer after its
+// last sample, and the samples are all queued at once, so a small buffer costs nothing.
+constexpr Uint16 bufferFrames = 256;
+constexpr double bytesPerSecond = 2.0 * outputRate;
 
-std::chrono::nanoseconds bufferLength(const SDL_AudioSpec& format) {
-    return std::chrono::nanoseconds(1'000'000'000LL * format.samples / std::max(format.freq, 1));
+std::chrono::nanoseconds bytesLength(double bytes) {
+    return std::chrono::nanoseconds(static_cast<long long>(bytes / bytesPerSecond * 1e9));
 }
 
 // ALSA writes its complaints (no card, unknown device) straight to standard error; a game
@@ -48,64 +45,75 @@ AudioOutput::~AudioOutput() {
 
 AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     const auto started = Clock::now();
+    std::unique_lock lock(mutex_);
     if (!start())
         return Outcome::NoDevice;
-    if (clip.samples.empty())
-        return Outcome::Refused;
-    // The first clip opens the device in its own format; it then stays open for the whole run,
-    // since closing a device waits for it to drain (tens of milliseconds, seconds on some sound
-    // servers). Clips in other formats are converted to it.
-    if (device_ == 0 && !open(clip.format) && !open(speechFormat())) {
+    if (device_ == 0 && !open()) {
         giveUp();
         return Outcome::NoDevice;
     }
-    std::optional<Clip> converted;
-    if (!sameFormat(format_, clip.format)) {
-        converted = convertClip(clip, format_);
-        if (!converted || converted->samples.empty())
-            return Outcome::Refused;
+    playing_ = true;
+    sdl_->ClearQueuedAudio(device_);
+    const auto bytes = static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t));
+    if (sdl_->QueueAudio(device_, clip.samples.data(), bytes) == 0) {
+        sdl_->PauseAudioDevice(device_, 0);
+        waitUntilPlayed(started, clip);
+    } else {
+        stopAudio(); // the next clip starts afresh
+        std::this_thread::sleep_until(started + clipLength(clip));
     }
-    const Clip& playing = converted ? *converted : clip;
-
-    SDL_ClearQueuedAudio(device_);
-    if (SDL_QueueAudio(device_, playing.samples.data(),
-                       static_cast<Uint32>(playing.samples.size())) != 0)
-        return Outcome::Refused;
-    waitUntilPlayed(started, clipLength(playing));
+    playing_ = false;
+    idleFrom_ = Clock::now();
+    if (!closer_.joinable())
+        closer_ = std::thread([this] { closeWhenIdle(); });
+    changed_.notify_all();
     return Outcome::Played;
 }
 
-void AudioOutput::waitUntilPlayed(Clock::time_point started, std::chrono::nanoseconds length) {
-    const auto bytesPerSecond = static_cast<double>(SDL_AUDIO_BITSIZE(format_.format) / 8) *
-                                format_.channels * format_.freq;
-    const auto buffer = bufferLength(format_);
+void AudioOutput::waitUntilPlayed(Clock::time_point started, const Clip& clip) {
+    const auto length = clipLength(clip);
+    const auto buffer = bytesLength(format_.size);
     // A device that stops taking samples must not hold the game for ever.
     const auto giveUpAt = started + length + 4 * buffer + 2s;
 
     bool lost = false;
-    while (Uint32 queued = SDL_GetQueuedAudioSize(device_)) {
-        if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED || Clock::now() >= giveUpAt) {
+    while (Uint32 queued = sdl_->GetQueuedAudioSize(device_)) {
+        if (sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED || Clock::now() >= giveUpAt) {
             lost = true; // unplugged, the sound server went away, or the device stalled
             break;
         }
         // Sleep through most of what is queued, then watch the last buffers closely.
-        const auto ahead = std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::duration<double>(queued / bytesPerSecond));
-        std::this_thread::sleep_for(ahead > 4 * buffer ? ahead - 2 * buffer
+        const auto ahead = bytesLength(queued);
+        std::this_thread::sleep_for(ahead > 3 * buffer ? ahead - 2 * buffer
                                                        : std::chrono::nanoseconds(1ms));
     }
     if (lost) {
-        close(); // the next clip opens it again
+        stopAudio(); // the next clip opens it again
     } else {
-        // The last samples have left the queue, but the device's own buffer is still playing.
-        std::this_thread::sleep_for(buffer);
+        // The queue is empty: the device has taken its last piece of the clip, which plays now.
+        // It holds what was left of the clip after whole device buffers.
+        const std::size_t piece = std::max<Uint32>(format_.size, 1);
+        const std::size_t total = clip.samples.size() * sizeof(std::int16_t);
+        const std::size_t last = total % piece == 0 ? piece : total % piece;
+        std::this_thread::sleep_for(bytesLength(static_cast<double>(last)));
     }
     // Whatever the driver's pace, a clip never ends before its own length.
     std::this_thread::sleep_until(started + length);
 }
 
-SDL_AudioSpec AudioOutput::currentFormat() const {
-    return device_ != 0 ? format_ : speechFormat();
+void AudioOutput::closeWhenIdle() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (device_ == 0 || playing_) {
+            changed_.wait(lock); // nothing open: no ticks at all
+            continue;
+        }
+        const auto closeAt = idleFrom_ + idleGrace;
+        if (Clock::now() >= closeAt)
+            stopAudio(); // SDL's audio thread (and ALSA's device watch) stop ticking
+        else
+            changed_.wait_until(lock, closeAt);
+    }
 }
 
 bool AudioOutput::start() {
@@ -113,11 +121,17 @@ bool AudioOutput::start() {
         return true;
     if (state_ == State::Unavailable)
         return false;
+    const char* why = nullptr;
+    sdl_ = sdlAudioApi(&why);
+    if (sdl_ == nullptr) {
+        giveUp();
+        return false;
+    }
     // Qt owns the main loop and the signals; SDL is here for its audio only.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dublo");
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dublo");
     quietenAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         giveUp();
         return false;
     }
@@ -127,35 +141,45 @@ bool AudioOutput::start() {
     return true;
 }
 
-bool AudioOutput::open(const SDL_AudioSpec& format) {
+bool AudioOutput::open() {
+    // The program's own format, whatever the files hold: they are converted to it as they are
+    // read. No changes allowed, so SDL converts to whatever the hardware takes.
     SDL_AudioSpec wanted{};
-    wanted.freq = format.freq;
-    wanted.format = format.format;
-    wanted.channels = format.channels;
-    wanted.samples = bufferFrames(format.freq);
-    // No changes allowed: SDL converts to whatever the hardware takes, so the samples are queued
-    // exactly as the file holds them.
+    wanted.freq = outputRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = bufferFrames;
     SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    const SDL_AudioDeviceID device = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0)
         return false;
     device_ = device;
     format_ = obtained;
-    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void AudioOutput::close() {
+void AudioOutput::stopAudio() {
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+        sdl_->CloseAudioDevice(device_);
     device_ = 0;
+    if (subsystemUp_)
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemUp_ = false;
+    if (state_ == State::Running)
+        state_ = State::NotStarted;
 }
 
 void AudioOutput::giveUp() {
-    const bool report = !reported_;
-    std::string reason = SDL_GetError();
-    shutDown();
-    if (report) {
+    std::string reason;
+    if (sdl_ != nullptr) {
+        reason = sdl_->GetError();
+    } else {
+        const char* why = nullptr;
+        sdlAudioApi(&why);
+        reason = why != nullptr ? why : "";
+    }
+    stopAudio();
+    if (!reported_) {
         if (reason.empty())
             reason = "unknown reason";
         std::replace(reason.begin(), reason.end(), '\n', ' ');
@@ -167,10 +191,16 @@ void AudioOutput::giveUp() {
 }
 
 void AudioOutput::shutDown() {
-    close();
-    if (subsystemUp_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystemUp_ = false;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (closer_.joinable())
+        closer_.join();
+    const std::lock_guard lock(mutex_);
+    stopping_ = false;
+    stopAudio();
     reported_ = false;
     state_ = State::NotStarted;
 }

@@ -1,17 +1,24 @@
 #pragma once
-// The one sound output of the process: SDL's audio subsystem and an open device.
+// The one sound output of the process: SDL's audio, loaded at the first cue, and a device
+// opened in the program's own format (see clip.h) whatever the files hold.
 
 #include "media/sound/clip.h"
 
-#include <SDL.h>
+#include <SDL_audio.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace dublo::sound {
+
+struct SdlAudioApi;
 
 class AudioOutput {
 public:
     enum class Outcome {
         Played,   // the clip was heard to its end (or its device vanished while it played)
-        Refused,  // there is a sound output, but it can't take this clip: nothing was played
         NoDevice, // no sound output at all in this run: nothing was played
     };
 
@@ -20,26 +27,38 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
 
-    // Plays the clip and returns when its last sample has left the device. The device stays open
-    // between clips, in the format of the first one; later clips are converted to it.
+    // Plays the clip and returns when its last sample has been played, never before the clip's
+    // own length. The device stays open for a moment after a clip, for the next one of a quick
+    // row (the computer's pairs); then it is closed, so that nothing ticks while the game
+    // waits for the player.
     Outcome play(const Clip& clip);
 
-    // The format a stand-in sound should have so that it plays on the device as it is.
-    SDL_AudioSpec currentFormat() const;
-
-    // Closes everything; the next clip starts SDL's audio afresh.
+    // Closes everything at once; the next clip starts SDL's audio afresh.
     void shutDown();
 
+    // How long the device stays open after a clip.
+    static constexpr std::chrono::milliseconds idleGrace{400};
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     bool start();
-    bool open(const SDL_AudioSpec& format);
-    void close();
+    bool open();
+    void stopAudio();
     void giveUp();
-    void waitUntilPlayed(std::chrono::steady_clock::time_point started,
-                         std::chrono::nanoseconds length);
+    void waitUntilPlayed(Clock::time_point started, const Clip& clip);
+    void closeWhenIdle();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread closer_; // closes the device once the grace after a clip has passed
+    bool stopping_ = false;
+    bool playing_ = false;
+    Clock::time_point idleFrom_{};
 
     enum class State { NotStarted, Running, Unavailable };
     State state_ = State::NotStarted;
+    const SdlAudioApi* sdl_ = nullptr;
     bool subsystemUp_ = false;
     bool reported_ = false;
     SDL_AudioDeviceID device_ = 0;

@@ -1,16 +1,11 @@
 #include "media/sound/clip.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <numbers>
 
 namespace dublo::sound {
 namespace {
-
-int bytesPerFrame(const SDL_AudioSpec& format) {
-    return static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
-}
 
 // One bell-like strike: a fast attack and an exponential fade, with a quiet octave on top.
 double strike(double t, double start, double hz) {
@@ -22,97 +17,99 @@ double strike(double t, double start, double hz) {
     return attack * std::exp(-u * 11.0) * (std::sin(phase) + 0.2 * std::sin(2.0 * phase));
 }
 
-// The chime as 32-bit float mono at the given rate: a higher tone, then a lower one.
-Clip chimeClip(int rate) {
-    const auto count = static_cast<std::size_t>(
-        std::lround(rate * std::chrono::duration<double>(chimeLength).count()));
-    const double fadeStart = static_cast<double>(count) - rate * 0.03;
-    std::vector<float> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / rate;
-        const double tail =
-            std::clamp((static_cast<double>(count) - i) / (count - fadeStart), 0.0, 1.0);
-        samples[i] =
-            static_cast<float>(0.22 * tail * (strike(t, 0.0, 880.0) + strike(t, 0.11, 659.25)));
+// One frame of the file as a mono sample: 8-bit samples are unsigned around 128, two channels
+// are averaged.
+int monoSample(const WaveSamples& wave, std::size_t frame) {
+    const std::size_t at = frame * static_cast<std::size_t>(wave.frameBytes());
+    int sum = 0;
+    for (int c = 0; c < wave.channels; ++c) {
+        if (wave.bits == 8) {
+            sum += (wave.data[at + c] - 128) * 256;
+        } else {
+            const std::size_t i = at + 2 * static_cast<std::size_t>(c);
+            sum += static_cast<std::int16_t>(wave.data[i] | wave.data[i + 1] << 8);
+        }
     }
-    Clip clip;
-    clip.format.freq = rate;
-    clip.format.format = AUDIO_F32SYS;
-    clip.format.channels = 1;
-    const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
-    clip.samples.assign(bytes, bytes + samples.size() * sizeof(float));
-    return clip;
+    return sum / wave.channels;
 }
 
 } // namespace
 
-SDL_AudioSpec speechFormat() {
-    SDL_AudioSpec format{};
-    format.freq = 22050;
-    format.format = AUDIO_S16SYS;
-    format.channels = 1;
-    return format;
-}
-
-bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-}
-
 std::chrono::nanoseconds clipLength(const Clip& clip) {
-    const int frameBytes = bytesPerFrame(clip.format);
-    if (frameBytes <= 0 || clip.format.freq <= 0)
-        return {};
-    const auto frames = static_cast<double>(clip.samples.size() / frameBytes);
-    return std::chrono::nanoseconds(std::llround(frames * 1e9 / clip.format.freq));
+    return std::chrono::nanoseconds(static_cast<long long>(clip.samples.size()) * 1'000'000'000LL /
+                                    outputRate);
 }
 
-std::optional<Clip> loadWave(const std::string& path) {
-    SDL_AudioSpec format;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr)
-        return std::nullopt;
+Clip toOutputFormat(const WaveSamples& wave) {
+    const std::size_t frames = wave.frames();
     Clip clip;
-    clip.format = format;
-    clip.samples.assign(buffer, buffer + length);
-    SDL_FreeWAV(buffer);
+    if (frames == 0 || wave.rate <= 0)
+        return clip;
+    if (wave.rate == outputRate) {
+        clip.samples.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            clip.samples[i] = static_cast<std::int16_t>(monoSample(wave, i));
+        return clip;
+    }
+    // Another rate: each output sample is read between the two input samples around its time.
+    // Going down, the input samples of its span are averaged first, so high tones don't fold
+    // back as noise.
+    const double step = static_cast<double>(wave.rate) / outputRate;
+    // Rounded up: a converted clip is never shorter than the file's samples.
+    const auto count = static_cast<std::size_t>((static_cast<std::uint64_t>(frames) * outputRate +
+                                                 static_cast<std::uint64_t>(wave.rate) - 1) /
+                                                static_cast<std::uint64_t>(wave.rate));
+    clip.samples.resize(count);
+    for (std::size_t j = 0; j < count; ++j) {
+        const double at = static_cast<double>(j) * step;
+        const auto first = std::min(frames - 1, static_cast<std::size_t>(at));
+        double value;
+        if (step > 1.0) {
+            const auto last =
+                std::min(frames, std::max(first + 1, static_cast<std::size_t>(at + step)));
+            long long sum = 0;
+            for (std::size_t i = first; i < last; ++i)
+                sum += monoSample(wave, i);
+            value = static_cast<double>(sum) / static_cast<double>(last - first);
+        } else {
+            const std::size_t next = std::min(frames - 1, first + 1);
+            const double weight = at - static_cast<double>(first);
+            value = (1.0 - weight) * monoSample(wave, first) + weight * monoSample(wave, next);
+        }
+        clip.samples[j] =
+            static_cast<std::int16_t>(std::clamp(std::lround(value), -32768L, 32767L));
+    }
     return clip;
 }
 
-std::optional<Clip> convertClip(const Clip& clip, const SDL_AudioSpec& to) {
-    const SDL_AudioSpec& from = clip.format;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels,
-                          to.freq) < 0)
+std::optional<Clip> decodeWave(std::span<const std::uint8_t> file) {
+    const std::optional<WaveSamples> wave = parseWave(file);
+    if (!wave)
         return std::nullopt;
-    Clip converted;
-    converted.format.freq = to.freq;
-    converted.format.format = to.format;
-    converted.format.channels = to.channels;
-    converted.samples = clip.samples;
-    if (cvt.needed) {
-        const auto growth = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
-        if (clip.samples.size() > static_cast<std::size_t>(INT_MAX) / growth)
-            return std::nullopt; // beyond what SDL's converter can take in one piece
-        converted.samples.resize(clip.samples.size() * growth);
-        cvt.buf = converted.samples.data();
-        cvt.len = static_cast<int>(clip.samples.size());
-        if (SDL_ConvertAudio(&cvt) != 0)
-            return std::nullopt;
-        converted.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-    }
-    return converted;
+    return toOutputFormat(*wave);
 }
 
-Clip makeChime(const SDL_AudioSpec& like) {
-    if (like.freq > 0 && like.channels > 0) {
-        if (auto chime = convertClip(chimeClip(like.freq), like))
-            return std::move(*chime);
+std::optional<Clip> loadCueFile(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = readWaveFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeWave(*bytes);
+}
+
+Clip makeChime() {
+    const auto count = static_cast<std::size_t>(
+        std::lround(outputRate * std::chrono::duration<double>(chimeLength).count()));
+    const double fadeStart = static_cast<double>(count) - outputRate * 0.03;
+    Clip clip;
+    clip.samples.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / outputRate;
+        const double tail = std::clamp(
+            (static_cast<double>(count) - static_cast<double>(i)) / (count - fadeStart), 0.0, 1.0);
+        const double value = 0.22 * tail * (strike(t, 0.0, 880.0) + strike(t, 0.11, 659.25));
+        clip.samples[i] = static_cast<std::int16_t>(std::lround(32767.0 * value));
     }
-    const SDL_AudioSpec speech = speechFormat();
-    if (auto chime = convertClip(chimeClip(speech.freq), speech))
-        return std::move(*chime);
-    return Clip{speech, {}};
+    return clip;
 }
 
 } // namespace dublo::sound

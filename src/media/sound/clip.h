@@ -1,40 +1,39 @@
 #pragma once
-// A sound in memory, ready to be queued on an SDL audio device.
+// A sound in memory in the one format the sound output plays: 16-bit signed mono samples at
+// 22050 Hz, the format of the game's own cues. Files in other formats are converted to it.
 
-#include <SDL.h>
+#include "media/sound/wave_file.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <vector>
 
 namespace dublo::sound {
 
+inline constexpr int outputRate = 22050;
+
 struct Clip {
-    SDL_AudioSpec format{}; // freq, format and channels describe the samples
-    std::vector<Uint8> samples;
+    std::vector<std::int16_t> samples;
 };
 
-// 22050 Hz, 16-bit, mono: the format of spoken cues. The device is opened in it when the first
-// clip's own format is refused.
-SDL_AudioSpec speechFormat();
-
-bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b);
-
-// How long the clip plays; zero for a clip without a usable format.
+// How long the clip plays.
 std::chrono::nanoseconds clipLength(const Clip& clip);
 
-// Reads a wave file with SDL's own loader, which needs no open device. Nothing when the file is
-// missing, unreadable or in an encoding SDL does not decode.
-std::optional<Clip> loadWave(const std::string& path);
+// The samples in the output format: 8-bit widened, two channels mixed into one, other rates
+// resampled. Never shorter than the samples, and at most one output sample longer.
+Clip toOutputFormat(const WaveSamples& wave);
 
-// The clip in another rate, sample format and channel count; nothing if SDL can't convert it.
-std::optional<Clip> convertClip(const Clip& clip, const SDL_AudioSpec& to);
+// A cue's wave file in the output format; nothing when the file can't be trusted or holds
+// nothing playable (see wave_file.h). The file's bytes are let go before this returns.
+std::optional<Clip> loadCueFile(const std::string& path);
 
-// The default sound that stands in for a cue that can't be played: a soft two-tone chime, made in
-// the rate, sample format and channels asked for (or in the speech format if SDL can't convert to
-// those).
-Clip makeChime(const SDL_AudioSpec& like);
+// The same for a wave file already in memory.
+std::optional<Clip> decodeWave(std::span<const std::uint8_t> file);
+
+// The default sound that stands in for a cue that can't be played: a soft two-tone chime.
+Clip makeChime();
 
 inline constexpr std::chrono::milliseconds chimeLength{300};
 

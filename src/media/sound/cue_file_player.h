@@ -2,16 +2,27 @@
 // The layer beneath PlaySoundCue, for the program's own tests and benchmarks.
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dublo::sound {
 
-// The folder that holds the running executable, as the system reports it.
-std::string programFolder();
+// The folder that holds the running executable: where the link `exeLink` points (the system's
+// /proc/self/exe), or, where that can't be read, the folder of `startedAs` (the path the
+// program was started by) if that path is absolute. Nothing otherwise: a relative path would
+// be read against the working folder, which may hold anything under a cue's name.
+std::optional<std::string> programFolder(const char* exeLink, const char* startedAs);
+
+// The same for this process.
+std::optional<std::string> programFolder();
 
 // Plays one wave file by its full path, to its end; the default sound if the file can't be
 // played; silence of the same length without a sound output. Never throws.
 void playCueFile(const std::string& path);
+
+// Plays a cue from the folder, or the default sound where the program's folder is unknown.
+void playCueFrom(const std::optional<std::string>& folder, std::string_view cue);
 
 // How long the default sound lasts.
 std::chrono::nanoseconds defaultSoundLength();

@@ -4,71 +4,63 @@
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 
-#include <SDL.h>
+#include <stdlib.h>
+#include <sys/auxv.h>
 
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 namespace dublo {
 namespace sound {
 namespace {
 
-// The process has one sound output, shared by every cue; cues come from the user-interface thread,
-// the lock only keeps a stray second caller from interleaving.
-struct SoundOutput {
-    std::mutex lock;
-    AudioOutput output;
-};
-
-SoundOutput& soundOutput() {
-    static SoundOutput instance;
+AudioOutput& soundOutput() {
+    static AudioOutput instance;
     return instance;
 }
 
-void playOrWait(AudioOutput& output, const std::string& path) {
-    const std::optional<Clip> clip = loadWave(path);
-    if (clip && !clip->samples.empty()) {
-        switch (output.play(*clip)) {
-        case AudioOutput::Outcome::Played:
-            return;
-        case AudioOutput::Outcome::NoDevice:
-            std::this_thread::sleep_for(clipLength(*clip)); // keep the game's pace
-            return;
-        case AudioOutput::Outcome::Refused:
-            break;
-        }
-    }
-    // Missing, unreadable or unplayable: the default sound takes its place.
-    const Clip chime = makeChime(output.currentFormat());
-    if (output.play(chime) != AudioOutput::Outcome::Played) {
-        const bool fileHasLength = clip && !clip->samples.empty();
-        std::this_thread::sleep_for(fileHasLength ? clipLength(*clip) : clipLength(chime));
-    }
+void playClip(const Clip& clip) {
+    if (soundOutput().play(clip) == AudioOutput::Outcome::NoDevice)
+        std::this_thread::sleep_for(clipLength(clip)); // keep the game's pace
 }
 
 } // namespace
 
-std::string programFolder() {
+std::optional<std::string> programFolder(const char* exeLink, const char* startedAs) {
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && executable.has_parent_path())
+    const std::filesystem::path executable = std::filesystem::read_symlink(exeLink, error);
+    if (!error && executable.is_absolute() && executable.has_parent_path())
         return executable.parent_path().string();
-    if (char* base = SDL_GetBasePath()) {
-        std::string folder = base;
-        SDL_free(base);
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        return folder;
+    if (startedAs != nullptr && startedAs[0] == '/') {
+        if (char* real = realpath(startedAs, nullptr)) {
+            const std::filesystem::path resolved = real;
+            free(real);
+            return resolved.parent_path().string();
+        }
     }
-    return ".";
+    return std::nullopt;
+}
+
+std::optional<std::string> programFolder() {
+    return programFolder("/proc/self/exe", reinterpret_cast<const char*>(getauxval(AT_EXECFN)));
 }
 
 void playCueFile(const std::string& path) {
     try {
-        SoundOutput& sound = soundOutput();
-        const std::lock_guard guard(sound.lock);
-        playOrWait(sound.output, path);
+        // Missing, untrusted or unplayable: the default sound takes its place.
+        const std::optional<Clip> clip = loadCueFile(path);
+        playClip(clip ? *clip : makeChime());
+    } catch (...) {
+        // A cue never stops the game.
+    }
+}
+
+void playCueFrom(const std::optional<std::string>& folder, std::string_view cue) {
+    try {
+        if (folder)
+            playCueFile(cueFilePath(*folder, cue));
+        else
+            playClip(makeChime());
     } catch (...) {
         // A cue never stops the game.
     }
@@ -79,9 +71,7 @@ std::chrono::nanoseconds defaultSoundLength() {
 }
 
 void shutDownAudio() {
-    SoundOutput& sound = soundOutput();
-    const std::lock_guard guard(sound.lock);
-    sound.output.shutDown();
+    soundOutput().shutDown();
 }
 
 } // namespace sound
@@ -100,7 +90,7 @@ std::string cueFilePath(std::string_view folder, std::string_view cue) {
 void PlaySoundCue(std::string_view cue) {
     try {
         // The folder is asked for anew at every cue; nothing is kept from one cue to the next.
-        sound::playCueFile(cueFilePath(sound::programFolder(), cue));
+        sound::playCueFrom(sound::programFolder(), cue);
     } catch (...) {
         // A cue never stops the game.
     }
