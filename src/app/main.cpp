@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dublo"));
     QApplication::setApplicationVersion(QStringLiteral(DUBLO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dublo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dublo.Dublo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dublo.png")));
     // Windows come and go by the program's own steps; it ends by them too.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # The program's --help, --version and a wrong argument, where there is no display at all:
 # they answer without looking for one.
 # Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> -P command_line.cmake
