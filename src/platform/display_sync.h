@@ -4,9 +4,9 @@ class QWidget;
 
 namespace dublo {
 
-// Waits until the display server has handled every request the program has sent it,
-// the pictures just flushed included. Does nothing where the platform needs no such
-// wait (or offers no way to do it): the offscreen platform of the tests, for one.
+// Waits until the display server (the X server, or the Wayland compositor) has handled
+// every request the program has sent it, the pictures just flushed included. Does nothing
+// where the platform needs no such wait: the offscreen platform of the tests, for one.
 void syncWithDisplay();
 
 // A sound is about to block the user-interface thread: paints every pending change of
