@@ -26,5 +26,5 @@ rm -rf "$out/_CPack_Packages"
 deb=$(ls -t "$out"/dublo_*.deb | head -n 1)
 echo "$deb ($(du -k "$deb" | cut -f1) KiB)"
 if command -v lintian >/dev/null; then
-  lintian --info --display-info "$deb" || true
+  lintian --display-info "$deb" || true
 fi
