@@ -2,10 +2,15 @@
 # Measures the game on a private X server against the plainest Qt Widgets window, in the
 # same run on the same machine:
 #   - start: process start to the first window on the screen (median of several starts)
-#   - memory: resident set with the board up, and with the yardstick window up
+#   - memory: resident set at the notice and with the board up, against the yardstick
+#     window up
+#   - wake-ups: context switches a second, summed over all of a program's threads, while it
+#     sits idle on each screen for 10 s (the notice, the menu with the help line not running,
+#     the menu after the help line has gone by, the level window, the board between turns)
 #   - click: a click on a covered card to the card painted on the screen (median); the first
 #     card of a turn is painted by the event loop, the second one right before its cue
 # Usage: bench/screens/measure.sh [BUILD_DIR]   (default: build). Needs Xvfb.
+# DUBLO_MEASURE_THREADS=1 also lists, on stderr, which threads woke up on each screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -13,6 +18,7 @@ probe=$build/bench/screens/screen_probe
 yardstick=$build/bench/screens/trivial_window
 game=$build/bin/dublo
 starts=${DUBLO_MEASURE_STARTS:-10}
+idle=${DUBLO_MEASURE_IDLE:-10}
 for needed in "$probe" "$yardstick" "$game"; do
     [ -x "$needed" ] || { echo "measure.sh: $needed is not built" >&2; exit 1; }
 done
@@ -38,6 +44,28 @@ stop() { # ends a program this script started, and waits until its window is gon
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rss() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+# Context switches so far of each thread of process $1: "tid name count" per line.
+switches() {
+    for task in /proc/"$1"/task/*; do
+        awk -v tid="${task##*/}" '/^Name:/ { name = $2 } /ctxt_switches/ { n += $2 }
+            END { if (name != "") print tid, name, n }' "$task/status" 2>/dev/null || true
+    done
+}
+# Wake-ups a second of process $1 over $idle seconds, summed over its threads; a thread
+# born meanwhile counts from zero. $2 names the screen for the thread list.
+wakeups() {
+    local before after
+    before=$(switches "$1")
+    sleep "$idle"
+    after=$(switches "$1")
+    awk -v seconds="$idle" -v screen="$2" -v verbose="${DUBLO_MEASURE_THREADS:-0}" '
+        NR == FNR { was[$1] = $3; next }
+        { d = $3 - was[$1]; total += d; if (d > 0) woke = woke " " $2 "(" $1 ")=" d }
+        END {
+            if (verbose == 1) printf "%s:%s\n", screen, (woke == "" ? " none" : woke) > "/dev/stderr"
+            printf "%.1f\n", total / seconds
+        }' <(echo "$before") <(echo "$after")
+}
 place() { # left and top of card place n
     echo $((30 + 100 * (($1 - 1) % 8))) $((30 + 90 * (($1 - 1) / 8)))
 }
@@ -53,6 +81,7 @@ done
 read -r _ pid < <("$probe" start 512 384 "$yardstick"); running+=("$pid")
 sleep 1
 yardstick_rss=$(rss "$pid")
+yardstick_idle=$(wakeups "$pid" yardstick)
 yardstick_clicks=()
 for _ in $(seq 20); do
     yardstick_clicks+=("$("$probe" click 355 258 80 80)")
@@ -60,11 +89,18 @@ for _ in $(seq 20); do
 done
 stop "$pid"
 
-# The game: notice "Ne", menu "Nová hra", level "Amatér", then the board.
+# The game: notice "Ne", menu ("Nápověda" once the menu has been measured), "Nová hra",
+# level "Amatér", then the board.
 read -r _ pid < <("$probe" start 512 384 "$game"); running+=("$pid")
 sleep 1
+notice_rss=$(rss "$pid")
+notice_idle=$(wakeups "$pid" notice)
 "$probe" tap 510 513; sleep 2
+menu_idle=$(wakeups "$pid" menu)
+"$probe" tap 470 440; sleep 10 # the cue, then the line runs out of sight in about 6 s
+help_idle=$(wakeups "$pid" "menu after the help line")
 "$probe" tap 470 210; sleep 3
+level_idle=$(wakeups "$pid" level)
 "$probe" tap 470 238; sleep 3
 game_rss=$(rss "$pid")
 first_cards=() second_cards=()
@@ -75,6 +111,7 @@ for turn in 1 2 3 4 5 6 7 8; do
     ms=$("$probe" click "$x" "$y" 80 80 2>/dev/null) && second_cards+=("$ms")
     sleep 6 # the cue, the computer's turn and its cues
 done
+board_idle=$(wakeups "$pid" "board between turns")
 stop "$pid"
 
 g_start=$(printf '%s\n' "${game_starts[@]}" | median)
@@ -84,10 +121,18 @@ g_second=$(printf '%s\n' "${second_cards[@]}" | median)
 y_click=$(printf '%s\n' "${yardstick_clicks[@]}" | median)
 awk -v gs="$g_start" -v ys="$y_start" -v gr="$game_rss" -v yr="$yardstick_rss" \
     -v gf="$g_first" -v g2="$g_second" -v yc="$y_click" -v n="$starts" \
-    -v nf="${#first_cards[@]}" -v n2="${#second_cards[@]}" 'BEGIN {
+    -v nf="${#first_cards[@]}" -v n2="${#second_cards[@]}" -v nr="$notice_rss" \
+    -v yi="$yardstick_idle" -v ni="$notice_idle" -v mi="$menu_idle" -v hi="$help_idle" \
+    -v li="$level_idle" -v bi="$board_idle" -v secs="$idle" 'BEGIN {
     printf "%-44s %12s %12s %7s\n", "measure", "game", "yardstick", "ratio"
     printf "%-44s %12.1f %12.1f %7.2f\n", "start to first window, ms (median of " n ")", gs, ys, gs / ys
+    printf "%-44s %12d %12d %7.2f\n", "resident memory, KiB (notice up)", nr, yr, nr / yr
     printf "%-44s %12d %12d %7.2f\n", "resident memory, KiB (board up)", gr, yr, gr / yr
+    printf "%-44s %12.1f %12.1f\n", "wake-ups/s over " secs " s: notice", ni, yi
+    printf "%-44s %12.1f\n", "wake-ups/s: menu, help line not running", mi
+    printf "%-44s %12.1f\n", "wake-ups/s: menu, help line gone by", hi
+    printf "%-44s %12.1f\n", "wake-ups/s: level window", li
+    printf "%-44s %12.1f\n", "wake-ups/s: board between turns", bi
     printf "%-44s %12.2f %12.2f %7.2f\n", "click to card painted, ms (first card, " nf ")", gf, yc, gf / yc
     printf "%-44s %12.2f %12.2f %7.2f\n", "click to card painted, ms (second card, " n2 ")", g2, yc, g2 / yc
 }'

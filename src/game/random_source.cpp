@@ -1,7 +1,7 @@
 #include "game/random_source.h"
 
 #include <chrono>
-#include <cmath>
+#include <random>
 
 namespace dublo {
 
@@ -14,6 +14,7 @@ std::uint32_t clockSeed() {
     seq.generate(&seed, &seed + 1);
     return seed;
 }
+
 } // namespace
 
 ClockRandom::ClockRandom() : engine_(clockSeed()) {}
@@ -27,21 +28,47 @@ void ClockRandom::reseedFromClock() {
     engine_.seed(clockSeed());
 }
 
-int roundHalfEven(double value) {
-    double whole = std::floor(value);
-    const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
-        whole += 1.0;
+std::uint32_t MersenneTwister::stepByStep() {
+    if (index_ == Size) {
+        index_ = 0;
+        if (filled_ == Size) {
+            mixWholeRound();
+            ready_ = Size;
+            return output_[static_cast<std::size_t>(index_++)];
+        }
     }
-    return static_cast<int>(whole);
+    // The first round after a seed, one word at a time. Word i takes the word after it and
+    // the word Shift places on, both still from the previous round unless they lie before i,
+    // exactly as when the whole round is mixed at once.
+    const int i = index_++;
+    if (filled_ < Size) {
+        const int last = i + Shift < Size ? i + Shift : Size - 1;
+        for (; filled_ <= last; ++filled_) {
+            const std::uint32_t before = state_[static_cast<std::size_t>(filled_ - 1)];
+            state_[static_cast<std::size_t>(filled_)] =
+                1812433253u * (before ^ (before >> 30)) + static_cast<std::uint32_t>(filled_);
+        }
+    }
+    const int after = i + 1 == Size ? 0 : i + 1;
+    const int ahead = i + Shift < Size ? i + Shift : i + Shift - Size;
+    auto& word = state_[static_cast<std::size_t>(i)];
+    word =
+        mix(word, state_[static_cast<std::size_t>(after)], state_[static_cast<std::size_t>(ahead)]);
+    return temper(word);
 }
 
-std::int16_t drawPlace(RandomSource& random) {
-    return static_cast<std::int16_t>(roundHalfEven(random.next() * 63.0 + 1.0));
-}
-
-std::int16_t roll(RandomSource& random, int scale) {
-    return static_cast<std::int16_t>(roundHalfEven(random.next() * scale));
+void MersenneTwister::mixWholeRound() {
+    std::uint32_t* x = state_.data();
+    for (int i = 0; i < Size - Shift; ++i) {
+        x[i] = mix(x[i], x[i + 1], x[i + Shift]);
+    }
+    for (int i = Size - Shift; i < Size - 1; ++i) {
+        x[i] = mix(x[i], x[i + 1], x[i + Shift - Size]);
+    }
+    x[Size - 1] = mix(x[Size - 1], x[0], x[Shift - 1]);
+    for (int i = 0; i < Size; ++i) {
+        output_[static_cast<std::size_t>(i)] = temper(x[i]);
+    }
 }
 
 } // namespace dublo

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 namespace dublo {
 
@@ -17,6 +17,54 @@ public:
     virtual void reseedFromClock() = 0;
 };
 
+// The 32-bit Mersenne Twister: for every seed exactly the numbers std::mt19937 gives. Right
+// after a seed each word of the state is mixed only when its number is asked for, and only
+// as much of the state is filled as the next number needs, so a reseed followed by a handful
+// of draws, as in a computer turn, costs a few hundred steps instead of twice 624. Later
+// rounds are mixed and tempered all at once, so that a draw is mostly a load.
+class MersenneTwister {
+public:
+    explicit MersenneTwister(std::uint32_t value = 5489u) { seed(value); }
+
+    void seed(std::uint32_t value) {
+        state_[0] = value;
+        filled_ = 1;
+        index_ = 0;
+        ready_ = 0;
+    }
+
+    std::uint32_t operator()() {
+        if (index_ < ready_) {
+            return output_[static_cast<std::size_t>(index_++)];
+        }
+        return stepByStep();
+    }
+
+private:
+    static constexpr int Size = 624;
+    static constexpr int Shift = 397;
+
+    static std::uint32_t mix(std::uint32_t word, std::uint32_t next, std::uint32_t ahead) {
+        const std::uint32_t joined = (word & 0x80000000u) | (next & 0x7fffffffu);
+        return ahead ^ (joined >> 1) ^ ((0u - (joined & 1u)) & 0x9908b0dfu);
+    }
+    static std::uint32_t temper(std::uint32_t word) {
+        word ^= word >> 11;
+        word ^= (word << 7) & 0x9d2c5680u;
+        word ^= (word << 15) & 0xefc60000u;
+        return word ^ (word >> 18);
+    }
+
+    std::uint32_t stepByStep();
+    void mixWholeRound();
+
+    std::array<std::uint32_t, Size> state_{};
+    std::array<std::uint32_t, Size> output_{}; // the tempered numbers of a whole round
+    int filled_ = 0;                           // words of the state set since the last seed
+    int index_ = 0;                            // the word the next number comes from
+    int ready_ = 0;                            // output_ holds the numbers up to here
+};
+
 // The program's generator: multiples of 2^-24, reseeded from the clock on request.
 class ClockRandom final : public RandomSource {
 public:
@@ -26,17 +74,35 @@ public:
     void seed(std::uint32_t value) { engine_.seed(value); }
 
 private:
-    std::mt19937 engine_;
+    MersenneTwister engine_;
 };
 
 // Rounds to the nearest whole number, exact halves going to the even neighbour.
-int roundHalfEven(double value);
+inline int roundHalfEven(double value) {
+    // Below 2^52 a double has bits below the units; adding 2^52 pushes them out, and the
+    // processor rounds what it drops to the nearest, halves to even (its default mode, which
+    // the program never changes). Taking 2^52 away again is exact. Beyond 2^51 every double
+    // is whole or out of an int's range anyway.
+    constexpr double twoToThe52 = 4503599627370496.0;
+    constexpr double twoToThe51 = 2251799813685248.0;
+    if (value >= 0.0 && value < twoToThe51) {
+        return static_cast<int>((value + twoToThe52) - twoToThe52);
+    }
+    if (value < 0.0 && value > -twoToThe51) {
+        return static_cast<int>((value - twoToThe52) + twoToThe52);
+    }
+    return static_cast<int>(value);
+}
 
 // A random board place: r * 63 + 1, rounded. Places 2..63 come with probability
 // 1/63 each, places 1 and 64 with 1/126 each.
-std::int16_t drawPlace(RandomSource& random);
+inline std::int16_t drawPlace(RandomSource& random) {
+    return static_cast<std::int16_t>(roundHalfEven(random.next() * 63.0 + 1.0));
+}
 
 // A roll of r * scale, rounded: 0..scale, the two ends half as likely as the rest.
-std::int16_t roll(RandomSource& random, int scale);
+inline std::int16_t roll(RandomSource& random, int scale) {
+    return static_cast<std::int16_t>(roundHalfEven(random.next() * scale));
+}
 
 } // namespace dublo

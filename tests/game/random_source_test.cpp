@@ -1,0 +1,108 @@
+// The program's generator and the rounding of draws: the numbers stay exactly those of
+// std::mt19937 whatever the reseeds, and the fast rounding agrees with plain rounding of
+// halves to even everywhere the game uses it.
+
+#include "game/random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace dublo::test {
+namespace {
+
+// Draws from both generators in turns of the given lengths, reseeding both before each
+// turn: a reseed in the middle of a round, at its edges and after whole rounds.
+TEST(MersenneTwister, GivesTheNumbersOfStdMt19937AcrossReseeds) {
+    const int turnLengths[] = {0, 1, 2, 226, 227, 228, 396, 397, 398, 623, 624, 625, 1248, 3000};
+    std::uint32_t seed = 1;
+    MersenneTwister ours;
+    std::mt19937 reference;
+    for (const int length : turnLengths) {
+        for (const int drawsBeforeReseed : {0, 5, 700}) {
+            for (int i = 0; i < drawsBeforeReseed; ++i) {
+                ASSERT_EQ(ours(), reference());
+            }
+            seed = seed * 2654435761u + 12345u;
+            ours.seed(seed);
+            reference.seed(seed);
+            for (int i = 0; i < length; ++i) {
+                ASSERT_EQ(ours(), reference()) << "seed " << seed << ", number " << i;
+            }
+        }
+    }
+}
+
+TEST(MersenneTwister, DefaultSeedIsStdMt19937s) {
+    MersenneTwister ours;
+    std::mt19937 reference;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(ours(), reference());
+    }
+}
+
+TEST(RoundHalfEven, RoundsToNearestAndHalvesToEven) {
+    struct Case {
+        double value;
+        int rounded;
+    };
+    const Case cases[] = {
+        {0.0, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {32.5, 32},
+        {63.5, 64},
+        {0.49999999999999994, 0},
+        {2.5000000000000004, 3},
+        {1.4999999999999998, 1},
+        {63.99999994039536, 64},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {-2.6, -3},
+        {1e9 + 0.5, 1000000000},
+        {2147483647.0, 2147483647},
+        {-2147483648.0, -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+    }
+}
+
+// Hands out every multiple of 2^-24 in [0, 1) in order.
+class EveryGridValue final : public RandomSource {
+public:
+    double next() override { return static_cast<double>(k_++) / 16777216.0; }
+    void reseedFromClock() override {}
+    bool more() const { return k_ < (1u << 24); }
+
+private:
+    std::uint32_t k_ = 0;
+};
+
+// Rounding as written down: the nearest whole number, a tie to the even one.
+int plainRound(double value) {
+    const double whole = std::floor(value);
+    const double fraction = value - whole;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0);
+    return static_cast<int>(up ? whole + 1.0 : whole);
+}
+
+TEST(Draws, AgreeWithPlainRoundingOnEveryValueTheGeneratorGives) {
+    for (const int scale : {63, 7, 4, 3, 2, 1}) {
+        EveryGridValue values;
+        EveryGridValue same;
+        while (values.more()) {
+            const double r = same.next();
+            const int got = scale == 63 ? drawPlace(values) : roll(values, scale);
+            const int expected = scale == 63 ? plainRound(r * 63.0 + 1.0) : plainRound(r * scale);
+            ASSERT_EQ(got, expected) << "r = " << r << ", scale " << scale;
+        }
+    }
+}
+
+} // namespace
+} // namespace dublo::test
