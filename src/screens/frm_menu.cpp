@@ -155,6 +155,12 @@ void FrmMenu::moveHelpLeft() {
     }
     napLeft_ -= napStep;
     nap_->move(twipsToPixels(napLeft_), nap_->y());
+    // Once its right end has passed the window's left edge nothing more of the line can be
+    // seen until "Nápověda" starts it again: no more ticks are spent on it.
+    if (nap_->x() + nap_->width() <= 0) {
+        timer1_->stop();
+        timer2_->stop();
+    }
 }
 
 // The cue is heard with the menu as it stands; a tick that falls due meanwhile is dropped.

@@ -218,6 +218,22 @@ private slots:
         QVERIFY(nap()->x() < napStartPx);
     }
 
+    // The line runs out of sight in about six seconds; the timers stop right after its
+    // right end has passed the left edge, not before, and a later "Nápověda" starts it anew.
+    void helpLineStopsOnceOutOfSight() {
+        clickWord(2);
+        QTRY_VERIFY_WITH_TIMEOUT(helpStopped(), 60000);
+        const int rightEnd = nap()->x() + nap()->width();
+        QVERIFY2(rightEnd <= 0 && rightEnd > -6, qPrintable(QString::number(rightEnd)));
+        QVERIFY(nap()->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(nap()->x() + nap()->width(), rightEnd);
+
+        clickWord(2);
+        QVERIFY(helpRunning());
+        QCOMPARE(nap()->x(), napStartPx);
+    }
+
     void noTickIsHandledWhileACuePlays() {
         clickWord(2);
         QTRY_VERIFY(nap()->x() < napStartPx);
