@@ -13,12 +13,10 @@ set(dublo_program_dir ${CMAKE_INSTALL_LIBEXECDIR}/dublo)
 set(dublo_package_dir ${CMAKE_BINARY_DIR}/package)
 file(MAKE_DIRECTORY ${dublo_package_dir})
 
-install(TARGETS dublo RUNTIME DESTINATION ${dublo_program_dir})
-install(FILES ${DUBLO_WAVE_FILES} DESTINATION ${dublo_program_dir})
-
 # The launcher is a relative symbolic link made here and installed like any file, so that it
 # is listed in install_manifest.txt and goes into the package. An existing bin/dublo that is
-# anything else than such a link is left alone, and the installation stops.
+# anything else than such a link is left alone, and the installation stops before it has
+# installed anything.
 file(RELATIVE_PATH dublo_launcher_target /${CMAKE_INSTALL_BINDIR} /${dublo_program_dir}/dublo)
 file(CREATE_LINK ${dublo_launcher_target} ${dublo_package_dir}/dublo SYMBOLIC)
 install(CODE "
@@ -33,6 +31,9 @@ install(CODE "
   endif()
 ")
 install(FILES ${dublo_package_dir}/dublo DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(TARGETS dublo RUNTIME DESTINATION ${dublo_program_dir})
+install(FILES ${DUBLO_WAVE_FILES} DESTINATION ${dublo_program_dir})
 
 install(FILES ${CMAKE_SOURCE_DIR}/src/app/${DUBLO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # `cmake --install` as a user runs it: into a folder whose path has spaces and Czech
 # letters; the launcher is listed in the manifest and starts the installed program; an
-# install over itself works; an unrelated bin/dublo is neither replaced nor deleted.
+# install over itself works; an unrelated bin/dublo is neither replaced nor deleted, and
+# the install stops before it has put anything in place.
 # Run as: cmake -DBUILD=<build folder> -DWORK=<scratch folder> -P install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
@@ -52,5 +53,8 @@ install_into("${other}")
 file(READ "${other}/bin/dublo" kept)
 if(result EQUAL 0 OR NOT kept STREQUAL "someone else's\n" OR NOT errors MATCHES "left alone")
   message(FATAL_ERROR "an unrelated bin/dublo: exit ${result}, now '${kept}', said '${errors}'")
+endif()
+if(EXISTS "${other}/libexec/dublo/dublo")
+  message(FATAL_ERROR "the refused install still put the program in place")
 endif()
 file(REMOVE_RECURSE "${WORK}")
