@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace dublo {
 
@@ -42,16 +43,18 @@ void Form::load() {
     }
     widget_ = createWindow().release();
     new CloseRequests(*widget_, [this] { closeRequested(); });
+    if (auto* window = qobject_cast<FullScreenWindow*>(widget_)) {
+        window->setStageListener([this](const Stage& stage) { onStage(stage); });
+    }
     onLoad();
 }
 
 void Form::show() {
     load();
-    if (fullScreen()) {
-        // Without a window manager nobody else sizes the window to the screen.
-        if (const QScreen* screen = widget_->screen()) {
-            widget_->setGeometry(screen->geometry());
-        }
+    if (auto* window = qobject_cast<FullScreenWindow*>(widget_); window && fullScreen()) {
+        window->coverScreen();
+        window->showFullScreen();
+    } else if (fullScreen()) {
         widget_->showFullScreen();
     } else {
         widget_->show();
@@ -98,16 +101,79 @@ QWidget& Form::window() {
     return *widget_;
 }
 
-std::unique_ptr<QWidget> makeFullScreenWindow(const char* objectName) {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window->setObjectName(QString::fromLatin1(objectName));
-    window->setWindowTitle(QStringLiteral("Form1"));
-    QPalette palette = window->palette();
+FullScreenWindow::FullScreenWindow(const char* objectName, StageMode mode)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), mode_(mode),
+      stageArea_(new QWidget(this)) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(QStringLiteral("Form1"));
+    QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->resize(1024, 768);
-    return window;
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(designScreen);
+    stageArea_->setGeometry(stage_.rect());
+}
+
+void FullScreenWindow::coverScreen() {
+    if (!followingWindow_) {
+        // The native window exists from here on; it tells when it moves to another screen.
+        create();
+        if (QWindow* handle = windowHandle()) {
+            followingWindow_ = true;
+            connect(handle, &QWindow::screenChanged, this, &FullScreenWindow::followScreen);
+        }
+        followScreen(screen());
+        return;
+    }
+    // Without a window manager nobody else sizes the window to the screen.
+    if (const QScreen* current = screen()) {
+        setGeometry(current->geometry());
+    }
+}
+
+void FullScreenWindow::followScreen(QScreen* screen) {
+    disconnect(screenGeometry_);
+    if (!screen) {
+        return;
+    }
+    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, [this](const QRect& area) {
+        if (isVisible()) {
+            setGeometry(area);
+        }
+    });
+    setGeometry(screen->geometry());
+    // Another screen may draw at another pixel ratio, with the same size.
+    refit();
+}
+
+void FullScreenWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refit();
+}
+
+void FullScreenWindow::refit() {
+    const Stage stage = Stage::fit(size(), mode_);
+    const qreal ratio = devicePixelRatioF();
+    if (stage == stage_ && ratio == ratio_) {
+        return;
+    }
+    stage_ = stage;
+    ratio_ = ratio;
+    stageArea_->setGeometry(stage_.rect());
+    if (stageListener_) {
+        stageListener_(stage_);
+    }
+}
+
+std::unique_ptr<FullScreenWindow> makeFullScreenWindow(const char* objectName, StageMode mode) {
+    return std::make_unique<FullScreenWindow>(objectName, mode);
+}
+
+Stage stageOf(const QWidget& control) {
+    if (const auto* window = qobject_cast<const FullScreenWindow*>(control.window())) {
+        return window->stage();
+    }
+    return {};
 }
 
 void Form::closeRequested() {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "screens/stage.h"
+
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+
+class QScreen;
 
 namespace dublo {
 
@@ -49,6 +54,9 @@ public:
     void setUnloadListener(std::function<void()> listener) {
         unloadListener_ = std::move(listener);
     }
+    // How a full-screen window shows its design: scaled to fit its screen, or literally
+    // at its pixel size from the top-left corner. Takes effect at the next load.
+    void setStageMode(StageMode mode) { stageMode_ = mode; }
 
 protected:
     // Creates the on-screen window with all its controls in their design state.
@@ -62,9 +70,15 @@ protected:
     virtual void onShown() {}
     // Full-screen windows cover the whole screen when shown.
     virtual bool fullScreen() const { return true; }
+    // A full-screen window's stage has changed (its screen, its size or its pixel ratio):
+    // place every control and draw every picture for the new stage.
+    virtual void onStage(const Stage& stage) { (void)stage; }
+    StageMode stageMode() const { return stageMode_; }
 
 private:
     void closeRequested();
+
+    StageMode stageMode_ = StageMode::Scaled;
 
     QWidget* widget_ = nullptr; // owned; destroyed with deleteLater() at unload
     std::function<void()> closeHandler_;
@@ -72,7 +86,49 @@ private:
 };
 
 // The on-screen window the three full-screen windows share: borderless, black, the
-// caption "Form1" that no title bar shows, 1024 x 768 until shown full screen.
-std::unique_ptr<QWidget> makeFullScreenWindow(const char* objectName);
+// caption "Form1" that no title bar shows, 1024 x 768 until shown full screen. Its controls
+// live on the stage, a child that covers the part of the window where the 1024 x 768
+// design is shown and clips everything to it; the rest of the window stays black.
+class FullScreenWindow final : public QWidget {
+    Q_OBJECT
+public:
+    FullScreenWindow(const char* objectName, StageMode mode);
+
+    // The parent of every control of the window.
+    QWidget& stageArea() { return *stageArea_; }
+    const Stage& stage() const { return stage_; }
+    // The pixel ratio the pictures are drawn for.
+    qreal pictureRatio() const { return ratio_; }
+
+    // Told whenever the stage changes, once the stage area has its new place.
+    void setStageListener(std::function<void(const Stage&)> listener) {
+        stageListener_ = std::move(listener);
+    }
+
+    // Covers the screen the window is on, now and whenever that screen changes its size
+    // (a display mode switch) or the window moves to another screen.
+    void coverScreen();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refit();
+    void followScreen(QScreen* screen);
+
+    StageMode mode_;
+    QWidget* stageArea_;
+    Stage stage_;
+    qreal ratio_ = 1.0;
+    std::function<void(const Stage&)> stageListener_;
+    bool followingWindow_ = false;
+    QMetaObject::Connection screenGeometry_;
+};
+
+std::unique_ptr<FullScreenWindow> makeFullScreenWindow(const char* objectName, StageMode mode);
+
+// The stage a control stands on: that of its full-screen window, or the design's own for
+// a control of any other window.
+Stage stageOf(const QWidget& control);
 
 } // namespace dublo

@@ -26,6 +26,10 @@ constexpr QColor Yellow(255, 255, 0);
 constexpr int CaptionPixels = 43; // 25.8 pt
 constexpr int ScorePixels = 120;  // 72 pt
 
+// A label's place and type size in the design, kept with it for every stage.
+const char* const designTopLeft = "designTopLeft";
+const char* const designPixelSize = "designPixelSize";
+
 QLabel* makeLabel(QWidget* window, const char* name, const QString& family, int pixelSize,
                   Qt::Alignment alignment, QPoint topLeft) {
     auto* label = new QLabel(window);
@@ -43,6 +47,8 @@ QLabel* makeLabel(QWidget* window, const char* name, const QString& family, int 
     label->setIndent(0);
     label->setFocusPolicy(Qt::NoFocus);
     label->move(topLeft);
+    label->setProperty(designTopLeft, topLeft);
+    label->setProperty(designPixelSize, pixelSize);
     return label;
 }
 
@@ -67,18 +73,17 @@ FrmHra::~FrmHra() {
 }
 
 std::unique_ptr<QWidget> FrmHra::createWindow() {
-    auto window = makeFullScreenWindow("FrmHra");
+    auto window = makeFullScreenWindow("FrmHra", stageMode());
+    QWidget* stage = &window->stageArea();
 
     Controls controls;
     controls.window = window.get();
+    controls.stage = stage;
     controls.back = cardBackPicture();
-    for (int k = 1; k <= PairCount; ++k) {
-        controls.faces[static_cast<std::size_t>(k)] = facePicture(k);
-    }
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (int n = 1; n <= PlaceCount; ++n) {
-        auto* box = new PictureBox(window.get());
+        auto* box = new PictureBox(stage);
         box->setObjectName(QStringLiteral("PicP"));
         box->setProperty("index", n);
         box->move(placeLeft(n), placeTop(n));
@@ -99,13 +104,13 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 
     const QString gatineau = QStringLiteral("Gatineau");
     const QString memorandum = QStringLiteral("Memorandum");
-    controls.LblPoc = makeLabel(window.get(), "LblPoc", gatineau, CaptionPixels,
+    controls.LblPoc = makeLabel(stage, "LblPoc", gatineau, CaptionPixels,
                                 Qt::AlignLeft | Qt::AlignTop, {850, 80});
-    controls.Poc = makeLabel(window.get(), "Poc", memorandum, ScorePixels,
-                             Qt::AlignHCenter | Qt::AlignTop, {890, 220});
-    controls.Hrac = makeLabel(window.get(), "Hrac", memorandum, ScorePixels,
+    controls.Poc = makeLabel(stage, "Poc", memorandum, ScorePixels, Qt::AlignHCenter | Qt::AlignTop,
+                             {890, 220});
+    controls.Hrac = makeLabel(stage, "Hrac", memorandum, ScorePixels,
                               Qt::AlignHCenter | Qt::AlignTop, {890, 390});
-    controls.LblHrac = makeLabel(window.get(), "LblHrac", gatineau, CaptionPixels,
+    controls.LblHrac = makeLabel(stage, "LblHrac", gatineau, CaptionPixels,
                                  Qt::AlignLeft | Qt::AlignTop, {880, 640});
     showCaption(controls.LblPoc, "Počítač");
     showCaption(controls.LblHrac, "Hráč");
@@ -127,17 +132,43 @@ void FrmHra::onLoad() {
     table_.attachView(this);
 }
 
+// Every place and label where the stage shows it, the card back drawn for it; the faces
+// are drawn for it as they are turned.
+void FrmHra::onStage(const Stage& stage) {
+    controls_.cardSize = stage.map(QSize(PlaceSize, PlaceSize));
+    controls_.ratio = controls_.window->devicePixelRatioF();
+    controls_.back = cardBackPictureAt(controls_.cardSize, controls_.ratio);
+    controls_.faces = {};
+    for (int n = 1; n <= PlaceCount; ++n) {
+        PictureBox* box = controls_.PicP[static_cast<std::size_t>(n)];
+        box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {PlaceSize, PlaceSize}));
+        box->setPicture(pixmapOf(table_.PicP[n].picture));
+    }
+    for (QLabel* label : {controls_.LblPoc, controls_.Poc, controls_.Hrac, controls_.LblHrac}) {
+        QFont font = label->font();
+        font.setPixelSize(stage.map(label->property(designPixelSize).toInt()));
+        label->setFont(font);
+        label->move(stage.map(label->property(designTopLeft).toPoint()));
+        label->adjustSize();
+    }
+    dirty_ = QRegion(controls_.stage->rect());
+}
+
 void FrmHra::onUnload() {
     table_.attachView(nullptr);
     controls_ = Controls{};
     dirty_ = QRegion();
 }
 
-const QPixmap& FrmHra::pixmapOf(Picture picture) const {
+const QPixmap& FrmHra::pixmapOf(Picture picture) {
     if (picture.isBack()) {
         return controls_.back;
     }
-    return controls_.faces[static_cast<std::size_t>(picture.artwork())];
+    QPixmap& face = controls_.faces[static_cast<std::size_t>(picture.artwork())];
+    if (face.isNull()) {
+        face = facePictureAt(picture.artwork(), controls_.cardSize, controls_.ratio);
+    }
+    return face;
 }
 
 void FrmHra::showCaption(QLabel* label, const std::string& text) {
@@ -185,7 +216,7 @@ void FrmHra::showChanges() {
     if (!dirty_.isEmpty()) {
         // repaint() paints every pending change of the window synchronously and
         // flushes the backing store to the window system.
-        controls_.window->repaint(dirty_);
+        controls_.stage->repaint(dirty_);
         dirty_ = QRegion();
     }
     syncWithDisplay();

@@ -43,21 +43,27 @@ protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onLoad() override;
     void onUnload() override;
+    void onStage(const Stage& stage) override;
 
 private:
     // The controls of the loaded window; all are children of `window`.
     struct Controls {
         QWidget* window = nullptr;
+        QWidget* stage = nullptr; // the parent of every control; changes are painted in it
         std::array<PictureBox*, PlaceCount + 1> PicP{}; // indexed 1..64
         QLabel* LblPoc = nullptr;
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
         QLabel* LblHrac = nullptr;
+        // The pictures as the stage shows them: the card back, and each face from the
+        // first time it is turned.
+        QSize cardSize{80, 80};
+        qreal ratio = 1.0;
         QPixmap back;
         std::array<QPixmap, PairCount + 1> faces; // indexed 1..32
     };
 
-    const QPixmap& pixmapOf(Picture picture) const;
+    const QPixmap& pixmapOf(Picture picture);
     void showCaption(QLabel* label, const std::string& text);
     void onPlaceClicked(PictureBox* box, int n);
     void onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers);

@@ -23,6 +23,8 @@ constexpr std::array<TwipsRect, 4> pMenuGeometry = {{{360, 550, 3732, 750},
                                                      {360, 4680, 2532, 750}}};
 constexpr TwipsRect plineDesign = {360, 1440, 3732, 75};
 
+constexpr QSize menuPictureSize(400, 500);
+constexpr QSize authorStripSize(400, 100);
 constexpr int laLeft = 3720;
 constexpr int laTop = 7680;
 constexpr int napDesignLeft = 12000;
@@ -49,19 +51,20 @@ QTimer* makeTimer(QWidget& window, const char* name) {
 } // namespace
 
 std::unique_ptr<QWidget> FrmMenu::createWindow() {
-    auto window = makeFullScreenWindow("FrmMenu");
+    auto window = makeFullScreenWindow("FrmMenu", stageMode());
+    QWidget& stage = window->stageArea();
 
-    picture_ = buildMenuPicture(*window, mainMenuPicture(), pMenuGeometry, plineDesign,
+    picture_ = buildMenuPicture(stage, mainMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
 
-    la_ = new PictureBox(window.get());
+    la_ = new PictureBox(&stage);
     la_->setObjectName("LA");
     la_->setBackground(QApplication::palette().color(QPalette::ButtonText));
     la_->move(twipsToPixels(laLeft), twipsToPixels(laTop));
     la_->setPicture(authorStripPicture());
     la_->hide();
 
-    nap_ = new QLabel(QString::fromUtf8(napText), window.get());
+    nap_ = new QLabel(QString::fromUtf8(napText), &stage);
     nap_->setObjectName("Nap");
     QFont font("Times New Roman");
     font.setBold(true);
@@ -84,6 +87,18 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
 
     picture_.picMenu->setFocus();
     return window;
+}
+
+void FrmMenu::onStage(const Stage& stage) {
+    const qreal ratio = window().devicePixelRatioF();
+    picture_.restage(stage, mainMenuPictureAt(stage.map(menuPictureSize), ratio));
+    la_->move(stage.map(QPoint(twipsToPixels(laLeft), twipsToPixels(laTop))));
+    la_->setPicture(authorStripPictureAt(stage.map(authorStripSize), ratio));
+    QFont font = nap_->font();
+    font.setPixelSize(stage.map(napPixelSize));
+    nap_->setFont(font);
+    nap_->adjustSize();
+    nap_->move(stage.mapTwips(napLeft_), stage.mapTwips(napTop));
 }
 
 void FrmMenu::onLoad() {
@@ -124,7 +139,7 @@ void FrmMenu::PMenu_Click(int index) {
         la_->hide();
         nap_->show();
         napLeft_ = napStartLeft;
-        nap_->move(twipsToPixels(napLeft_), nap_->y());
+        nap_->move(stageOf(*nap_).mapTwips(napLeft_), nap_->y());
         break;
     case 3:
         playCue(cue::Quit);
@@ -154,8 +169,8 @@ void FrmMenu::moveHelpLeft() {
         return;
     }
     napLeft_ -= napStep;
-    nap_->move(twipsToPixels(napLeft_), nap_->y());
-    // Once its right end has passed the window's left edge nothing more of the line can be
+    nap_->move(stageOf(*nap_).mapTwips(napLeft_), nap_->y());
+    // Once its right end has passed the stage's left edge nothing more of the line can be
     // seen until "Nápověda" starts it again: no more ticks are spent on it.
     if (nap_->x() + nap_->width() <= 0) {
         timer1_->stop();

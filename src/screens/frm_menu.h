@@ -25,6 +25,7 @@ protected:
     void onLoad() override;
     void onUnload() override;
     bool fullScreen() const override { return true; }
+    void onStage(const Stage& stage) override;
 
 private:
     // Keeps one help timer at the classic desktop timer granularity, 64 ticks a second, on

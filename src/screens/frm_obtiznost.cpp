@@ -62,9 +62,9 @@ private:
 };
 
 std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
-    auto window = makeFullScreenWindow("FrmObtiznost");
+    auto window = makeFullScreenWindow("FrmObtiznost", stageMode());
 
-    picture_ = buildMenuPicture(*window, levelMenuPicture(), pMenuGeometry, plineDesign,
+    picture_ = buildMenuPicture(window->stageArea(), levelMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
@@ -72,6 +72,11 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
     focusOnActivation_ = new FocusOnActivation(*window, *picture_.picMenu);
     picture_.picMenu->setFocus();
     return window;
+}
+
+void FrmObtiznost::onStage(const Stage& stage) {
+    picture_.restage(stage,
+                     levelMenuPictureAt(stage.map(QSize(400, 500)), window().devicePixelRatioF()));
 }
 
 void FrmObtiznost::onUnload() {

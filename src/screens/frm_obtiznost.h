@@ -22,6 +22,7 @@ protected:
     void onUnload() override;
     void onShown() override;
     bool fullScreen() const override { return true; }
+    void onStage(const Stage& stage) override;
 
 private:
     void PMenu_Click(int index);

@@ -1,5 +1,6 @@
 #include "screens/hot_spot.h"
 
+#include "screens/form.h"
 #include "screens/picture_box.h"
 
 #include <QMouseEvent>
@@ -14,6 +15,7 @@ const QColor underlineYellow(255, 255, 0);
 // Halves go up on both sides of zero; nothing else is ever a tie.
 static_assert(twipsToPixels(75) == 6 && twipsToPixels(2550) == 213 && twipsToPixels(3270) == 273);
 static_assert(twipsToPixels(-6) == 0 && twipsToPixels(-7) == -1 && twipsToPixels(-18) == -1);
+const char* const underlineDesign = "designGeometry";
 
 } // namespace
 
@@ -50,38 +52,58 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
+namespace {
+
+// Where the underline stands in the design, kept with it, and where it stands on the stage.
+void placeUnderline(PictureBox& pline, const QRect& design, const Stage& stage) {
+    pline.setProperty(underlineDesign, design);
+    const QRect shown = stage.mapEdges(design);
+    pline.move(shown.topLeft());
+    pline.setFixedSize(shown.size());
+}
+
+} // namespace
+
+void MenuPicture::restage(const Stage& stage, const QPixmap& picture) {
+    picMenu->move(stage.map(QPoint(twipsToPixels(picMenuLeft), twipsToPixels(picMenuTop))));
+    picMenu->setPicture(picture);
+    for (std::size_t i = 0; i < pMenu.size(); ++i) {
+        pMenu[i]->setGeometry(stage.mapEdges(pMenuDesign[i]));
+    }
+    placeUnderline(*pline, pline->property(underlineDesign).toRect(), stage);
+}
+
+MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
                              std::span<const TwipsRect> hotSpots, const TwipsRect& underline,
                              std::function<void(int)> onClick) {
     MenuPicture menu;
-    menu.picMenu = new PictureBox(&window);
+    menu.picMenu = new PictureBox(&stageArea);
     menu.picMenu->setObjectName("PicMenu");
     menu.picMenu->setBackground(Qt::black);
-    menu.picMenu->move(twipsToPixels(picMenuLeft), twipsToPixels(picMenuTop));
-    menu.picMenu->setPicture(picture);
 
     for (std::size_t i = 0; i < hotSpots.size(); ++i) {
         auto* spot = new HotSpot(menu.picMenu);
         spot->setObjectName("PMenu");
         spot->setProperty("index", static_cast<int>(i));
-        spot->setGeometry(twipsToPixels(hotSpots[i]));
         menu.pMenu.push_back(spot);
+        menu.pMenuDesign.push_back(twipsToPixels(hotSpots[i]));
     }
 
     menu.pline = new PictureBox(menu.picMenu);
     menu.pline->setObjectName("Pline");
     menu.pline->setBackground(underlineYellow);
-    const QRect line = twipsToPixels(underline);
-    menu.pline->move(line.topLeft());
-    menu.pline->setFixedSize(line.size());
+    menu.pline->setProperty(underlineDesign, twipsToPixels(underline));
     menu.pline->raise();
+    menu.restage(stageOf(stageArea), picture);
 
     for (std::size_t i = 0; i < hotSpots.size(); ++i) {
         PictureBox* pline = menu.pline;
         const TwipsRect spot = hotSpots[i];
         QObject::connect(menu.pMenu[i], &HotSpot::moved, pline, [pline, spot] {
-            pline->move(pline->x(), twipsToPixels(spot.top + underlineBelowHotSpotTop));
-            pline->setFixedWidth(twipsToPixels(spot.width));
+            QRect line = pline->property(underlineDesign).toRect();
+            line.moveTop(twipsToPixels(spot.top + underlineBelowHotSpotTop));
+            line.setWidth(twipsToPixels(spot.width));
+            placeUnderline(*pline, line, stageOf(*pline));
         });
         QObject::connect(menu.pMenu[i], &HotSpot::clicked,
                          [onClick, index = static_cast<int>(i)] { onClick(index); });

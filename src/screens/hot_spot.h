@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/stage.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -60,13 +62,18 @@ struct MenuPicture {
     PictureBox* picMenu = nullptr;
     PictureBox* pline = nullptr;
     std::vector<HotSpot*> pMenu;
+    std::vector<QRect> pMenuDesign; // in design pixels, inside the picture
+
+    // Places the picture, the hot spots and the underline where the stage shows them, the
+    // picture drawn for that stage.
+    void restage(const Stage& stage, const QPixmap& picture);
 };
 
-// Builds the menu picture at Left 3720, Top 1560 of `window`: the picture box first (tab
+// Builds the menu picture at Left 3720, Top 1560 of `stageArea`: the picture box first (tab
 // position 0), the hot spots in it, then the underline on top (tab position 1). On every
 // mouse move over hot spot i the underline jumps 650 twips below its top and takes its
 // width (its left edge and height never change); a click on hot spot i calls onClick(i).
-MenuPicture buildMenuPicture(QWidget& window, const QPixmap& picture,
+MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
                              std::span<const TwipsRect> hotSpots, const TwipsRect& underline,
                              std::function<void(int)> onClick);
 

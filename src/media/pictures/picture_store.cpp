@@ -1,7 +1,9 @@
 #include "media/pictures/picture_store.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,45 @@ QPixmap loadPicture(const QString& name) {
     initPictureResources();
     return QPixmap(QStringLiteral(":/dublo/pictures/") + name);
 }
+
+// The large variant of a picture where there is one, else the design's picture, scaled
+// smoothly to the device pixels it covers.
+QPixmap loadPicture(const QString& name, const QString& large, QSize design, QSize shown,
+                    qreal ratio) {
+    if (shown == design && ratio == 1.0) {
+        return loadPicture(name);
+    }
+    initPictureResources();
+    const QSize pixels(qRound(shown.width() * ratio), qRound(shown.height() * ratio));
+    if (pixels.isEmpty()) {
+        return {};
+    }
+    const QString largePath = QStringLiteral(":/dublo/pictures/large/") + large;
+    QImageReader reader(QFile::exists(largePath) ? largePath
+                                                 : QStringLiteral(":/dublo/pictures/") + name);
+    // A JPEG decodes straight to a smaller size, far faster than decoding it whole.
+    if (reader.format() == "jpeg" && reader.size().width() >= pixels.width()) {
+        reader.setScaledSize(pixels);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return {};
+    }
+    if (image.size() != pixels) {
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+QString faceName(int k) {
+    return QStringLiteral("face%1").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+constexpr QSize cardSize(80, 80);
+constexpr QSize menuSize(400, 500);
+constexpr QSize authorSize(400, 100);
 
 struct BundledFont {
     const char* requestedFamily;
@@ -53,6 +94,33 @@ QPixmap levelMenuPicture() {
 
 QPixmap authorStripPicture() {
     return loadPicture(QStringLiteral("author.gif"));
+}
+
+QPixmap facePictureAt(int k, QSize shown, qreal ratio) {
+    if (k < 1 || k > 32)
+        return {};
+    return loadPicture(faceName(k) + QStringLiteral(".gif"), faceName(k) + QStringLiteral(".png"),
+                       cardSize, shown, ratio);
+}
+
+QPixmap cardBackPictureAt(QSize shown, qreal ratio) {
+    return loadPicture(QStringLiteral("cardback.jpg"), QStringLiteral("cardback.jpg"), cardSize,
+                       shown, ratio);
+}
+
+QPixmap mainMenuPictureAt(QSize shown, qreal ratio) {
+    return loadPicture(QStringLiteral("menu.gif"), QStringLiteral("menu.jpg"), menuSize, shown,
+                       ratio);
+}
+
+QPixmap levelMenuPictureAt(QSize shown, qreal ratio) {
+    return loadPicture(QStringLiteral("levels.gif"), QStringLiteral("levels.jpg"), menuSize, shown,
+                       ratio);
+}
+
+QPixmap authorStripPictureAt(QSize shown, qreal ratio) {
+    return loadPicture(QStringLiteral("author.gif"), QStringLiteral("author.png"), authorSize,
+                       shown, ratio);
 }
 
 void registerBundledFonts() {

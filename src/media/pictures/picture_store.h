@@ -24,6 +24,16 @@ QPixmap levelMenuPicture();
 // The author strip, 400 × 100, three lines of lettering on a transparent background.
 QPixmap authorStripPicture();
 
+// Each picture drawn for another size than the design's: `shown` in the window's pixels,
+// `ratio` device pixels to each of those. At the design's own size and ratio 1 it is the
+// design's picture itself, pixel for pixel; otherwise it is drawn from the picture's large
+// variant at exactly the size it is shown, so that it stays sharp at any scale.
+QPixmap facePictureAt(int k, QSize shown, qreal ratio);
+QPixmap cardBackPictureAt(QSize shown, qreal ratio);
+QPixmap mainMenuPictureAt(QSize shown, qreal ratio);
+QPixmap levelMenuPictureAt(QSize shown, qreal ratio);
+QPixmap authorStripPictureAt(QSize shown, qreal ratio);
+
 // Adds the bundled fonts to the application's font database and lets the screens ask for the
 // families by the names they are designed with: "Memorandum" (score digits), "Gatineau"
 // (score captions) and "Times New Roman" (the help line). A family installed on the system
