@@ -130,16 +130,17 @@ TEST_F(DiskOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
     const auto pipe = folder_.path() / "novahra.wav";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
-    std::packaged_task<Seconds()> cue([&] { return timedPlay(pipe); });
-    auto took = cue.get_future();
-    std::thread player(std::move(cue));
-    if (took.wait_for(sanityBound) != std::future_status::ready) {
-        ADD_FAILURE() << "the cue waits for a writer on the pipe";
-        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)); // let it go
-    }
-    player.join();
+    // Should the cue wait for a writer after all, a watchdog lets it go after a while.
+    std::promise<void> returned;
+    std::thread watchdog([&pipe, finished = returned.get_future()] {
+        if (finished.wait_for(sanityBound) != std::future_status::ready)
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    });
+    const Seconds took = timedPlay(pipe);
+    returned.set_value();
+    watchdog.join();
 
-    EXPECT_LT(took.get(), sound::defaultSoundLength() + Seconds(2.0));
+    EXPECT_LT(took, sound::defaultSoundLength() + Seconds(2.0)) << "the cue waited for a writer";
     EXPECT_FALSE(isSilence(played())) << "no default sound was played";
 }
 

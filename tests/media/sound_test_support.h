@@ -90,7 +90,7 @@ inline std::vector<std::uint8_t> waveBytes(const WaveFormat& format,
     u16(format.encoding);
     u16(static_cast<std::uint32_t>(format.channels));
     u32(static_cast<std::uint32_t>(format.rate));
-    u32(static_cast<std::uint32_t>(format.rate * frameBytes(format)));
+    u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(format.rate) * frameBytes(format)));
     u16(static_cast<std::uint32_t>(frameBytes(format)));
     u16(static_cast<std::uint32_t>(format.bits));
     text("data");

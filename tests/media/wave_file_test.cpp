@@ -8,8 +8,6 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
-
 namespace dublo {
 namespace {
 
@@ -153,7 +151,7 @@ TEST_P(ParseWave, AcceptsOnlyWhatACueCanPlayAndReadsOnlyTheFilesBytes) {
     const ParseCase& c = GetParam();
     // A copy of exactly the file's size: AddressSanitizer catches a read past its end.
     const auto copy = std::make_unique<std::uint8_t[]>(c.file.size());
-    std::memcpy(copy.get(), c.file.data(), c.file.size());
+    std::copy(c.file.begin(), c.file.end(), copy.get());
     const std::span<const std::uint8_t> file(copy.get(), c.file.size());
 
     const auto wave = sound::parseWave(file);

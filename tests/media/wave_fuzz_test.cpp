@@ -12,7 +12,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 // Every allocation of the test counted, to see the most the reader holds at once. The
@@ -92,7 +91,7 @@ std::vector<Bytes> corpus() {
 void checkMutant(const Bytes& mutant, int number) {
     // Exactly the file's size on the heap: AddressSanitizer sees a read beyond it.
     const auto copy = std::make_unique<std::uint8_t[]>(std::max<std::size_t>(mutant.size(), 1));
-    std::memcpy(copy.get(), mutant.data(), mutant.size());
+    std::copy(mutant.begin(), mutant.end(), copy.get());
     const std::span<const std::uint8_t> file(copy.get(), mutant.size());
 
     const std::size_t before = heldBytes;
