@@ -7,13 +7,38 @@
 #include "platform/display_mode.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <string>
 
 #include "media/pictures/picture_store.h"
 #include "media/sound/sdl_cue_player.h"
+
+namespace {
+
+// The icon is for the window manager's lists and title bars: decoding it and sending it to
+// the display wait until the first window has been painted, so the notice comes up sooner.
+class IconAfterFirstPaint final : public QObject {
+public:
+    IconAfterFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dublo.png")));
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before anything looks for a display.
@@ -37,16 +62,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dublo"));
     QApplication::setApplicationVersion(QStringLiteral(DUBLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dublo.Dublo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dublo.png")));
     // Windows come and go by the program's own steps; it ends by them too.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    dublo::registerBundledFonts();
 
     dublo::ClockRandom random;
     dublo::SdlCuePlayer cues;
     const auto display = dublo::makeDisplayModeSwitch();
     dublo::WindowRegistry windows(random, cues, *display);
+    IconAfterFirstPaint icon;
     windows.start();
     return QApplication::exec();
 }

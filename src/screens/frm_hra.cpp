@@ -73,6 +73,7 @@ FrmHra::~FrmHra() {
 }
 
 std::unique_ptr<QWidget> FrmHra::createWindow() {
+    registerBundledFonts(); // the scores' type, at the first use
     auto window = makeFullScreenWindow("FrmHra", stageMode());
     QWidget* stage = &window->stageArea();
 

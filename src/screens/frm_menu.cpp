@@ -51,6 +51,7 @@ QTimer* makeTimer(QWidget& window, const char* name) {
 } // namespace
 
 std::unique_ptr<QWidget> FrmMenu::createWindow() {
+    registerBundledFonts(); // the help line's type, at the first use
     auto window = makeFullScreenWindow("FrmMenu", stageMode());
     QWidget& stage = window->stageArea();
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
@@ -124,10 +125,20 @@ QPixmap authorStripPictureAt(QSize shown, qreal ratio) {
 }
 
 void registerBundledFonts() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     initPictureResources();
     for (const BundledFont& font : bundledFonts) {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/dublo/fonts/") +
-                                                         QLatin1String(font.file));
+        // The font's bytes stay where the program carries them; a compressed one is unpacked.
+        const QResource resource(QStringLiteral(":/dublo/fonts/") + QLatin1String(font.file));
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          static_cast<qsizetype>(resource.size()))
+                : resource.uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0)
             continue;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

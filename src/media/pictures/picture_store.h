@@ -37,8 +37,9 @@ QPixmap authorStripPictureAt(QSize shown, qreal ratio);
 // Adds the bundled fonts to the application's font database and lets the screens ask for the
 // families by the names they are designed with: "Memorandum" (score digits), "Gatineau"
 // (score captions) and "Times New Roman" (the help line). A family installed on the system
-// under the requested name still takes precedence. Call once, after the QGuiApplication is
-// made; a font that fails to load is skipped.
+// under the requested name still takes precedence. Needs a QGuiApplication; the windows that
+// show these families call it as they are built, and only the first call does anything. A
+// font that fails to load is skipped.
 void registerBundledFonts();
 
 } // namespace dublo
