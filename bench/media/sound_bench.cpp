@@ -3,7 +3,7 @@
 // only a few run. The counters give the overhead in milliseconds: the mean and the worst over the
 // iterations.
 #include "media/sound/cue_file_player.h"
-#include "sound_test_support.h"
+#include "support/wave_files.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #include "media/pictures/picture_store.h"
+#include "support/menu_words.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -126,6 +128,14 @@ TEST(PictureStore, CardBackIsOpaqueAndTheSameEveryTime) {
     EXPECT_EQ(cardBackPicture().toImage(), back);
 }
 
+// The boxes the menu words' lettering keeps to.
+template <std::size_t N> std::vector<Word> letteringOf(const std::array<test::MenuWord, N>& words) {
+    std::vector<Word> boxes;
+    for (const test::MenuWord& word : words)
+        boxes.push_back({word.name, word.lettering});
+    return boxes;
+}
+
 struct MenuCase {
     const char* name;
     std::function<QPixmap()> load;
@@ -184,21 +194,11 @@ TEST_P(MenuLettering, StoneIsRoundedInsideATransparentMargin) {
     EXPECT_NEAR(blue / count, 129, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuLettering,
-                         testing::Values(MenuCase{"main",
-                                                  mainMenuPicture,
-                                                  {{"NOVÁ HRA", boxFromTo(27, 319, 52, 98)},
-                                                   {"AUTOR", boxFromTo(28, 222, 162, 209)},
-                                                   {"NÁPOVĚDA", boxFromTo(33, 326, 278, 324)},
-                                                   {"KONEC", boxFromTo(32, 223, 394, 441)}}},
-                                         MenuCase{"level",
-                                                  levelMenuPicture,
-                                                  {{"AMATÉR", boxFromTo(39, 282, 78, 125)},
-                                                   {"POKROČILÝ", boxFromTo(40, 332, 219, 266)},
-                                                   {"PROFESIONÁL", boxFromTo(43, 337, 370, 417)}}}),
-                         [](const testing::TestParamInfo<MenuCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuLettering,
+    testing::Values(MenuCase{"main", mainMenuPicture, letteringOf(test::MainMenuWords)},
+                    MenuCase{"level", levelMenuPicture, letteringOf(test::LevelWords)}),
+    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 TEST(PictureStore, AuthorStripHasThreeCentredLinesOnTransparency) {
     const QImage strip = imageOf(authorStripPicture());

@@ -1,7 +1,7 @@
 // The board: the load and its reset, the deal, the random place, same face by
 // identity, covering every card, and a second game in the same table.
 
-#include "table_doubles.h"
+#include "table_rig.h"
 
 #include "game/cues.h"
 #include "game/difficulty.h"

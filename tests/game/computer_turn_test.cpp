@@ -1,7 +1,7 @@
 // The computer's turn at the three levels: drawing and the acceptance test, runs of
 // pairs, the miss, reseeding, the peek search and the rolls that call for it.
 
-#include "table_doubles.h"
+#include "table_rig.h"
 
 #include "game/cues.h"
 #include "game/difficulty.h"

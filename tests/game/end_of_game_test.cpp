@@ -1,7 +1,7 @@
 // The end of a game: the 32nd pair by either side, the three outcomes, and whole games
 // played to the end at each level.
 
-#include "table_doubles.h"
+#include "table_rig.h"
 
 #include "game/cues.h"
 #include "game/difficulty.h"

@@ -1,7 +1,7 @@
 // The player's part of a click, the score captions, Escape, and a level text that no
 // computer section answers to.
 
-#include "table_doubles.h"
+#include "table_rig.h"
 
 #include "game/cues.h"
 #include "game/difficulty.h"
@@ -175,38 +175,54 @@ void PrintTo(const CaptionCase& c, std::ostream* os) {
     *os << '"' << c.before << "\" -> \"" << c.after << '"';
 }
 
-class ScoreCaptions : public PlayerTurn, public ::testing::WithParamInterface<CaptionCase> {};
+// A pair of either side raises that side's label; the player's pair is turned by the
+// player, the computer's right after the player's miss on 1 and 3.
+struct Side {
+    const char* name;
+    std::string GameTable::*label;
+    std::int16_t GameTable::*pairs;
+    std::pair<int, int> pair;
+    std::string_view lastCue;
+};
 
-TEST_P(ScoreCaptions, PlayerPairRaisesHracByArithmeticOrLeavesItsTextAndGoesOn) {
-    table.Hrac = GetParam().before;
-    table.PicP_Click(3);
-    table.PicP_Click(4);
+void PrintTo(const Side& side, std::ostream* os) {
+    *os << side.name;
+}
 
-    EXPECT_EQ(table.Hrac, GetParam().after);
-    EXPECT_FALSE(table.PicP[3].visible);
-    EXPECT_FALSE(table.PicP[4].visible);
+const Side Player{"player", &GameTable::Hrac, &GameTable::PlayerPairs, {3, 4}, cue::PlayerPair};
+const Side Computer{
+    "computer", &GameTable::Poc, &GameTable::ComputerPairs, {5, 6}, cue::ComputerMiss};
+
+class ScoreCaptions : public PlayerTurn,
+                      public ::testing::WithParamInterface<std::tuple<Side, CaptionCase>> {};
+
+TEST_P(ScoreCaptions, APairRaisesItsSidesLabelByArithmeticOrLeavesItsTextAndGoesOn) {
+    const auto& [side, caption] = GetParam();
+    table.*side.label = caption.before;
+    if (side.label == &GameTable::Hrac) {
+        table.PicP_Click(side.pair.first);
+        table.PicP_Click(side.pair.second);
+    } else {
+        rig.random.pushPlaces({side.pair.first, side.pair.second, 7, 9}); // a pair, then a miss
+        table.PicP_Click(1);
+        table.PicP_Click(3);
+    }
+
+    EXPECT_EQ(table.*side.label, caption.after);
+    EXPECT_FALSE(table.PicP[side.pair.first].visible);
+    EXPECT_FALSE(table.PicP[side.pair.second].visible);
+    EXPECT_EQ(rig.log.cues().back(), side.lastCue);
     EXPECT_EQ(table.ClickNo, 1);
-    EXPECT_EQ(table.PlayerPairs, 1);
+    EXPECT_EQ(table.*side.pairs, 1);
 }
 
-TEST_P(ScoreCaptions, ComputerPairRaisesPocByArithmeticOrLeavesItsTextAndGoesOn) {
-    table.Poc = GetParam().before;
-    rig.random.pushPlaces({5, 6, 7, 9}); // a computer pair, then a miss
-    table.PicP_Click(1);
-    table.PicP_Click(3);
-
-    EXPECT_EQ(table.Poc, GetParam().after);
-    EXPECT_FALSE(table.PicP[5].visible);
-    EXPECT_FALSE(table.PicP[6].visible);
-    EXPECT_EQ(rig.log.cues().back(), cue::ComputerMiss);
-    EXPECT_EQ(table.ComputerPairs, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ScoreCaptions,
-                         ::testing::Values(CaptionCase{"0", "1"}, CaptionCase{"9", "10"},
-                                           CaptionCase{"99", "100"}, CaptionCase{"x", "x"},
-                                           CaptionCase{"", ""}, CaptionCase{"1x", "1x"},
-                                           CaptionCase{"2147483647", "2147483648"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScoreCaptions,
+    ::testing::Combine(::testing::Values(Player, Computer),
+                       ::testing::Values(CaptionCase{"0", "1"}, CaptionCase{"9", "10"},
+                                         CaptionCase{"99", "100"}, CaptionCase{"x", "x"},
+                                         CaptionCase{"", ""}, CaptionCase{"1x", "1x"},
+                                         CaptionCase{"2147483647", "2147483648"})));
 
 struct KeyCase {
     int keyCode;

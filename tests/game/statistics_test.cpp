@@ -2,7 +2,7 @@
 // Every bound sits several standard deviations away from the expected figure and far
 // from the figure a wrong rule would give, so a change of seed does not break them.
 
-#include "table_doubles.h"
+#include "table_rig.h"
 
 #include "game/difficulty.h"
 #include "game/random_source.h"

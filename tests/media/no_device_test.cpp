@@ -1,7 +1,7 @@
 // Without any sound output the cues pass in silence, each taking its own time, and the terminal
 // hears about it once.
 #include "media/sound/cue_file_player.h"
-#include "sound_test_support.h"
+#include "support/wave_files.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 #include "media/sound/sdl_cue_player.h"
-#include "sound_test_support.h"
+#include "support/wave_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // conversion to the one output format. No sound output is needed here.
 #include "media/sound/clip.h"
 #include "media/sound/wave_file.h"
-#include "sound_test_support.h"
+#include "support/wave_files.h"
 
 #include <gtest/gtest.h>
 

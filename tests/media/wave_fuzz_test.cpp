@@ -3,7 +3,7 @@
 // memory than the file's size justifies, and no clip longer than the samples the file holds.
 #include "media/sound/clip.h"
 #include "media/sound/wave_file.h"
-#include "sound_test_support.h"
+#include "support/wave_files.h"
 #include "wave_mutation.h"
 
 #include <gtest/gtest.h>

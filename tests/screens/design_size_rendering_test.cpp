@@ -5,15 +5,15 @@
 // DUBLO_WRITE_REFERENCES=1 writes the pictures anew into tests/screens/reference/; do that
 // only for a change that is meant to alter what a player sees, and look at them first.
 
-#include "app/window_registry.h"
-#include "board_doubles.h"
-#include "game/difficulty.h"
 #include "media/pictures/picture_store.h"
-#include "menu_doubles.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/picture_box.h"
+#include "support/event_log.h"
+#include "support/menu_mouse.h"
+#include "support/program_rig.h"
+#include "support/screen_doubles.h"
 
 #include <QDir>
 #include <QLabel>
@@ -77,8 +77,8 @@ private slots:
     // part-way across the screen.
     void mainMenu() {
         test::EventLog log;
-        test::LoggingCuePlayer cues(log);
-        test::LoggingNavigation navigation(log);
+        test::RecordingCuePlayer cues(log);
+        test::RecordingNavigation navigation(log);
         FrmMenu menu(navigation, cues);
         menu.show();
         QWidget& window = menu.window();
@@ -98,8 +98,8 @@ private slots:
 
     void levelWindow() {
         test::EventLog log;
-        test::LoggingCuePlayer cues(log);
-        test::LoggingNavigation navigation(log);
+        test::RecordingCuePlayer cues(log);
+        test::RecordingNavigation navigation(log);
         FrmObtiznost levels(navigation, cues);
         levels.show();
         QWidget& window = levels.window();
@@ -110,28 +110,13 @@ private slots:
 
     // Two-digit scores, a taken pair, and a face up on place 3 with its light cyan.
     void board() {
-        test::ScriptedRandom random;
-        test::RecordingCuePlayer cues;
-        test::NoDisplaySwitch display;
-        WindowRegistry windows(random, cues, display, [] {});
-        Difficulty = std::string(level::Amater);
-        windows.start();
-        windows.openMainMenuFromNotice();
-        windows.openLevelWindow();
-        random.dealInOrder();
-        windows.openBoard();
-        QWidget& window = windows.frmHra().window();
+        test::ProgramRig program;
+        program.walkToBoard();
+        QWidget& window = program.board().window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        windows.frmHra().table().Hrac = "26";
-        windows.frmHra().table().Poc = "10";
-        auto place = [&](int n) {
-            for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
-                if (box->property("index").toInt() == n) {
-                    return box;
-                }
-            }
-            return static_cast<PictureBox*>(nullptr);
-        };
+        program.board().table().Hrac = "26";
+        program.board().table().Poc = "10";
+        auto place = [&](int n) { return program.place(n); };
         QTest::mouseClick(place(1), Qt::LeftButton);
         QTest::mouseClick(place(2), Qt::LeftButton);
         QTest::mouseClick(place(3), Qt::LeftButton);

@@ -2,13 +2,13 @@
 // what is on the screen while a cue plays, and the hand-over when a game ends.
 
 #include "app/window_registry.h"
-#include "board_doubles.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/picture_box.h"
+#include "support/program_rig.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,9 +16,6 @@
 #include <QTest>
 
 using namespace dublo;
-using dublo::test::NoDisplaySwitch;
-using dublo::test::RecordingCuePlayer;
-using dublo::test::ScriptedRandom;
 
 namespace {
 
@@ -38,29 +35,15 @@ QImage placeOn(const QImage& screen, int n) {
 
 // A running program, walked up to a freshly dealt board: face k lies on places
 // 2k - 1 and 2k.
-struct Game {
+struct Game : test::ProgramRig {
     Game() {
-        Difficulty = std::string(level::Amater);
-        windows.start();
-        windows.openMainMenuFromNotice();
-        windows.openLevelWindow();
-        random.dealInOrder();
-        windows.openBoard();
+        walkToBoard();
         // As for a player: the board is on the screen before the first click.
         QVERIFY(QTest::qWaitForWindowExposed(&board().window()));
         back = place(64)->pixmap().toImage();
         backOnScreen = placeOn(onScreen(board().window()), 64);
     }
 
-    FrmHra& board() { return windows.frmHra(); }
-    PictureBox* place(int n) {
-        for (auto* box : board().window().findChildren<PictureBox*>(QStringLiteral("PicP"))) {
-            if (box->property("index").toInt() == n) {
-                return box;
-            }
-        }
-        return nullptr;
-    }
     QLabel* label(const char* name) {
         return board().window().findChild<QLabel*>(QString::fromLatin1(name));
     }
@@ -74,13 +57,8 @@ struct Game {
         return shown != backOnScreen && shown != hole;
     }
 
-    ScriptedRandom random;
-    RecordingCuePlayer cues;
-    NoDisplaySwitch display;
-    int stops = 0;
     QImage back;         // the card back as a place holds it
     QImage backOnScreen; // and as the display shows it
-    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
 };
 
 } // namespace
@@ -127,10 +105,10 @@ private slots:
         game.click(5);
         QVERIFY(!game.showsBack(5));
         QCOMPARE(game.board().table().PicP[5].picture, game.board().table().Dublo[5]);
-        QVERIFY(game.cues.played.empty());
+        QVERIFY(game.log.cues().empty());
         // The same card again does nothing.
         game.click(5);
-        QVERIFY(game.cues.played.empty());
+        QVERIFY(game.log.cues().empty());
         QCOMPARE(game.board().table().ClickNo, 2);
     }
 
@@ -143,7 +121,7 @@ private slots:
         };
         game.click(1);
         game.click(2);
-        QCOMPARE(game.cues.played, std::vector<std::string>{std::string(cue::PlayerPair)});
+        QCOMPARE(game.log.cues(), std::vector<std::string>{std::string(cue::PlayerPair)});
         QVERIFY(bothUpDuringCue);
         QVERIFY(!game.place(1)->isVisible());
         QVERIFY(!game.place(2)->isVisible());
@@ -155,7 +133,7 @@ private slots:
     // the computer's whole turn inside the same click.
     void missCoversAllAndComputerPlaysInSameClick() {
         Game game;
-        game.random.drawPlaces({5, 7});             // the computer's miss
+        game.random.pushPlaces({5, 7});             // the computer's miss
         std::vector<std::vector<bool>> upDuringCue; // places 1, 3, 5, 7 per cue
         game.cues.whilePlaying = [&](std::string_view) {
             const QImage screen = onScreen(game.board().window());
@@ -170,7 +148,7 @@ private slots:
 
         const std::vector<std::string> expected{std::string(cue::PlayerMiss),
                                                 std::string(cue::ComputerMiss)};
-        QCOMPARE(game.cues.played, expected);
+        QCOMPARE(game.log.cues(), expected);
         QCOMPARE(upDuringCue.size(), std::size_t{2});
         QCOMPARE(upDuringCue[0], (std::vector<bool>{true, true, false, false}));
         QCOMPARE(upDuringCue[1], (std::vector<bool>{false, false, true, true}));
@@ -186,16 +164,16 @@ private slots:
         game.click(1);
         game.click(2); // a pair: Hrac 1, places 1 and 2 gone
         game.click(3);
-        game.cues.played.clear();
+        game.log.clear();
         QTest::keyClick(game.place(3), Qt::Key_Escape);
 
         QVERIFY(!game.board().isLoaded());
         QVERIFY(game.windows.frmObtiznost().isVisible());
         QVERIFY(game.windows.frmObtiznost().isEnabled());
-        QVERIFY(game.cues.played.empty());
+        QVERIFY(game.log.cues().empty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        game.random.dealInOrder();
+        test::scriptDeal(game.random);
         game.windows.openBoard();
         QVERIFY(game.board().isVisible());
         for (int n = 1; n <= 64; ++n) {
@@ -206,7 +184,7 @@ private slots:
         QCOMPARE(game.board().table().PlayerPairs, 0);
         game.click(1);
         game.click(2);
-        QCOMPARE(game.cues.played, std::vector<std::string>{std::string(cue::PlayerPair)});
+        QCOMPARE(game.log.cues(), std::vector<std::string>{std::string(cue::PlayerPair)});
     }
 
     void otherKeysDoNothing() {
@@ -236,9 +214,9 @@ private slots:
             game.click(2 * pair - 1);
             game.click(2 * pair);
         }
-        QCOMPARE(game.cues.played.size(), std::size_t{32});
-        QCOMPARE(game.cues.played.back(), std::string(cue::PlayerWins));
-        QCOMPARE(game.cues.played[30], std::string(cue::PlayerPair));
+        QCOMPARE(game.log.cues().size(), std::size_t{32});
+        QCOMPARE(game.log.cues().back(), std::string(cue::PlayerWins));
+        QCOMPARE(game.log.cues()[30], std::string(cue::PlayerPair));
         QVERIFY(lastCardsUp);
         QCOMPARE(scoreDuringOutcome, QStringLiteral("31"));
 

@@ -5,15 +5,15 @@
 // that has the focus at that moment), while a chosen cue "plays".
 
 #include "app/window_registry.h"
-#include "board_doubles.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
-#include "menu_doubles.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
 #include "screens/picture_box.h"
+#include "support/menu_mouse.h"
+#include "support/program_rig.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,9 +22,6 @@
 #include <QWindow>
 
 using namespace dublo;
-using dublo::test::NoDisplaySwitch;
-using dublo::test::RecordingCuePlayer;
-using dublo::test::ScriptedRandom;
 
 namespace {
 
@@ -41,17 +38,6 @@ void queueKeyToFocusWindow(int key) {
                                 new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
 
-QString state(const Form& form) {
-    if (!form.isLoaded()) {
-        return QStringLiteral("-");
-    }
-    QString text = form.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-    if (!form.isEnabled()) {
-        text += QStringLiteral("/off");
-    }
-    return text;
-}
-
 // The control with the keyboard focus, by name; a card place adds its number.
 QString focusName() {
     const QWidget* focus = QApplication::focusWidget();
@@ -64,16 +50,8 @@ QString focusName() {
                : focus->objectName();
 }
 
-struct Program {
-    ScriptedRandom random;
-    RecordingCuePlayer cues;
-    NoDisplaySwitch display;
-    WindowRegistry windows{random, cues, display, [] {}};
-
-    QStringList states() {
-        return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
-                state(windows.frmHra())};
-    }
+// The program driven by a player's clicks rather than by the registry's calls.
+struct Program : test::ProgramRig {
 
     // Waits, as a player would, until the window the program put in front is active.
     static bool waitUntilActive(Form& form) { return QTest::qWaitForWindowActive(&form.window()); }
@@ -108,7 +86,7 @@ struct Program {
     // "Amatér" on a board whose neighbouring places 2k - 1 and 2k hold one face.
     void toBoard() {
         toLevelWindow();
-        random.dealInOrder();
+        test::scriptDeal(random);
         clickHotSpot(windows.frmObtiznost(), 0);
         QVERIFY(waitUntilActive(windows.frmHra()));
     }
@@ -239,7 +217,7 @@ private slots:
             break;
         case Trigger::Level:
             program.toLevelWindow();
-            program.random.dealInOrder();
+            program.test::scriptDeal(random);
             Program::clickHotSpot(program.windows.frmObtiznost(), 1);
             break;
         case Trigger::PlayerPair:
@@ -254,7 +232,7 @@ private slots:
             break;
         case Trigger::ComputerMisses:
             program.toBoard();
-            program.random.drawPlaces({5, 7});
+            program.random.pushPlaces({5, 7});
             program.clickPlace(1);
             program.clickPlace(3);
             break;

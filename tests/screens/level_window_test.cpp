@@ -1,11 +1,13 @@
 // The level window: hot spots over the three levels, the underline that stays where it
 // was left, the level's cue before `Difficulty` and the board, Escape and the focus.
 
-#include "menu_doubles.h"
-
 #include "game/difficulty.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/picture_box.h"
+#include "support/event_log.h"
+#include "support/menu_mouse.h"
+#include "support/menu_words.h"
+#include "support/screen_doubles.h"
 
 #include <QtTest>
 
@@ -13,14 +15,19 @@
 
 using namespace dublo;
 using dublo::test::EventLog;
+using dublo::test::LevelWords;
+using dublo::test::MenuWord;
+using dublo::test::Story;
+
+Q_DECLARE_METATYPE(const MenuWord*)
 
 class LevelWindowTest : public QObject {
     Q_OBJECT
 
 private:
     EventLog log_;
-    std::unique_ptr<test::LoggingCuePlayer> cues_;
-    std::unique_ptr<test::LoggingNavigation> navigation_;
+    std::unique_ptr<test::RecordingCuePlayer> cues_;
+    std::unique_ptr<test::RecordingNavigation> navigation_;
     std::unique_ptr<FrmObtiznost> levels_;
 
     QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
@@ -35,12 +42,20 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&widget));
     }
 
+    // One row per level word, for every test that goes through the three.
+    static void wordRows() {
+        QTest::addColumn<const MenuWord*>("word");
+        for (const MenuWord& word : LevelWords) {
+            QTest::newRow(word.name) << &word;
+        }
+    }
+
 private slots:
     void init() {
         log_.clear();
         Difficulty.clear();
-        cues_ = std::make_unique<test::LoggingCuePlayer>(log_);
-        navigation_ = std::make_unique<test::LoggingNavigation>(log_);
+        cues_ = std::make_unique<test::RecordingCuePlayer>(log_);
+        navigation_ = std::make_unique<test::RecordingNavigation>(log_);
         levels_ = std::make_unique<FrmObtiznost>(*navigation_, *cues_);
         levels_->enable();
         levels_->show();
@@ -48,31 +63,18 @@ private slots:
     }
     void cleanup() { levels_.reset(); }
 
-    void hotSpotsAndUnderline_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QRect>("spot");
-        QTest::addColumn<QRect>("lettering");
-        QTest::addColumn<QRect>("underline");
-        QTest::newRow("Amatér") << 0 << QRect(30, 77, 261, 63)
-                                << QRect(QPoint(39, 78), QPoint(282, 125))
-                                << QRect(30, 131, 261, 6);
-        QTest::newRow("Pokročilý")
-            << 1 << QRect(30, 216, 311, 63) << QRect(QPoint(40, 219), QPoint(332, 266))
-            << QRect(30, 270, 311, 6);
-        QTest::newRow("Profesionál")
-            << 2 << QRect(30, 367, 321, 63) << QRect(QPoint(43, 370), QPoint(337, 417))
-            << QRect(30, 421, 321, 6);
-    }
+    void hotSpotsAndUnderline_data() { wordRows(); }
     void hotSpotsAndUnderline() {
-        QFETCH(int, index);
-        QFETCH(QRect, spot);
-        QFETCH(QRect, lettering);
-        QFETCH(QRect, underline);
+        QFETCH(const MenuWord*, word);
+        const int index = word->index;
+        const QRect spot = word->spot;
+        const QRect lettering = word->lettering;
+        const QRect underline = word->underline;
         QCOMPARE(hotSpot(index)->geometry(), spot);
         QVERIFY(spot.contains(lettering));
         QVERIFY(spot.contains(test::letteringBox(picMenu()->pixmap(), spot.top(), spot.bottom())));
 
-        const QRect design(30, 150, 271, 6);
+        const QRect design = test::LevelUnderline;
         QCOMPARE(pline()->geometry(), design);
         moveTo(design.center()); // the underline itself, between two hot spots
         moveTo({370, 20});       // the picture outside the hot spots
@@ -88,33 +90,23 @@ private slots:
 
     // The level's cue sounds first, while `Difficulty` still holds the old level; then the
     // level is stored and the board opens. A click on the underline chooses nothing.
-    void levelChosenAfterItsCue_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("cue");
-        QTest::addColumn<QString>("level");
-        QTest::newRow("Amatér") << 0 << QStringLiteral("\\amater.wav") << QStringLiteral("Amater");
-        QTest::newRow("Pokročilý")
-            << 1 << QStringLiteral("\\pokrocily.wav") << QStringLiteral("Pokrocily");
-        QTest::newRow("Profesionál")
-            << 2 << QStringLiteral("\\profesional.wav") << QStringLiteral("Profesional");
-    }
+    void levelChosenAfterItsCue_data() { wordRows(); }
     void levelChosenAfterItsCue() {
-        QFETCH(int, index);
-        QFETCH(QString, cue);
-        QFETCH(QString, level);
+        QFETCH(const MenuWord*, word);
+        const int index = word->index;
         const QRect spot = hotSpot(index)->geometry();
         moveTo(spot.topLeft() + QPoint(5, 5));
         clickAt(pline()->geometry().center());
-        QCOMPARE(log_, EventLog{});
+        QCOMPARE(log_.story(), Story{});
 
         Difficulty = "before";
         cues_->whilePlaying = [&](std::string_view) {
             QCOMPARE(Difficulty, std::string("before"));
-            QCOMPARE(log_.size(), std::size_t{1});
+            QCOMPARE(log_.story().size(), std::size_t{1});
         };
         clickAt({spot.left() + 5, spot.bottom()}); // the strip under the underline
-        QCOMPARE(log_, (EventLog{cue.toStdString(), "openBoard"}));
-        QCOMPARE(QString::fromStdString(Difficulty), level);
+        QCOMPARE(log_.story(), (Story{std::string(word->cue), std::string(word->call)}));
+        QCOMPARE(Difficulty, std::string(word->level));
         QVERIFY(levels_->isVisible()); // stays behind the board
     }
 
@@ -122,9 +114,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_A);
         key(Qt::Key_Return);
-        QCOMPARE(log_, EventLog{});
+        QCOMPARE(log_.story(), Story{});
         key(Qt::Key_Escape);
-        QCOMPARE(log_, EventLog{"backToMainMenu"});
+        QCOMPARE(log_.story(), Story{"backToMainMenu"});
     }
 
     // Tab takes the focus to the underline, where Escape does nothing; the picture gets
@@ -133,7 +125,7 @@ private slots:
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pline());
         key(Qt::Key_Escape);
-        QCOMPARE(log_, EventLog{});
+        QCOMPARE(log_.story(), Story{});
 
         QWidget other;
         other.show();
@@ -141,7 +133,7 @@ private slots:
         activate(window());
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_Escape);
-        QCOMPARE(log_, EventLog{"backToMainMenu"});
+        QCOMPARE(log_.story(), Story{"backToMainMenu"});
 
         // Hidden behind the main menu and shown again by "Nová hra".
         key(Qt::Key_Tab);

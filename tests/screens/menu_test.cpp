@@ -1,12 +1,14 @@
 // The main menu: hot spots over the words, the underline, the four choices with their
 // cues, the author strip and the scrolling help line.
 
-#include "menu_doubles.h"
-
 #include "game/cues.h"
 #include "screens/frm_menu.h"
 #include "screens/hot_spot.h"
 #include "screens/picture_box.h"
+#include "support/event_log.h"
+#include "support/menu_mouse.h"
+#include "support/menu_words.h"
+#include "support/screen_doubles.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -17,14 +19,19 @@
 
 using namespace dublo;
 using dublo::test::EventLog;
+using dublo::test::MainMenuWords;
+using dublo::test::MenuWord;
+using dublo::test::Story;
+
+Q_DECLARE_METATYPE(const MenuWord*)
 
 class MenuTest : public QObject {
     Q_OBJECT
 
 private:
     EventLog log_;
-    std::unique_ptr<test::LoggingCuePlayer> cues_;
-    std::unique_ptr<test::LoggingNavigation> navigation_;
+    std::unique_ptr<test::RecordingCuePlayer> cues_;
+    std::unique_ptr<test::RecordingNavigation> navigation_;
     std::unique_ptr<FrmMenu> menu_;
 
     QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
@@ -46,36 +53,32 @@ private:
 
     static constexpr int napStartPx = 1042; // 12500 twips
 
+    // One row per word of the menu, for every test that goes through the four words.
+    static void wordRows() {
+        QTest::addColumn<const MenuWord*>("word");
+        for (const MenuWord& word : MainMenuWords) {
+            QTest::newRow(word.name) << &word;
+        }
+    }
+
 private slots:
     void init() {
         log_.clear();
-        cues_ = std::make_unique<test::LoggingCuePlayer>(log_);
-        navigation_ = std::make_unique<test::LoggingNavigation>(log_);
+        cues_ = std::make_unique<test::RecordingCuePlayer>(log_);
+        navigation_ = std::make_unique<test::RecordingNavigation>(log_);
         menu_ = std::make_unique<FrmMenu>(*navigation_, *cues_);
         menu_->show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
     void cleanup() { menu_.reset(); }
 
-    void hotSpotsCoverTheirWords_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QRect>("expected");
-        QTest::addColumn<QRect>("lettering");
-        QTest::addColumn<int>("uncoveredLeft");
-        QTest::newRow("Nová hra") << 0 << QRect(30, 46, 311, 63)
-                                  << QRect(QPoint(27, 52), QPoint(319, 98)) << 3;
-        QTest::newRow("Autor") << 1 << QRect(30, 158, 211, 63)
-                               << QRect(QPoint(28, 162), QPoint(222, 209)) << 2;
-        QTest::newRow("Nápověda") << 2 << QRect(30, 273, 311, 63)
-                                  << QRect(QPoint(33, 278), QPoint(326, 324)) << 0;
-        QTest::newRow("Konec") << 3 << QRect(30, 390, 211, 63)
-                               << QRect(QPoint(32, 394), QPoint(223, 441)) << 0;
-    }
+    void hotSpotsCoverTheirWords_data() { wordRows(); }
     void hotSpotsCoverTheirWords() {
-        QFETCH(int, index);
-        QFETCH(QRect, expected);
-        QFETCH(QRect, lettering);
-        QFETCH(int, uncoveredLeft);
+        QFETCH(const MenuWord*, word);
+        const int index = word->index;
+        const QRect expected = word->spot;
+        const QRect lettering = word->lettering;
+        const int uncoveredLeft = word->uncoveredLeft;
         QWidget* spot = hotSpot(index);
         QVERIFY(spot);
         QCOMPARE(spot->geometry(), expected);
@@ -95,18 +98,12 @@ private slots:
                                 .arg(painted.height())));
     }
 
-    void underlineJumpsUnderTheWordAndStays_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QRect>("expected");
-        QTest::newRow("Nová hra") << 0 << QRect(30, 100, 311, 6);
-        QTest::newRow("Autor") << 1 << QRect(30, 213, 211, 6);
-        QTest::newRow("Nápověda") << 2 << QRect(30, 327, 311, 6);
-        QTest::newRow("Konec") << 3 << QRect(30, 444, 211, 6);
-    }
+    void underlineJumpsUnderTheWordAndStays_data() { wordRows(); }
     void underlineJumpsUnderTheWordAndStays() {
-        QFETCH(int, index);
-        QFETCH(QRect, expected);
-        const QRect design(30, 120, 311, 6);
+        QFETCH(const MenuWord*, word);
+        const int index = word->index;
+        const QRect expected = word->underline;
+        const QRect design = test::MainMenuUnderline;
         QCOMPARE(underline(), design);
         moveTo(design.center()); // over the underline itself: nothing moves
         QCOMPARE(underline(), design);
@@ -120,24 +117,18 @@ private slots:
 
     // Where the underline lies over a hot spot, the mouse is over the underline: a click
     // there chooses nothing. Above it and in the strip below it, the word is chosen.
-    void clickOnTheUnderlineChoosesNothing_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("cue");
-        QTest::newRow("Nová hra") << 0 << QString::fromLatin1(cue::NewGame);
-        QTest::newRow("Autor") << 1 << QString::fromLatin1(cue::Author);
-        QTest::newRow("Nápověda") << 2 << QString::fromLatin1(cue::Help);
-        QTest::newRow("Konec") << 3 << QString::fromLatin1(cue::Quit);
-    }
+    void clickOnTheUnderlineChoosesNothing_data() { wordRows(); }
     void clickOnTheUnderlineChoosesNothing() {
-        QFETCH(int, index);
-        QFETCH(QString, cue);
-        auto chosen = [&] { return std::ranges::count(log_, cue.toStdString()); };
+        QFETCH(const MenuWord*, word);
+        const int index = word->index;
+        const std::string cue(word->cue);
+        auto chosen = [&] { return std::ranges::count(log_.cues(), cue); };
         const QRect spot = hotSpot(index)->geometry();
         moveTo(spot.topLeft() + QPoint(5, 5));
         clickAt(underline().center());
         clickAt({underline().left() + 5, underline().top()});
         clickAt({underline().left() + 5, underline().bottom()});
-        QCOMPARE(log_, EventLog{});
+        QCOMPARE(log_.story(), Story{});
 
         clickAt({spot.left() + 5, underline().bottom() + 1});
         QCOMPARE(chosen(), 1);
@@ -148,20 +139,17 @@ private slots:
     }
 
     // Each choice is heard first, with the screen as it was; only then does it act.
-    void cueSoundsBeforeTheChoiceActs_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<EventLog>("expected");
-        QTest::newRow("Nová hra") << 0 << EventLog{"\\novahra.wav", "openLevelWindow"};
-        QTest::newRow("Autor") << 1 << EventLog{"\\autor.wav"};
-        QTest::newRow("Nápověda") << 2 << EventLog{"\\helpp.wav"};
-        QTest::newRow("Konec") << 3 << EventLog{"\\konec.wav", "endProgram"};
-    }
+    void cueSoundsBeforeTheChoiceActs_data() { wordRows(); }
     void cueSoundsBeforeTheChoiceActs() {
-        QFETCH(int, index);
-        QFETCH(EventLog, expected);
+        QFETCH(const MenuWord*, word);
+        const int index = word->index;
+        Story expected{std::string(word->cue)};
+        if (!word->call.empty()) {
+            expected.emplace_back(word->call);
+        }
         bool checked = false;
         cues_->whilePlaying = [&](std::string_view) {
-            QCOMPARE(log_.size(), std::size_t{1});
+            QCOMPARE(log_.story().size(), std::size_t{1});
             QVERIFY(!control<PictureBox>("LA")->isVisible());
             QVERIFY(!nap()->isVisible());
             QVERIFY(helpStopped());
@@ -169,7 +157,7 @@ private slots:
         };
         clickWord(index);
         QVERIFY(checked);
-        QCOMPARE(log_, expected);
+        QCOMPARE(log_.story(), expected);
         QCOMPARE(control<PictureBox>("LA")->isVisible(), index == 1);
         QCOMPARE(nap()->isVisible(), index == 2);
     }
@@ -260,7 +248,7 @@ private slots:
         QVERIFY(!control<PictureBox>("LA")->isVisible());
         QVERIFY(!nap()->isVisible());
         QVERIFY(helpStopped());
-        QCOMPARE(underline(), QRect(30, 120, 311, 6));
+        QCOMPARE(underline(), test::MainMenuUnderline);
         QCOMPARE(nap()->pos(), QPoint(1000, 700));
         QCOMPARE(control<PictureBox>("PicMenu")->geometry(), QRect(310, 130, 400, 500));
         QCOMPARE(control<PictureBox>("LA")->geometry(), QRect(310, 640, 400, 100));

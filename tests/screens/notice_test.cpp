@@ -1,8 +1,8 @@
 // The startup notice: its window, texts and buttons, and where each answer leads.
 
-#include "menu_doubles.h"
-
 #include "screens/frm_war.h"
+#include "support/event_log.h"
+#include "support/screen_doubles.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,24 +13,15 @@
 
 using namespace dublo;
 using dublo::test::EventLog;
-
-namespace {
-class RecordingDisplaySwitch final : public DisplayModeSwitch {
-public:
-    explicit RecordingDisplaySwitch(EventLog& log) : log_(log) {}
-    void switchTo1024x768() override { log_.emplace_back("switchTo1024x768"); }
-
-private:
-    EventLog& log_;
-};
-} // namespace
+using dublo::test::RecordingDisplaySwitch;
+using dublo::test::Story;
 
 class NoticeTest : public QObject {
     Q_OBJECT
 
 private:
     EventLog log_;
-    std::unique_ptr<test::LoggingNavigation> navigation_;
+    std::unique_ptr<test::RecordingNavigation> navigation_;
     std::unique_ptr<RecordingDisplaySwitch> display_;
     std::unique_ptr<FrmWar> notice_;
 
@@ -42,7 +33,7 @@ private:
 private slots:
     void init() {
         log_.clear();
-        navigation_ = std::make_unique<test::LoggingNavigation>(log_);
+        navigation_ = std::make_unique<test::RecordingNavigation>(log_);
         display_ = std::make_unique<RecordingDisplaySwitch>(log_);
         notice_ = std::make_unique<FrmWar>(*navigation_, *display_);
         notice_->show();
@@ -102,22 +93,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
         QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button("Ano"));
-        QCOMPARE(log_, EventLog{});
+        QCOMPARE(log_.story(), Story{});
     }
 
     void answers_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<EventLog>("expected");
+        QTest::addColumn<Story>("expected");
         QTest::newRow("Ano") << QStringLiteral("Ano")
-                             << EventLog{"switchTo1024x768", "openMainMenuFromNotice"};
-        QTest::newRow("Ne") << QStringLiteral("Ne") << EventLog{"openMainMenuFromNotice"};
-        QTest::newRow("Konec") << QStringLiteral("Command1") << EventLog{"endProgram"};
+                             << Story{"switchTo1024x768", "openMainMenuFromNotice"};
+        QTest::newRow("Ne") << QStringLiteral("Ne") << Story{"openMainMenuFromNotice"};
+        QTest::newRow("Konec") << QStringLiteral("Command1") << Story{"endProgram"};
     }
     void answers() {
         QFETCH(QString, name);
-        QFETCH(EventLog, expected);
+        QFETCH(Story, expected);
         QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
-        QCOMPARE(log_, expected);
+        QCOMPARE(log_.story(), expected);
     }
 
     // The platform's button keys press the focused button: Space, Return and keypad Enter.
@@ -126,10 +117,10 @@ private slots:
         QTest::addColumn<int>("tabs");
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<EventLog>("expected");
-        const EventLog ano{"switchTo1024x768", "openMainMenuFromNotice"};
-        const EventLog ne{"openMainMenuFromNotice"};
-        const EventLog konec{"endProgram"};
+        QTest::addColumn<Story>("expected");
+        const Story ano{"switchTo1024x768", "openMainMenuFromNotice"};
+        const Story ne{"openMainMenuFromNotice"};
+        const Story konec{"endProgram"};
         const Qt::KeyboardModifiers none = Qt::NoModifier;
         const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         QTest::newRow("Space on Ano") << 0 << int(Qt::Key_Space) << none << ano;
@@ -140,18 +131,18 @@ private slots:
         QTest::newRow("Return on Konec") << 2 << int(Qt::Key_Return) << none << konec;
         QTest::newRow("keypad Enter on Konec") << 2 << int(Qt::Key_Enter) << keypad << konec;
         QTest::newRow("Ctrl+Return is no button key")
-            << 0 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << EventLog{};
+            << 0 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << Story{};
     }
     void buttonKeysAnswerOnTheFocusedButton() {
         QFETCH(int, tabs);
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(EventLog, expected);
+        QFETCH(Story, expected);
         for (int i = 0; i < tabs; ++i) {
             QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
         }
         QTest::keyClick(window().windowHandle(), Qt::Key(key), modifiers);
-        QCOMPARE(log_, expected);
+        QCOMPARE(log_.story(), expected);
     }
 
     // The close box unloads the notice and answers nothing; with no window left loaded,
@@ -159,7 +150,7 @@ private slots:
     void closeBoxUnloadsTheNotice() {
         window().close();
         QVERIFY(!notice_->isLoaded());
-        QCOMPARE(log_, EventLog{});
+        QCOMPARE(log_.story(), Story{});
     }
 };
 

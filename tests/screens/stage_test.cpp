@@ -4,15 +4,17 @@
 // chooses nothing, and the strip of the hot spot below the underline still chooses.
 
 #include "app/window_registry.h"
-#include "board_doubles.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
-#include "menu_doubles.h"
 #include "screens/form.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/picture_box.h"
 #include "screens/stage.h"
+#include "support/event_log.h"
+#include "support/menu_mouse.h"
+#include "support/program_rig.h"
+#include "support/screen_doubles.h"
 
 #include <QtTest>
 
@@ -122,17 +124,9 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QRect, stage);
         QFETCH(QRect, place);
-        test::ScriptedRandom random;
-        test::RecordingCuePlayer cues;
-        test::NoDisplaySwitch display;
-        WindowRegistry windows(random, cues, display, [] {});
-        Difficulty = std::string(level::Amater);
-        windows.start();
-        windows.openMainMenuFromNotice();
-        windows.openLevelWindow();
-        random.dealInOrder();
-        windows.openBoard();
-        FrmHra& board = windows.frmHra();
+        test::ProgramRig program;
+        program.walkToBoard();
+        FrmHra& board = program.board();
         QWidget& window = board.window();
         showAtSize(window, screen);
         const Stage fitted = stageOf(window);
@@ -164,8 +158,8 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QRect, spot);
         test::EventLog log;
-        test::LoggingCuePlayer cues(log);
-        test::LoggingNavigation navigation(log);
+        test::RecordingCuePlayer cues(log);
+        test::RecordingNavigation navigation(log);
         FrmMenu menu(navigation, cues);
         menu.show();
         QWidget& window = menu.window();
@@ -182,7 +176,7 @@ private slots:
         const QRectF line = QRectF(pline->geometry())
                                 .translated(pline->parentWidget()->mapTo(&window, QPoint(0, 0)));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, line.center().toPoint());
-        QCOMPARE(log, test::EventLog{});
+        QCOMPARE(log.story(), test::Story{});
         // Just below it, in the hot spot's strip, and above it: "Nová hra" each time.
         const QRect shownSpot(test::hotSpot(window, 0)->mapTo(&window, QPoint(0, 0)),
                               test::hotSpot(window, 0)->size());
@@ -190,7 +184,7 @@ private slots:
                           QPoint(shownSpot.left() + 5, int(line.bottom()) + 1));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                           QPoint(shownSpot.left() + 5, shownSpot.top() + 2));
-        QCOMPARE(std::ranges::count(log, std::string(cue::NewGame)), 2);
+        QCOMPARE(std::ranges::count(log.cues(), std::string(cue::NewGame)), 2);
     }
 };
 

@@ -1,56 +1,54 @@
 // The hand-overs between the four windows, and the ways the program ends.
 
 #include "app/window_registry.h"
-#include "board_doubles.h"
 #include "game/difficulty.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
 #include "screens/picture_box.h"
+#include "support/program_rig.h"
 
 #include <QTest>
 
+#include <functional>
+
 using namespace dublo;
-using dublo::test::NoDisplaySwitch;
-using dublo::test::RecordingCuePlayer;
-using dublo::test::ScriptedRandom;
 
 namespace {
 
-struct Program {
-    Program() { Difficulty = std::string(level::Amater); }
+using Program = test::ProgramRig;
 
-    // Loaded, visible and enabled, as one string per window: "-" not loaded,
-    // "hidden" loaded and invisible, "shown" visible; a disabled window adds "/off".
-    static QString state(const Form& form) {
-        if (!form.isLoaded()) {
-            return QStringLiteral("-");
-        }
-        QString text = form.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-        if (!form.isEnabled()) {
-            text += QStringLiteral("/off");
-        }
-        return text;
-    }
-    // notice "Ne", menu "Nová hra", a level: a freshly dealt board.
-    void walkToBoard() {
-        windows.start();
-        windows.openMainMenuFromNotice();
-        windows.openLevelWindow();
-        random.dealInOrder();
-        windows.openBoard();
-    }
-    QStringList states() {
-        return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
-                state(windows.frmHra())};
-    }
+// Ways a window goes away, and whether the program ends with it.
+struct Closing {
+    const char* name;
+    std::function<void(Program&)> act;
+    int stops;
+};
 
-    ScriptedRandom random;
-    RecordingCuePlayer cues;
-    NoDisplaySwitch display;
-    int stops = 0;
-    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
+const Closing closings[] = {
+    // Closing the notice by its close box unloads it; no window is left, so the program ends.
+    {"close box on the notice",
+     [](Program& program) {
+         program.windows.start();
+         program.windows.frmWar().window().close();
+         QVERIFY(!program.windows.frmWar().isLoaded());
+     },
+     1},
+    // Once the notice is answered it stays loaded, hidden: unloading the board does not end.
+    {"Escape on the board",
+     [](Program& program) {
+         program.walkToBoard();
+         program.windows.leaveBoard(NextWindow::LevelWindow);
+     },
+     0},
+    // A close request (Alt+F4) on a borderless full-screen window ends the game.
+    {"close request on the board",
+     [](Program& program) {
+         program.walkToBoard();
+         program.windows.frmHra().window().close();
+     },
+     1},
 };
 
 QStringList expect(const char* war, const char* menu, const char* level, const char* board) {
@@ -77,14 +75,14 @@ private slots:
         program.windows.openLevelWindow();
         QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "-"));
 
-        program.random.dealInOrder();
+        test::scriptDeal(program.random);
         program.windows.openBoard();
         QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "shown"));
 
         program.windows.leaveBoard(NextWindow::LevelWindow);
         QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "-"));
 
-        program.random.dealInOrder();
+        test::scriptDeal(program.random);
         program.windows.openBoard();
         program.windows.leaveBoard(NextWindow::MainMenu);
         QCOMPARE(program.states(), expect("hidden/off", "shown", "shown", "-"));
@@ -129,29 +127,17 @@ private slots:
         QVERIFY(program.windows.frmHra().isLoaded());
     }
 
-    // Closing the notice by its close box unloads it; no window is left, so the program ends.
-    void closingTheNoticeEndsTheProgram() {
-        Program program;
-        program.windows.start();
-        program.windows.frmWar().window().close();
-        QVERIFY(!program.windows.frmWar().isLoaded());
-        QCOMPARE(program.stops, 1);
+    void closingAWindowEndsTheProgramOnlyWhenNoWayBackIsLeft_data() {
+        QTest::addColumn<int>("closing");
+        for (int i = 0; i < static_cast<int>(std::size(closings)); ++i) {
+            QTest::newRow(closings[i].name) << i;
+        }
     }
-
-    // Once the notice is answered it stays loaded, hidden: unloading the board does not end.
-    void leavingTheBoardDoesNotEndTheProgram() {
+    void closingAWindowEndsTheProgramOnlyWhenNoWayBackIsLeft() {
+        QFETCH(int, closing);
         Program program;
-        program.walkToBoard();
-        program.windows.leaveBoard(NextWindow::LevelWindow);
-        QCOMPARE(program.stops, 0);
-    }
-
-    // A close request (Alt+F4) on a borderless full-screen window ends the game.
-    void closeRequestOnTheBoardEndsTheProgram() {
-        Program program;
-        program.walkToBoard();
-        program.windows.frmHra().window().close();
-        QCOMPARE(program.stops, 1);
+        closings[closing].act(program);
+        QCOMPARE(program.stops, closings[closing].stops);
     }
 };
 

@@ -1,0 +1,273 @@
+#pragma once
+// One log of everything the game and the windows ask of the world around them (cues,
+// screen updates, hand-overs, the display switch), in the order they asked, and the
+// recording doubles that write into it.
+
+#include "game/cue_player.h"
+#include "game/game_table.h"
+#include "game/picture.h"
+#include "game/table_view.h"
+#include "support/scripted_random.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dublo::test {
+
+// The board as it stands at one moment.
+struct Snapshot {
+    std::array<Place, PlaceCount> places{};
+    std::string hrac;
+    std::string poc;
+    int pairsFound = 0;
+    int playerPairs = 0;
+    int computerPairs = 0;
+    int clickNo = 0;
+    bool playerOnTurn = false;
+    std::pair<int, int> computerPick{};
+    int draws = 0;
+
+    const Place& at(int place) const { return places[static_cast<std::size_t>(place - 1)]; }
+    bool faceUp(int place) const { return at(place).visible && !at(place).picture.isBack(); }
+    bool covered(int place) const { return at(place).covered(); }
+    bool removed(int place) const { return !at(place).visible; }
+    std::vector<int> faceUpPlaces() const {
+        std::vector<int> up;
+        for (int n = 1; n <= PlaceCount; ++n) {
+            if (faceUp(n)) {
+                up.push_back(n);
+            }
+        }
+        return up;
+    }
+    int removedCount() const {
+        int count = 0;
+        for (int n = 1; n <= PlaceCount; ++n) {
+            count += removed(n) ? 1 : 0;
+        }
+        return count;
+    }
+    // Every place still on the board shows the back.
+    bool allCovered() const {
+        for (int n = 1; n <= PlaceCount; ++n) {
+            if (!removed(n) && !covered(n)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+inline Snapshot snapshotOf(const GameTable& table, const ScriptedRandom* random) {
+    Snapshot shot;
+    for (int n = 1; n <= PlaceCount; ++n) {
+        shot.places[static_cast<std::size_t>(n - 1)] = table.PicP[n];
+    }
+    shot.hrac = table.Hrac;
+    shot.poc = table.Poc;
+    shot.pairsFound = table.PairsFound;
+    shot.playerPairs = table.PlayerPairs;
+    shot.computerPairs = table.ComputerPairs;
+    shot.clickNo = table.ClickNo;
+    shot.playerOnTurn = table.PlayerOnTurn;
+    shot.computerPick = {table.ComputerPick[1], table.ComputerPick[2]};
+    shot.draws = random ? random->draws() : 0;
+    return shot;
+}
+
+enum class EventKind {
+    PlaceChanged,
+    CaptionsChanged,
+    ShowChanges,
+    Cue,
+    LeaveBoard,
+    Navigation,   // a hand-over a menu window asked for, by the call's name
+    DisplaySwitch // the notice's "Ano" switching the display
+};
+
+struct Event {
+    EventKind kind = EventKind::Cue;
+    int place = 0;     // PlaceChanged
+    std::string cue;   // Cue
+    NextWindow next{}; // LeaveBoard
+    std::string call;  // Navigation
+    Snapshot board;    // the board when the event happened, if the log watches one
+};
+
+class EventLog {
+public:
+    // Takes a snapshot of this table (and the draws of this random source) with every
+    // event from now on.
+    void watch(const GameTable& table, const ScriptedRandom* random) {
+        table_ = &table;
+        random_ = random;
+    }
+    // Place changes come in bursts of 64 (every cover); long games can leave them out.
+    void keepPlaceChanges(bool keep) { keepPlaceChanges_ = keep; }
+
+    void record(EventKind kind) {
+        Event event;
+        event.kind = kind;
+        add(std::move(event));
+    }
+    void recordPlace(int place) {
+        Event event;
+        event.kind = EventKind::PlaceChanged;
+        event.place = place;
+        add(std::move(event));
+    }
+    void recordCue(std::string_view cue) {
+        Event event;
+        event.kind = EventKind::Cue;
+        event.cue = cue;
+        add(std::move(event));
+    }
+    void recordLeave(NextWindow next) {
+        Event event;
+        event.kind = EventKind::LeaveBoard;
+        event.next = next;
+        add(std::move(event));
+    }
+    void recordCall(std::string_view name) {
+        Event event;
+        event.kind = EventKind::Navigation;
+        event.call = name;
+        add(std::move(event));
+    }
+
+    const std::vector<Event>& events() const { return events_; }
+    void clear() { events_.clear(); }
+
+    std::vector<std::string> cues() const {
+        std::vector<std::string> played;
+        for (const auto& event : events_) {
+            if (event.kind == EventKind::Cue) {
+                played.push_back(event.cue);
+            }
+        }
+        return played;
+    }
+    // The cues, hand-overs and display switches in order, one text each: a cue by its
+    // text, a hand-over by the call's name ("openBoard", "leaveBoard(MainMenu)"), the
+    // switch as "switchTo1024x768".
+    std::vector<std::string> story() const {
+        std::vector<std::string> lines;
+        for (const auto& event : events_) {
+            switch (event.kind) {
+            case EventKind::Cue:
+                lines.push_back(event.cue);
+                break;
+            case EventKind::Navigation:
+                lines.push_back(event.call);
+                break;
+            case EventKind::LeaveBoard:
+                lines.emplace_back(event.next == NextWindow::MainMenu ? "leaveBoard(MainMenu)"
+                                                                      : "leaveBoard(LevelWindow)");
+                break;
+            case EventKind::DisplaySwitch:
+                lines.emplace_back("switchTo1024x768");
+                break;
+            case EventKind::PlaceChanged:
+            case EventKind::CaptionsChanged:
+            case EventKind::ShowChanges:
+                break;
+            }
+        }
+        return lines;
+    }
+    std::vector<const Event*> cueEvents(std::string_view cue) const {
+        std::vector<const Event*> found;
+        for (const auto& event : events_) {
+            if (event.kind == EventKind::Cue && event.cue == cue) {
+                found.push_back(&event);
+            }
+        }
+        return found;
+    }
+    std::vector<NextWindow> leaves() const {
+        std::vector<NextWindow> nexts;
+        for (const auto& event : events_) {
+            if (event.kind == EventKind::LeaveBoard) {
+                nexts.push_back(event.next);
+            }
+        }
+        return nexts;
+    }
+    int count(EventKind kind) const {
+        int n = 0;
+        for (const auto& event : events_) {
+            n += event.kind == kind ? 1 : 0;
+        }
+        return n;
+    }
+    // Index of the first event at or after `from` that satisfies `test`, if any.
+    template <typename Test>
+    std::optional<std::size_t> find(Test test, std::size_t from = 0) const {
+        for (std::size_t i = from; i < events_.size(); ++i) {
+            if (test(events_[i])) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    void add(Event event) {
+        if (event.kind == EventKind::PlaceChanged && !keepPlaceChanges_) {
+            return;
+        }
+        if (table_) {
+            event.board = snapshotOf(*table_, random_);
+        }
+        events_.push_back(std::move(event));
+    }
+
+    const GameTable* table_ = nullptr;
+    const ScriptedRandom* random_ = nullptr;
+    bool keepPlaceChanges_ = true;
+    std::vector<Event> events_;
+};
+
+// Logs each cue, then runs whilePlaying as the cue "sounds", that is while the
+// user-interface thread is blocked.
+class RecordingCuePlayer final : public CuePlayer {
+public:
+    explicit RecordingCuePlayer(EventLog& log) : log_(log) {}
+    void play(std::string_view cue) override {
+        log_.recordCue(cue);
+        if (whilePlaying) {
+            whilePlaying(cue);
+        }
+    }
+    std::function<void(std::string_view)> whilePlaying;
+
+private:
+    EventLog& log_;
+};
+
+class RecordingView final : public TableView {
+public:
+    explicit RecordingView(EventLog& log) : log_(log) {}
+    void placeChanged(int place) override { log_.recordPlace(place); }
+    void captionsChanged() override { log_.record(EventKind::CaptionsChanged); }
+    void showChanges() override { log_.record(EventKind::ShowChanges); }
+
+private:
+    EventLog& log_;
+};
+
+class RecordingFlow final : public ScreenFlow {
+public:
+    explicit RecordingFlow(EventLog& log) : log_(log) {}
+    void leaveBoard(NextWindow next) override { log_.recordLeave(next); }
+
+private:
+    EventLog& log_;
+};
+
+} // namespace dublo::test

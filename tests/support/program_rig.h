@@ -1,0 +1,76 @@
+#pragma once
+// A running program with recording doubles around it, and the walk a player takes to a
+// freshly dealt board: notice "Ne", menu "Nová hra", a level.
+
+#include "app/window_registry.h"
+#include "game/difficulty.h"
+#include "screens/frm_hra.h"
+#include "screens/frm_menu.h"
+#include "screens/frm_obtiznost.h"
+#include "screens/frm_war.h"
+#include "screens/picture_box.h"
+#include "support/event_log.h"
+#include "support/screen_doubles.h"
+#include "support/scripted_random.h"
+
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+
+namespace dublo::test {
+
+struct ProgramRig {
+    explicit ProgramRig(std::string_view levelText = level::Amater) {
+        Difficulty = std::string(levelText);
+    }
+    ProgramRig(const ProgramRig&) = delete;
+    ProgramRig& operator=(const ProgramRig&) = delete;
+
+    // Face k lies on places 2k - 1 and 2k of the board it deals.
+    void walkToBoard() {
+        windows.start();
+        windows.openMainMenuFromNotice();
+        windows.openLevelWindow();
+        scriptDeal(random);
+        windows.openBoard();
+    }
+
+    // Loaded, visible and enabled, as one string per window: "-" not loaded,
+    // "hidden" loaded and invisible, "shown" visible; a disabled window adds "/off".
+    static QString state(const Form& form) {
+        if (!form.isLoaded()) {
+            return QStringLiteral("-");
+        }
+        QString text = form.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        if (!form.isEnabled()) {
+            text += QStringLiteral("/off");
+        }
+        return text;
+    }
+    // The notice, the main menu, the level window and the board, in that order.
+    QStringList states() {
+        return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
+                state(windows.frmHra())};
+    }
+
+    FrmHra& board() { return windows.frmHra(); }
+    // Card place n (1..64) of the loaded board, found as a player's mouse finds it.
+    PictureBox* place(int n) {
+        for (auto* box : board().window().findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+            if (box->property("index").toInt() == n) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+
+    ScriptedRandom random;
+    EventLog log;
+    RecordingCuePlayer cues{log};
+    RecordingDisplaySwitch display{log};
+    int stops = 0; // how often the program asked to leave the event loop
+    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
+};
+
+} // namespace dublo::test
