@@ -110,34 +110,20 @@ public:
     // Place changes come in bursts of 64 (every cover); long games can leave them out.
     void keepPlaceChanges(bool keep) { keepPlaceChanges_ = keep; }
 
-    void record(EventKind kind) {
+    // text: the cue of a Cue, the call's name of a Navigation.
+    void record(EventKind kind, int place = 0, std::string_view text = {}, NextWindow next = {}) {
+        if (kind == EventKind::PlaceChanged && !keepPlaceChanges_) {
+            return;
+        }
         Event event;
         event.kind = kind;
-        add(std::move(event));
-    }
-    void recordPlace(int place) {
-        Event event;
-        event.kind = EventKind::PlaceChanged;
         event.place = place;
-        add(std::move(event));
-    }
-    void recordCue(std::string_view cue) {
-        Event event;
-        event.kind = EventKind::Cue;
-        event.cue = cue;
-        add(std::move(event));
-    }
-    void recordLeave(NextWindow next) {
-        Event event;
-        event.kind = EventKind::LeaveBoard;
+        (kind == EventKind::Navigation ? event.call : event.cue) = text;
         event.next = next;
-        add(std::move(event));
-    }
-    void recordCall(std::string_view name) {
-        Event event;
-        event.kind = EventKind::Navigation;
-        event.call = name;
-        add(std::move(event));
+        if (table_) {
+            event.board = snapshotOf(*table_, random_);
+        }
+        events_.push_back(std::move(event));
     }
 
     const std::vector<Event>& events() const { return events_; }
@@ -217,16 +203,6 @@ public:
     }
 
 private:
-    void add(Event event) {
-        if (event.kind == EventKind::PlaceChanged && !keepPlaceChanges_) {
-            return;
-        }
-        if (table_) {
-            event.board = snapshotOf(*table_, random_);
-        }
-        events_.push_back(std::move(event));
-    }
-
     const GameTable* table_ = nullptr;
     const ScriptedRandom* random_ = nullptr;
     bool keepPlaceChanges_ = true;
@@ -239,7 +215,7 @@ class RecordingCuePlayer final : public CuePlayer {
 public:
     explicit RecordingCuePlayer(EventLog& log) : log_(log) {}
     void play(std::string_view cue) override {
-        log_.recordCue(cue);
+        log_.record(EventKind::Cue, 0, cue);
         if (whilePlaying) {
             whilePlaying(cue);
         }
@@ -253,7 +229,7 @@ private:
 class RecordingView final : public TableView {
 public:
     explicit RecordingView(EventLog& log) : log_(log) {}
-    void placeChanged(int place) override { log_.recordPlace(place); }
+    void placeChanged(int place) override { log_.record(EventKind::PlaceChanged, place); }
     void captionsChanged() override { log_.record(EventKind::CaptionsChanged); }
     void showChanges() override { log_.record(EventKind::ShowChanges); }
 
@@ -264,7 +240,7 @@ private:
 class RecordingFlow final : public ScreenFlow {
 public:
     explicit RecordingFlow(EventLog& log) : log_(log) {}
-    void leaveBoard(NextWindow next) override { log_.recordLeave(next); }
+    void leaveBoard(NextWindow next) override { log_.record(EventKind::LeaveBoard, 0, {}, next); }
 
 private:
     EventLog& log_;

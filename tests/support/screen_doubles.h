@@ -23,7 +23,7 @@ public:
     void backToMainMenu() override { called("backToMainMenu"); }
 
 private:
-    void called(const char* name) { log_.recordCall(name); }
+    void called(const char* name) { log_.record(EventKind::Navigation, 0, name); }
     EventLog& log_;
 };
 
