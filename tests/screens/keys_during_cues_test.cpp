@@ -217,7 +217,7 @@ private slots:
             break;
         case Trigger::Level:
             program.toLevelWindow();
-            program.test::scriptDeal(random);
+            test::scriptDeal(program.random);
             Program::clickHotSpot(program.windows.frmObtiznost(), 1);
             break;
         case Trigger::PlayerPair:

@@ -65,7 +65,8 @@ struct ProgramRig {
         return nullptr;
     }
 
-    ScriptedRandom random;
+    // A computer turn that runs out of scripted numbers takes the pairs in place order.
+    ScriptedRandom random{20240613u, ScriptedRandom::Fallback::WalkPlaces};
     EventLog log;
     RecordingCuePlayer cues{log};
     RecordingDisplaySwitch display{log};

@@ -34,9 +34,15 @@ inline constexpr double rollR(int value, int scale) {
 // seeded std::mt19937 (multiples of 2^-24, like the program's generator), so loops
 // without a bound still end. Reseeding never touches the script; it re-seeds the
 // fallback from a fixed seed and the reseed count, so runs stay repeatable.
+//
+// Or, once the script is used up, it walks through the places 1, 2, 3 … 64, 1 …: on a
+// neighbour deal the computer then takes pair after pair in place order.
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(std::uint32_t seed = 20240613u) : seed_(seed), fallback_(seed) {}
+    enum class Fallback { Seeded, WalkPlaces };
+
+    explicit ScriptedRandom(std::uint32_t seed = 20240613u, Fallback fallback = Fallback::Seeded)
+        : seed_(seed), walk_(fallback == Fallback::WalkPlaces), fallback_(seed) {}
 
     void push(double r) {
         if (!(r >= 0.0 && r < 1.0)) {
@@ -63,6 +69,9 @@ public:
             return r;
         }
         ++fallbackDraws_;
+        if (walk_) {
+            return placeR((fallbackDraws_ - 1) % PlaceCount + 1);
+        }
         return static_cast<double>(fallback_() >> 8) * (1.0 / 16777216.0);
     }
 
@@ -80,6 +89,7 @@ public:
 
 private:
     std::uint32_t seed_;
+    bool walk_;
     std::mt19937 fallback_;
     std::deque<double> script_;
     int draws_ = 0;
