@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The hand-overs between the four windows, and the ways the program ends.
 
 #include "app/window_registry.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // The game table wired to the recording doubles, and helpers that script the computer's
 // rolls and set a board as if a game had got so far.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // One log of everything the game and the windows ask of the world around them (cues,
 // screen updates, hand-overs, the display switch), in the order they asked, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // A player's mouse on a menu picture: its controls found by name, moves and clicks sent
 // to the window as the window system sends them, and the lettering the picture carries.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // The words of the two menu pictures, as every test that looks at them sees them: the
 // hot spot over each word, the box its painted lettering keeps to, where the yellow

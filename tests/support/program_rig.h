@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // A running program with recording doubles around it, and the walk a player takes to a
 // freshly dealt board: notice "Ne", menu "Nová hra", a level.

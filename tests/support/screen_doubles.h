@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // Recording doubles for the windows' tests: the hand-overs the menu windows ask for and
 // the notice's display switch, written into the one event log.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // The one random source of the tests: it hands out the numbers a test scripts, and a
 // known board deal to script with it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // Small wave files made on the spot, a scratch folder and a timed cue, for the sound tests and
 // benchmarks.
