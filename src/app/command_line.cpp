@@ -61,7 +61,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     parser.addOption(help);
     parser.addOption(showVersion);
 
-    // The game's own options go here, each with a field in CommandLine.
+    // The game's own options, each with a field in CommandLine.
+    const QCommandLineOption unscaled(
+        QStringLiteral("unscaled"),
+        QStringLiteral("Show the menus and the board at their own 1024 x 768 pixels from the "
+                       "top-left corner of the screen, instead of scaled to fit the screen."));
+    parser.addOption(unscaled);
 
     const QCommandLineOption platform(
         QStringLiteral("platform"),
@@ -107,6 +112,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
                            .arg(name, parser.positionalArguments().constFirst());
         return line;
     }
+    line.unscaled = parser.isSet(unscaled);
     line.platform = parser.value(platform);
     line.display = parser.value(display);
     return line;

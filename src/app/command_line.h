@@ -19,6 +19,10 @@ struct CommandLine {
     Action action = Action::Play;
     QString message;
 
+    // --unscaled: the full-screen windows at their 1024 x 768 pixels from the top-left
+    // corner of the screen, instead of scaled to fit it and centred.
+    bool unscaled = false;
+
     // Qt's own window-system arguments, read here only to be known before the display is
     // looked at; they stay in argv for the application object. Empty when not given.
     QString platform; // -platform NAME

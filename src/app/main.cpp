@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
     dublo::SdlCuePlayer cues;
     const auto display = dublo::makeDisplayModeSwitch();
     dublo::WindowRegistry windows(random, cues, *display);
+    windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
     IconAfterFirstPaint icon;
     windows.start();
     return QApplication::exec();

@@ -97,6 +97,7 @@ FrmHra& WindowRegistry::frmHra() {
 void WindowRegistry::watch(Form& form, bool fullScreen) {
     form.setUnloadListener([this] { windowUnloaded(); });
     if (fullScreen) {
+        form.setStageMode(stageMode_);
         // A borderless full-screen window offers no other way out: a close request
         // (Alt+F4) ends the game. The notice's close box unloads the notice.
         form.setCloseHandler([this] { endProgram(); });

@@ -5,6 +5,7 @@
 #include "game/table_view.h"
 #include "platform/display_mode.h"
 #include "screens/navigation.h"
+#include "screens/stage.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,10 @@ public:
     WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
                    std::function<void()> stopProcess = {});
     ~WindowRegistry() override;
+
+    // How the menus and the board show their 1024 x 768 design: scaled to fit the screen
+    // (the default) or at their pixel size from the top-left corner. Set before start().
+    void setStageMode(StageMode mode) { stageMode_ = mode; }
 
     // The program starts with the notice.
     void start();
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<KeysToActiveWindow> keys_;
     std::unique_ptr<QObject> inputBlock_;
     bool ended_ = false;
+    StageMode stageMode_ = StageMode::Scaled;
 };
 
 } // namespace dublo

@@ -53,11 +53,21 @@ TEST(CommandLine, ActionAndQtsWindowSystemArguments) {
 TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
     const CommandLine line = read({"--help"});
     EXPECT_TRUE(line.message.startsWith("Usage: dublo [options]")) << line.message.toStdString();
-    for (const char* option : {"--help", "--version", "--platform <name>", "--display <display>"}) {
+    for (const char* option :
+         {"--help", "--version", "--unscaled", "--platform <name>", "--display <display>"}) {
         EXPECT_TRUE(line.message.contains(QLatin1String(option))) << option;
     }
     // Qt's less useful arguments are accepted but not advertised.
     EXPECT_FALSE(line.message.contains("stylesheet"));
+}
+
+TEST(CommandLine, UnscaledLayoutIsOneFlagAway) {
+    EXPECT_FALSE(read({}).unscaled);
+    const CommandLine line = read({"--unscaled", "-platform", "xcb"});
+    EXPECT_EQ(line.action, Action::Play);
+    EXPECT_TRUE(line.unscaled);
+    EXPECT_EQ(line.platform, "xcb");
+    EXPECT_EQ(read({"--unscaled=yes"}).action, Action::Refuse);
 }
 
 TEST(CommandLine, VersionAndRefusalMessages) {

@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(design.mapEdges(newGameSpot), newGameSpot);
     }
 
+    // With the flag for the literal layout, the board on a large screen hangs from the
+    // top-left corner at its pixel size.
+    void literalBoardOnALargeScreen() {
+        test::ScriptedRandom random;
+        test::RecordingCuePlayer cues;
+        test::NoDisplaySwitch display;
+        WindowRegistry windows(random, cues, display, [] {});
+        windows.setStageMode(StageMode::Literal);
+        Difficulty = std::string(level::Amater);
+        windows.start();
+        windows.openMainMenuFromNotice();
+        windows.openLevelWindow();
+        random.dealInOrder();
+        windows.openBoard();
+        QWidget& window = windows.frmHra().window();
+        showAtSize(window, QSize(1920, 1080));
+        QCOMPARE(stageOf(window).rect(), QRect(0, 0, 1920, 1080));
+        for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+            if (box->property("index").toInt() == 64) {
+                QCOMPARE(QRect(box->mapTo(&window, QPoint(0, 0)), box->size()), place64);
+            }
+        }
+    }
+
     void boardPlaces_data() { addScreens(); }
     void boardPlaces() {
         QFETCH(QSize, screen);
