@@ -122,25 +122,14 @@ private slots:
     // With the flag for the literal layout, the board on a large screen hangs from the
     // top-left corner at its pixel size.
     void literalBoardOnALargeScreen() {
-        test::ScriptedRandom random;
-        test::RecordingCuePlayer cues;
-        test::NoDisplaySwitch display;
-        WindowRegistry windows(random, cues, display, [] {});
-        windows.setStageMode(StageMode::Literal);
-        Difficulty = std::string(level::Amater);
-        windows.start();
-        windows.openMainMenuFromNotice();
-        windows.openLevelWindow();
-        random.dealInOrder();
-        windows.openBoard();
-        QWidget& window = windows.frmHra().window();
+        test::ProgramRig program;
+        program.windows.setStageMode(StageMode::Literal);
+        program.walkToBoard();
+        QWidget& window = program.board().window();
         showAtSize(window, QSize(1920, 1080));
         QCOMPARE(stageOf(window).rect(), QRect(0, 0, 1920, 1080));
-        for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
-            if (box->property("index").toInt() == 64) {
-                QCOMPARE(QRect(box->mapTo(&window, QPoint(0, 0)), box->size()), place64);
-            }
-        }
+        PictureBox* box = program.place(64);
+        QCOMPARE(QRect(box->mapTo(&window, QPoint(0, 0)), box->size()), place64);
     }
 
     void boardPlaces_data() { addScreens(); }
@@ -156,12 +145,7 @@ private slots:
         const Stage fitted = stageOf(window);
         QCOMPARE(fitted.rect(), stage);
 
-        PictureBox* box = nullptr;
-        for (auto* candidate : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
-            if (candidate->property("index").toInt() == 64) {
-                box = candidate;
-            }
-        }
+        PictureBox* box = program.place(64);
         QVERIFY(box);
         QCOMPARE(QRect(box->mapTo(&window, QPoint(0, 0)), box->size()), place);
         QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), place.size());
