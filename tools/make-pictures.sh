@@ -12,7 +12,16 @@
 # The outputs are committed; run this again only after changing the art. Every random step
 # takes a fixed seed, so two runs give the same pictures.
 #
-# Usage: tools/make-pictures.sh [all | faces [k…] | cardback | menus | author | check]
+# Large variants, for screens where the game is shown larger than its design (or on a
+# high-density screen), in assets/pictures/large/; the program draws a picture from its large
+# variant at the size it is shown, so that it stays sharp:
+#
+#   face01.png … face32.png  320 × 320 (4 ×), soft edges, the checkerboard shadow in 4 px cells
+#   cardback.jpg             320 × 320 (4 ×)
+#   menu.jpg, levels.jpg     1200 × 1500 (3 ×) on the black of the menu picture's box
+#   author.png               1200 × 300 (3 ×), soft edges
+#
+# Usage: tools/make-pictures.sh [all | faces [k…] | cardback | menus | author | large | check]
 # Each run ends by checking the formats of all pictures and printing where the menu words lie.
 set -euo pipefail
 # Letters, not bytes, when the words are measured for spacing.
@@ -86,7 +95,9 @@ make_face() {
 # ---------------------------------------------------------------------------------------------
 # Card back: blurred blobs of colour running into each other, a dark 2 px frame and two lines of
 # bold dark lettering, the maker's label over the game's title. Drawn at 4 × and scaled down.
+# make_card_back [SIZE FRAME OUT]: 80 × 80 with a 2 px frame into cardback.jpg unless told.
 make_card_back() {
+    local size=${1:-80} frame=${2:-2} result=${3:-$out/cardback.jpg}
     local blobs=(
         "#e8202a 40,40 120,40" "#ff8a00 250,30 330,30" "#1fc23a 20,200 110,200"
         "#2a5cff 170,160 250,160" "#8a2be2 300,220 380,220" "#ff2f8f 120,300 200,300"
@@ -109,8 +120,8 @@ make_card_back() {
     convert -size 320x320 xc:'#7a50c8' "${draw[@]}" -blur 0x38 -modulate 100,150 \
         "$work/back-label.png" -gravity north -geometry +0+86 -composite \
         "$work/back-title.png" -gravity north -geometry +0+146 -composite \
-        -resize 80x80 -shave 2x2 -bordercolor "$ink" -border 2 \
-        -strip -type TrueColor -interlace none -sampling-factor 1x1 -quality 95 "$out/cardback.jpg"
+        -resize "${size}x${size}" -shave "${frame}x${frame}" -bordercolor "$ink" -border "$frame" \
+        -strip -type TrueColor -interlace none -sampling-factor 1x1 -quality 95 "$result"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -147,12 +158,23 @@ fit_word() {
 }
 
 # A mottled dark blue stone, 400 × 500, averaging RGB(7, 67, 129).
+# make_stone OUT [SCALE]: at SCALE × the size, the same broad mottling enlarged and the fine
+# grain drawn at the large size.
 make_stone() {
-    local result=$1
-    convert -seed 11 -size 400x500 plasma:fractal -colorspace gray -blur 0x8 -auto-level \
-        +level 25%,75% \
-        \( -size 400x500 xc:gray50 -seed 12 +noise Random -colorspace gray -blur 0x0.7 -auto-level \) \
-        -compose overlay -composite "$work/stone-gray.png"
+    local result=$1 scale=${2:-1}
+    if [ "$scale" = 1 ]; then
+        convert -seed 11 -size 400x500 plasma:fractal -colorspace gray -blur 0x8 -auto-level \
+            +level 25%,75% \
+            \( -size 400x500 xc:gray50 -seed 12 +noise Random -colorspace gray -blur 0x0.7 -auto-level \) \
+            -compose overlay -composite "$work/stone-gray.png"
+    else
+        local w=$((400 * scale)) h=$((500 * scale))
+        convert -seed 11 -size 400x500 plasma:fractal -colorspace gray -blur 0x8 -auto-level \
+            +level 25%,75% -resize "${w}x${h}!" \
+            \( -size "${w}x${h}" xc:gray50 -seed 12 +noise Random -colorspace gray \
+               -blur "0x$(awk -v s="$scale" 'BEGIN { print 0.7 * s }')" -auto-level \) \
+            -compose overlay -composite "$work/stone-gray.png"
+    fi
     # Map grey g to low + g × (high − low) with high chosen so that the mean lands on the target.
     local mean high
     mean=$(measure "$work/stone-gray.png" '%[fx:mean]')
@@ -213,6 +235,83 @@ make_author() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# Large variants. Each is drawn the way its design picture is, at its own scale, from the same
+# sources; only the steps that make the design's small GIFs (hard alpha edges, 256 colours)
+# are left out.
+large=$out/large
+
+make_large_face() {
+    local k=$1 name
+    name=$(printf '%02d' "$k")
+    local w=$work/large$name
+    rsvg-convert -w 2304 -h 2304 "$src/$name.svg" -o "$w-big.png"
+    convert "$w-big.png" -trim +repage -resize 288x288 \
+        -background none -gravity center -extent 320x320 "PNG32:$w-fit.png"
+    convert "$w-fit.png" -alpha extract -threshold 50% "$w-body.png"
+    convert "$w-body.png" -roll +8+8 "$w-body.png" -compose MinusSrc -composite \
+        "$work/checker4.png" -compose Multiply -composite "$w-shade.png"
+    convert "$w-fit.png" \
+        \( -size 320x320 "xc:$shade" "$w-shade.png" -alpha off -compose CopyOpacity -composite \) \
+        -compose DstOver -composite -strip "PNG32:$large/face$name.png"
+}
+
+make_large_card_back() {
+    make_card_back 320 8 "$large/cardback.jpg"
+}
+
+make_large_menu() {
+    local result=$1
+    shift
+    local args=("$work/stone3.png") i=0
+    for entry in "$@"; do
+        local word x0 x1 y0 y1
+        word=${entry% * * * *}
+        read -r x0 x1 y0 y1 <<<"${entry#"$word" }"
+        fit_word "$word" $((3 * (x1 - x0 + 1))) $((3 * (y1 - y0 + 1))) "$work/lword$i.png"
+        args+=("$work/lword$i.png" -geometry "+$((3 * x0))+$((3 * y0))" -composite)
+        i=$((i + 1))
+    done
+    convert "${args[@]}" \
+        \( -size 1200x1500 xc:black -fill white -draw "roundrectangle 9,9 1190,1490 120,120" \) \
+        -alpha off -compose CopyOpacity -composite \
+        -background black -alpha remove -alpha off \
+        -strip -interlace none -quality 90 "$result"
+}
+
+make_large_menus() {
+    make_stone "$work/stone3.png" 3
+    make_large_menu "$large/menu.jpg" \
+        "NOVÁ HRA 27 319 52 98" "AUTOR 28 222 162 209" \
+        "NÁPOVĚDA 33 326 278 324" "KONEC 32 223 394 441"
+    make_large_menu "$large/levels.jpg" \
+        "AMATÉR 39 282 78 125" "POKROČILÝ 40 332 219 266" "PROFESIONÁL 43 337 370 417"
+}
+
+make_large_author() {
+    local args=(-size 1200x300 xc:none) i=0
+    for entry in "DUBLO TEAM 2 22" "WWW.DUBLO.EXAMPLE 46 16" "DUBLO@DUBLO.EXAMPLE 84 16"; do
+        local text top height width
+        text=${entry% * *}
+        read -r top height <<<"${entry#"$text" }"
+        draw_word "$text" 4 no "$work/lline$i.png"
+        convert "$work/lline$i.png" -resize "x$((3 * height))" "PNG32:$work/lline$i.png"
+        width=$(measure "$work/lline$i.png" '%w')
+        args+=("$work/lline$i.png" -geometry "+$(((1200 - width) / 2))+$((3 * top))" -composite)
+        i=$((i + 1))
+    done
+    convert "${args[@]}" -strip "PNG32:$large/author.png"
+}
+
+make_large() {
+    mkdir -p "$large"
+    convert "$work/checker.png" -filter point -resize 400% "$work/checker4.png"
+    for k in $(seq 1 32); do make_large_face "$k"; done
+    make_large_card_back
+    make_large_menus
+    make_large_author
+}
+
+# ---------------------------------------------------------------------------------------------
 main() {
     local what=${1:-all}
     [ $# -gt 0 ] && shift
@@ -223,6 +322,7 @@ main() {
         make_card_back
         make_menus
         make_author
+        make_large
         ;;
     faces)
         local faces=("$@")
@@ -230,11 +330,12 @@ main() {
         for k in "${faces[@]}"; do make_face "$k"; done
         ;;
     cardback) make_card_back ;;
+    large) make_large ;;
     menus) make_menus ;;
     author) make_author ;;
     check) ;;
     *)
-        echo "usage: make-pictures.sh [all | faces [k…] | cardback | menus | author | check]" >&2
+        echo "usage: make-pictures.sh [all | faces [k…] | cardback | menus | author | large | check]" >&2
         exit 2
         ;;
     esac
