@@ -24,7 +24,10 @@ constexpr QColor Yellow(255, 255, 0);
 
 // Point sizes of the design turned into pixels at its 120 dpi.
 constexpr int CaptionPixels = 43; // 25.8 pt
-constexpr int ScorePixels = 120;  // 72 pt
+// The design's 72 pt (120 px) digits came from a narrower face than the bundled stand-in:
+// at 120 px its widest two-digit score is 150 px and runs off the screen from x = 890. At
+// 96 px the widest ("27") is 120 px, ending at x = 1010, 14 px inside the design's width.
+constexpr int ScorePixels = 96;
 
 // A label's place and type size in the design, kept with it for every stage.
 const char* const designTopLeft = "designTopLeft";

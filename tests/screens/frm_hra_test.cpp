@@ -11,9 +11,12 @@
 #include "support/program_rig.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 using namespace dublo;
 
@@ -84,8 +87,8 @@ private slots:
             int pixelSize;
             QString text;
         } labels[] = {{"LblPoc", {850, 80}, 43, QStringLiteral("Počítač")},
-                      {"Poc", {890, 220}, 120, QStringLiteral("0")},
-                      {"Hrac", {890, 390}, 120, QStringLiteral("0")},
+                      {"Poc", {890, 220}, 96, QStringLiteral("0")},
+                      {"Hrac", {890, 390}, 96, QStringLiteral("0")},
                       {"LblHrac", {880, 640}, 43, QStringLiteral("Hráč")}};
         for (const auto& expected : labels) {
             QLabel* label = game.label(expected.name);
@@ -263,6 +266,23 @@ private slots:
         QCOMPARE(hrac->pos(), before.topLeft());
         QVERIFY(hrac->width() > before.width());
         QCOMPARE(game.label("Poc")->geometry(), poc);
+    }
+
+    // Every score a game can reach stands whole inside the design's width, with a margin,
+    // in the score face the board shows.
+    void everyScoreFitsOnTheScreen() {
+        Game game;
+        QLabel* hrac = game.label("Hrac");
+        int widest = 0;
+        for (int score = 0; score <= 32; ++score) {
+            hrac->setText(QString::number(score));
+            hrac->adjustSize();
+            widest = std::max(widest, hrac->width());
+            const QRect ink = QFontMetrics(hrac->font()).boundingRect(hrac->text());
+            QVERIFY2(hrac->x() + std::max(hrac->width(), ink.right() + 1) <= 1024 - 8,
+                     qPrintable(QString::number(score)));
+        }
+        QVERIFY(widest > 80); // still big: two digits nearly as wide as a card and more
     }
 
     void placesTakeFocusInIndexOrderSkippingRemovedOnes() {
