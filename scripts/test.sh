@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ files' format, builds, and runs every test.
+# Installs what is missing, checks the C++ files' format, builds, and runs every test; then
+# builds and runs them all once more with AddressSanitizer, LeakSanitizer and UBSan.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DUBLO_BUILD_DIR:-$root/build}
@@ -9,3 +10,13 @@ build=${DUBLO_BUILD_DIR:-$root/build}
 cd "$build"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   ctest --output-on-failure -j"$(nproc)"
+
+# The second pass, in its own build folder and without the benchmarks: any sanitizer report
+# fails a test, and so the run. DUBLO_SANITIZED_PASS=0 leaves it out.
+if [ "${DUBLO_SANITIZED_PASS:-1}" != 0 ]; then
+  DUBLO_BUILD_DIR="$build-asan" "$root/scripts/build.sh" \
+    -DDUBLO_SANITIZE=ON -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=OFF
+  cd "$build-asan"
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    ctest --output-on-failure -j"$(nproc)"
+fi
