@@ -116,6 +116,12 @@ void AudioOutput::closeWhenIdle() {
     }
 }
 
+void AudioOutput::prepare() {
+    const std::lock_guard lock(mutex_);
+    if (!loader_.joinable() && state_ == State::NotStarted)
+        loader_ = std::thread([] { sdlAudioApi(); });
+}
+
 bool AudioOutput::start() {
     if (state_ == State::Running)
         return true;
@@ -198,6 +204,8 @@ void AudioOutput::shutDown() {
     changed_.notify_all();
     if (closer_.joinable())
         closer_.join();
+    if (loader_.joinable())
+        loader_.join();
     const std::lock_guard lock(mutex_);
     stopping_ = false;
     stopAudio();

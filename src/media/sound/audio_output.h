@@ -33,6 +33,10 @@ public:
     // waits for the player.
     Outcome play(const Clip& clip);
 
+    // Loads SDL's library on a worker thread, ahead of the first clip. SDL's audio is not
+    // started: that would start its device watch, which ticks on some systems.
+    void prepare();
+
     // Closes everything at once; the next clip starts SDL's audio afresh.
     void shutDown();
 
@@ -52,6 +56,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::thread closer_; // closes the device once the grace after a clip has passed
+    std::thread loader_; // loads SDL's library ahead of the first clip
     bool stopping_ = false;
     bool playing_ = false;
     Clock::time_point idleFrom_{};
@@ -64,5 +69,8 @@ private:
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec format_{};
 };
+
+// The process's one sound output.
+AudioOutput& soundOutput();
 
 } // namespace dublo::sound

@@ -12,12 +12,12 @@
 
 namespace dublo {
 namespace sound {
-namespace {
 
 AudioOutput& soundOutput() {
     static AudioOutput instance;
     return instance;
 }
+namespace {
 
 void playClip(const Clip& clip) {
     if (soundOutput().play(clip) == AudioOutput::Outcome::NoDevice)
@@ -85,6 +85,14 @@ std::string cueFilePath(std::string_view folder, std::string_view cue) {
     path.reserve(folder.size() + 1 + cue.size());
     path.append(folder).append(1, '/').append(cue);
     return path;
+}
+
+void PrepareSoundCues() {
+    try {
+        sound::soundOutput().prepare();
+    } catch (...) {
+        // Then the first cue loads it.
+    }
 }
 
 void PlaySoundCue(std::string_view cue) {

@@ -8,4 +8,8 @@ void SdlCuePlayer::play(std::string_view cue) {
     PlaySoundCue(cue);
 }
 
+void SdlCuePlayer::prepare() {
+    PrepareSoundCues();
+}
+
 } // namespace dublo

@@ -8,6 +8,7 @@ namespace dublo {
 class SdlCuePlayer final : public CuePlayer {
 public:
     void play(std::string_view cue) override;
+    void prepare() override;
 };
 
 } // namespace dublo
