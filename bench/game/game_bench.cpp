@@ -116,7 +116,7 @@ void BM_ComputerTurnLastPair(benchmark::State& state) {
     for (auto _ : state) {
         GameTable turn(board);
         turn.PicP_Click(a);
-        benchmark::DoNotOptimize(turn.ComputerPick);
+        benchmark::DoNotOptimize(turn.computer().ComputerPick);
     }
     state.SetLabel(Difficulty + (state.range(1) == 1 ? ", places 1 and 64" : ", places 2..63"));
 }

@@ -1,5 +1,7 @@
 #include "app/window_registry.h"
 
+#include "game/game_table.h"
+
 #include "platform/key_delivery.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
@@ -78,7 +80,7 @@ public:
 
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
                                std::function<void()> stopProcess)
-    : random_(random), cues_(cues), display_(display), stopProcess_(std::move(stopProcess)),
+    : cues_(cues), display_(display), stopProcess_(std::move(stopProcess)),
       keys_(std::make_unique<KeysToActiveWindow>([this]() -> QWindow* {
           QWidget* window = activeWindow();
           return window ? window->windowHandle() : nullptr;
@@ -86,6 +88,7 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
     }
+    table_ = std::make_unique<GameTable>(random, cues, *this);
 }
 
 WindowRegistry::~WindowRegistry() = default;
@@ -120,7 +123,7 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
-        board_ = std::make_unique<FrmHra>(random_, cues_, *this);
+        board_ = std::make_unique<FrmHra>(*table_);
         watch(*board_, true);
     }
     return *board_;

@@ -18,6 +18,7 @@ namespace dublo {
 
 class Form;
 class FrmHra;
+class GameTable;
 class KeysToActiveWindow;
 class FrmMenu;
 class FrmObtiznost;
@@ -71,7 +72,6 @@ private:
     void windowUnloaded();
     QWidget* activeWindow() const;
 
-    RandomSource& random_;
     CuePlayer& cues_;
     DisplayModeSwitch& display_;
     std::function<void()> stopProcess_;
@@ -79,6 +79,8 @@ private:
     std::unique_ptr<FrmWar> war_;
     std::unique_ptr<FrmMenu> menu_;
     std::unique_ptr<FrmObtiznost> level_;
+    // The rules of the board for the whole run; the board window is handed them.
+    std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
 
     // The window the program made active last: keys go to its focus control.

@@ -26,6 +26,28 @@ bool readCaption(std::string_view caption, int& value) {
 GameTable::GameTable(RandomSource& random, CuePlayer& cues, ScreenFlow& flow)
     : random_(random), cues_(cues), flow_(flow) {}
 
+void GameTable::attachView(TableView* view) {
+    view_ = view;
+    if (view_) {
+        for (int n = 1; n <= PlaceCount; ++n) {
+            tellPlace(n);
+        }
+        tellCaptions();
+    }
+}
+
+void GameTable::tellPlace(int place) {
+    if (view_) {
+        view_->placeChanged(place, PicP[place]);
+    }
+}
+
+void GameTable::tellCaptions() {
+    if (view_) {
+        view_->captionsChanged(Hrac, Poc);
+    }
+}
+
 void GameTable::restoreDesignState() {
     for (int n = 1; n <= PlaceCount; ++n) {
         PicP[n] = Place{};
@@ -78,23 +100,17 @@ void GameTable::CoverAll() {
 
 void GameTable::reveal(int place) {
     PicP[place].picture = Dublo[place];
-    if (view_) {
-        view_->placeChanged(place);
-    }
+    tellPlace(place);
 }
 
 void GameTable::showBack(int place) {
     PicP[place].picture = PDublo;
-    if (view_) {
-        view_->placeChanged(place);
-    }
+    tellPlace(place);
 }
 
 void GameTable::removeFromBoard(int place) {
     PicP[place].visible = false;
-    if (view_) {
-        view_->placeChanged(place);
-    }
+    tellPlace(place);
 }
 
 void GameTable::announce(std::string_view cue) {
@@ -110,9 +126,7 @@ void GameTable::raiseCaption(std::string& caption) {
         return; // not a number: the caption keeps its text and the turn goes on
     }
     caption = std::to_string(static_cast<long long>(value) + 1); // no overflow at INT_MAX
-    if (view_) {
-        view_->captionsChanged();
-    }
+    tellCaptions();
 }
 
 void GameTable::PicP_Click(int n) {
@@ -151,16 +165,10 @@ void GameTable::PicP_Click(int n) {
         }
     }
 
-    // The computer's part: the levels are consulted in order, and only the chosen one
-    // acts, right after the player's miss.
-    for (const Level level : {Level::Amater, Level::Pokrocily, Level::Profesional}) {
-        const std::string_view text = level == Level::Amater      ? level::Amater
-                                      : level == Level::Pokrocily ? level::Pokrocily
-                                                                  : level::Profesional;
-        if (Difficulty == text && !PlayerOnTurn) {
-            if (computerTurn(level)) {
-                return; // the computer took the last pair and the game is over
-            }
+    // The computer's part: only the chosen level acts, right after the player's miss.
+    if (!PlayerOnTurn) {
+        if (const auto level = ComputerPlayer::levelOf(Difficulty)) {
+            computerTurn(*level);
         }
     }
 }
@@ -172,21 +180,11 @@ void GameTable::PicP_KeyDown(int /*n*/, int keyCode, int /*shift*/) {
 }
 
 bool GameTable::computerTurn(Level level) {
-    if (level != Level::Amater) {
-        random_.reseedFromClock(); // once per turn, however many pairs it holds
-    }
+    computer_.startTurn(level);
     for (;;) {
-        if (rollsPeek(level)) {
-            peekSearch();
-        } else {
-            drawComputerPick();
-        }
-        while (!computerPickAcceptable()) {
-            drawComputerPick();
-        }
-
-        const int first = ComputerPick[1];
-        const int second = ComputerPick[2];
+        computer_.choosePick(level, *this);
+        const int first = computer_.ComputerPick[1];
+        const int second = computer_.ComputerPick[2];
         reveal(first);
         reveal(second);
         if (PicP[first].picture != PicP[second].picture) {
@@ -207,66 +205,6 @@ bool GameTable::computerTurn(Level level) {
         removeFromBoard(first);
         removeFromBoard(second);
     }
-}
-
-bool GameTable::rollsPeek(Level level) {
-    switch (level) {
-    case Level::Pokrocily: {
-        const std::int16_t PeekRoll = roll(random_, 7);
-        return PeekRoll == 1;
-    }
-    case Level::Profesional: {
-        // The computer looks more often as the board empties; it counts the pairs
-        // taken from what the two score labels show.
-        std::int16_t PeekRollPro = roll(random_, 4);
-        int shown = 0;
-        if (readCaption(Poc, shown)) {
-            ComputerScoreShown = static_cast<std::int16_t>(shown);
-        }
-        if (readCaption(Hrac, shown)) {
-            PlayerScoreShown = static_cast<std::int16_t>(shown);
-        }
-        const int taken = ComputerScoreShown + PlayerScoreShown;
-        if (taken > 10) {
-            PeekRollPro = roll(random_, 3);
-        }
-        if (taken > 20) {
-            PeekRollPro = roll(random_, 2);
-        }
-        if (taken > 27) {
-            PeekRollPro = roll(random_, 1);
-        }
-        return PeekRollPro == 1;
-    }
-    case Level::Amater:
-    case Level::None:
-        break;
-    }
-    return false;
-}
-
-void GameTable::drawComputerPick() {
-    ComputerPick[1] = drawPlace(random_);
-    ComputerPick[2] = drawPlace(random_);
-}
-
-void GameTable::peekSearch() {
-    // Looks under the cards: draws until it hits two places that hold one face.
-    for (;;) {
-        drawComputerPick();
-        const int first = ComputerPick[1];
-        const int second = ComputerPick[2];
-        if (first != second && Dublo[first] == Dublo[second] && PicP[first].visible &&
-            PicP[second].visible) {
-            return;
-        }
-    }
-}
-
-bool GameTable::computerPickAcceptable() const {
-    const int first = ComputerPick[1];
-    const int second = ComputerPick[2];
-    return first != second && PicP[first].covered() && PicP[second].covered();
 }
 
 void GameTable::FinishGame() {

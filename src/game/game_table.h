@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board.h"
+#include "game/computer_player.h"
 #include "game/cue_player.h"
 #include "game/picture.h"
 #include "game/random_source.h"
@@ -12,29 +14,13 @@
 
 namespace dublo {
 
-// A fixed array indexed from 1, like the board's control arrays.
-template <typename T, int N> class OneBased {
-public:
-    static constexpr int size() { return N; }
-    T& operator[](int index) { return items_[static_cast<std::size_t>(index - 1)]; }
-    const T& operator[](int index) const { return items_[static_cast<std::size_t>(index - 1)]; }
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-
-private:
-    std::array<T, N> items_{};
-};
-
-inline constexpr int PlaceCount = 64;
-inline constexpr int PairCount = 32;
 inline constexpr int EscapeKey = 27;
 
 // The game board `FrmHra` as the rules see it: the 64 card places, the face store,
 // the score labels and the board's variables. One object lives for the whole run;
 // every game starts with load(), and a click on a place runs PicP_Click(), which
-// carries the player's part, the computer's whole turn and the end of the game.
+// carries the player's part, the computer's whole turn and the end of the game. The
+// computer's choice of places is its own (ComputerPlayer); the table turns them.
 //
 // The controls (places, face store, score captions) come back in their design state
 // at every load; the variables keep their values from one game to the next unless
@@ -43,8 +29,13 @@ class GameTable {
 public:
     GameTable(RandomSource& random, CuePlayer& cues, ScreenFlow& flow);
 
-    // The board window attaches itself while it is loaded; nullptr detaches it.
-    void attachView(TableView* view) { view_ = view; }
+    // The board window attaches itself while it is loaded, and is told at once what
+    // every place and both score labels show; nullptr detaches it.
+    void attachView(TableView* view);
+
+    // The computer, with its part of the board's variables.
+    ComputerPlayer& computer() { return computer_; }
+    const ComputerPlayer& computer() const { return computer_; }
 
     // The board's load routine: design state of the controls, reset, reseed, deal.
     void load();
@@ -71,15 +62,12 @@ public:
     std::int16_t ClickNo = 0;
     bool PlayerOnTurn = false;
     OneBased<std::int16_t, 2> PlayerPick{};
-    OneBased<std::int16_t, 2> ComputerPick{};
-    std::int16_t ComputerScoreShown = 0;
-    std::int16_t PlayerScoreShown = 0;
     OneBased<bool, PlaceCount> Dealt{};
     std::int16_t DealA = 0;
     std::int16_t DealB = 0;
 
 private:
-    enum class Level { None, Amater, Pokrocily, Profesional };
+    using Level = ComputerPlayer::Level;
 
     void restoreDesignState();
     void deal();
@@ -89,16 +77,15 @@ private:
     void announce(std::string_view cue);
     void raiseCaption(std::string& caption);
 
+    void tellPlace(int place);
+    void tellCaptions();
     // The computer's turn at one level; true when it took the 32nd pair.
     bool computerTurn(Level level);
-    bool rollsPeek(Level level);
-    void drawComputerPick();
-    void peekSearch();
-    bool computerPickAcceptable() const;
 
     RandomSource& random_;
     CuePlayer& cues_;
     ScreenFlow& flow_;
+    ComputerPlayer computer_{random_};
     TableView* view_ = nullptr;
 };
 

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "game/picture.h"
+
+#include <string_view>
+
 namespace dublo {
 
 // What the board shows. The board window implements it while it is loaded; the
-// game table tells it what changed and when everything must be on the screen.
+// game table tells it what changed, with the new values, and when everything must be
+// on the screen. The view never reads the table back.
 class TableView {
 public:
     virtual ~TableView() = default;
-    // The picture or the visibility of card place 1..64 changed.
-    virtual void placeChanged(int place) = 0;
-    // The text of the score label `Hrac` or `Poc` changed.
-    virtual void captionsChanged() = 0;
+    // Card place 1..64 now shows this picture, or is removed.
+    virtual void placeChanged(int place, Place state) = 0;
+    // The texts the score labels `Hrac` and `Poc` now show.
+    virtual void captionsChanged(std::string_view hrac, std::string_view poc) = 0;
     // Every change so far must be on the screen now: a sound is about to block.
     virtual void showChanges() = 0;
 };

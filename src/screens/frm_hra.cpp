@@ -68,8 +68,7 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-FrmHra::FrmHra(RandomSource& random, CuePlayer& cues, ScreenFlow& flow)
-    : table_(random, cues, flow) {}
+FrmHra::FrmHra(GameTable& table) : table_(table) {}
 
 FrmHra::~FrmHra() {
     table_.attachView(nullptr);
@@ -125,15 +124,8 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 
 void FrmHra::onLoad() {
     table_.load();
-    for (int n = 1; n <= PlaceCount; ++n) {
-        PictureBox* box = controls_.PicP[static_cast<std::size_t>(n)];
-        box->setPicture(pixmapOf(table_.PicP[n].picture));
-        box->setVisible(table_.PicP[n].visible);
-    }
-    showCaption(controls_.Poc, table_.Poc);
-    showCaption(controls_.Hrac, table_.Hrac);
+    table_.attachView(this); // tells every place and both scores
     dirty_ = QRegion();
-    table_.attachView(this);
 }
 
 // Every place and label where the stage shows it, the card back drawn for it; the faces
@@ -146,7 +138,7 @@ void FrmHra::onStage(const Stage& stage) {
     for (int n = 1; n <= PlaceCount; ++n) {
         PictureBox* box = controls_.PicP[static_cast<std::size_t>(n)];
         box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {PlaceSize, PlaceSize}));
-        box->setPicture(pixmapOf(table_.PicP[n].picture));
+        box->setPicture(pixmapOf(controls_.shown[static_cast<std::size_t>(n)]));
     }
     for (QLabel* label : {controls_.LblPoc, controls_.Poc, controls_.Hrac, controls_.LblHrac}) {
         QFont font = label->font();
@@ -175,8 +167,8 @@ const QPixmap& FrmHra::pixmapOf(Picture picture) {
     return face;
 }
 
-void FrmHra::showCaption(QLabel* label, const std::string& text) {
-    const QString caption = QString::fromStdString(text);
+void FrmHra::showCaption(QLabel* label, std::string_view text) {
+    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (label->text() == caption) {
         return;
     }
@@ -186,12 +178,12 @@ void FrmHra::showCaption(QLabel* label, const std::string& text) {
     dirty_ += label->geometry();
 }
 
-void FrmHra::placeChanged(int place) {
+void FrmHra::placeChanged(int place, Place state) {
     if (!controls_.window || place < 1 || place > PlaceCount) {
         return;
     }
     PictureBox* box = controls_.PicP[static_cast<std::size_t>(place)];
-    const Place& state = table_.PicP[place];
+    controls_.shown[static_cast<std::size_t>(place)] = state.picture;
     const QPixmap& picture = pixmapOf(state.picture);
     if (box->pixmap().cacheKey() != picture.cacheKey()) {
         box->setPicture(picture);
@@ -203,12 +195,12 @@ void FrmHra::placeChanged(int place) {
     }
 }
 
-void FrmHra::captionsChanged() {
+void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
     if (!controls_.window) {
         return;
     }
-    showCaption(controls_.Poc, table_.Poc);
-    showCaption(controls_.Hrac, table_.Hrac);
+    showCaption(controls_.Poc, poc);
+    showCaption(controls_.Hrac, hrac);
 }
 
 // A cue is about to block the user-interface thread: paint what changed now, hand it

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "game/cue_player.h"
 #include "game/game_table.h"
-#include "game/random_source.h"
 #include "game/table_view.h"
 #include "screens/form.h"
 
@@ -19,24 +17,21 @@ class PictureBox;
 
 // The game board: a borderless black full-screen window with the 64 card places
 // `PicP`(1..64) in an 8 x 8 grid and the two scores with their captions on the right.
-// The window object owns the one GameTable of the run; while the window is loaded it
-// shows the table and passes it the clicks and keys of the places.
+// The window is handed the one GameTable of the run; while the window is loaded it
+// shows what the table tells it and passes it the clicks and keys of the places.
 //
 // Everything is laid out in pixels of the 120 dpi design (twips / 12), whatever the
 // font DPI of the display: fonts are sized in pixels too.
 class FrmHra final : public Form, public TableView {
 public:
-    FrmHra(RandomSource& random, CuePlayer& cues, ScreenFlow& flow);
+    explicit FrmHra(GameTable& table);
     ~FrmHra() override;
 
     GameTable& table() { return table_; }
 
-    // Makes sure that what the window has flushed has reached the display server,
-    // not only the connection's buffer; the program hands in its platform's way.
-
     // TableView
-    void placeChanged(int place) override;
-    void captionsChanged() override;
+    void placeChanged(int place, Place state) override;
+    void captionsChanged(std::string_view hrac, std::string_view poc) override;
     void showChanges() override;
 
 protected:
@@ -51,6 +46,7 @@ private:
         QWidget* window = nullptr;
         QWidget* stage = nullptr; // the parent of every control; changes are painted in it
         std::array<PictureBox*, PlaceCount + 1> PicP{}; // indexed 1..64
+        std::array<Picture, PlaceCount + 1> shown{};    // what each place shows, as told
         QLabel* LblPoc = nullptr;
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
@@ -64,11 +60,11 @@ private:
     };
 
     const QPixmap& pixmapOf(Picture picture);
-    void showCaption(QLabel* label, const std::string& text);
+    void showCaption(QLabel* label, std::string_view text);
     void onPlaceClicked(PictureBox* box, int n);
     void onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers);
 
-    GameTable table_;
+    GameTable& table_;
     Controls controls_;
     QRegion dirty_;
 };

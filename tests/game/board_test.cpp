@@ -58,9 +58,11 @@ void expectFreshBoard(const GameTable& table) {
 void expectLeftovers(const GameTable& table, std::pair<int, int> playerPick,
                      std::pair<int, int> computerPick, int computerShown, int playerShown) {
     EXPECT_EQ(std::pair(int{table.PlayerPick[1]}, int{table.PlayerPick[2]}), playerPick);
-    EXPECT_EQ(std::pair(int{table.ComputerPick[1]}, int{table.ComputerPick[2]}), computerPick);
-    EXPECT_EQ(table.ComputerScoreShown, computerShown);
-    EXPECT_EQ(table.PlayerScoreShown, playerShown);
+    EXPECT_EQ(
+        std::pair(int{table.computer().ComputerPick[1]}, int{table.computer().ComputerPick[2]}),
+        computerPick);
+    EXPECT_EQ(table.computer().ComputerScoreShown, computerShown);
+    EXPECT_EQ(table.computer().PlayerScoreShown, playerShown);
 }
 
 class Board : public ::testing::Test {
@@ -85,10 +87,10 @@ TEST_F(Board, LoadResetsTheBoardAndDealsEveryFaceOntoTwoPlacesAsOnePicture) {
     table.ClickNo = 2;
     table.PlayerPick[1] = 7;
     table.PlayerPick[2] = 9;
-    table.ComputerPick[1] = 11;
-    table.ComputerPick[2] = 13;
-    table.ComputerScoreShown = 12;
-    table.PlayerScoreShown = 14;
+    table.computer().ComputerPick[1] = 11;
+    table.computer().ComputerPick[2] = 13;
+    table.computer().ComputerScoreShown = 12;
+    table.computer().PlayerScoreShown = 14;
 
     const Layout layout = shuffledLayout(7);
     rig.load(layout);
@@ -226,6 +228,50 @@ TEST_F(Board, CopiesOfOneArtworkFromTwoStoreEntriesAreNotTheSameFace) {
     EXPECT_EQ(rig.random.scriptedLeft(), 0u);
 }
 
+// The view is told the values it shows and never reads the table back: on attaching,
+// every place and both labels; afterwards each change, with its new value.
+TEST_F(Board, TheViewIsToldWhatEveryPlaceAndLabelNowShows) {
+    Difficulty = std::string(level::Amater);
+    rig.load();
+    GameTable& table = rig.table;
+    setTaken(table, neighbourLayout(), 2, 1); // places 1..6 removed, "2" and "1"
+    rig.log.clear();
+    RecordingView fresh(rig.log);
+    table.attachView(&fresh);
+    ASSERT_EQ(rig.log.events().size(), std::size_t{PlaceCount + 1});
+    for (int n = 1; n <= PlaceCount; ++n) {
+        const Event& event = rig.log.events()[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(event.place, n);
+        EXPECT_EQ(event.told.visible, n > 6) << n;
+        EXPECT_TRUE(event.told.picture.isBack()) << n;
+    }
+    EXPECT_EQ(rig.log.events().back().toldCaptions, std::pair(std::string("2"), std::string("1")));
+
+    rig.log.clear();
+    rig.random.pushPlaces({9, 10, 11, 13}); // the computer's pair, then its miss
+    table.PicP_Click(7);
+    table.PicP_Click(8);  // the player's pair
+    table.PicP_Click(15); // face 8, then face 9: a miss
+    table.PicP_Click(17);
+    int places = 0;
+    int captions = 0;
+    for (const Event& event : rig.log.events()) {
+        if (event.kind == EventKind::PlaceChanged) {
+            ++places;
+            EXPECT_EQ(event.told.visible, event.board.at(event.place).visible) << event.place;
+            EXPECT_EQ(event.told.picture, event.board.at(event.place).picture) << event.place;
+        }
+        if (event.kind == EventKind::CaptionsChanged) {
+            ++captions;
+            EXPECT_EQ(event.toldCaptions, std::pair(event.board.hrac, event.board.poc));
+        }
+    }
+    EXPECT_GT(places, 2 * PlaceCount); // two covers at least
+    EXPECT_EQ(captions, 2);
+    EXPECT_EQ(table.Hrac, "3");
+    EXPECT_EQ(table.Poc, "2");
+}
+
 TEST_F(Board, CoverAllPutsTheBackEverywhereAndTouchesNothingElse) {
     rig.load();
     GameTable& table = rig.table;
@@ -273,7 +319,7 @@ TEST_F(Board, SecondGameStartsFromTheSameResetStateAndKeepsTheLeftoverVariables)
     table.PicP_Click(11);
     table.PicP_KeyDown(11, EscapeKey, 0); // abandoned with the first card up
     ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::LevelWindow});
-    ASSERT_EQ(table.PlayerScoreShown, 1);
+    ASSERT_EQ(table.computer().PlayerScoreShown, 1);
 
     const Layout layout = shuffledLayout(99);
     rig.load(layout);

@@ -117,8 +117,8 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     EXPECT_EQ(table.ComputerPairs, 2);
     EXPECT_EQ(table.PairsFound, 2);
     EXPECT_EQ(table.Poc, "2");
-    EXPECT_EQ(table.ComputerPick[1], 9);
-    EXPECT_EQ(table.ComputerPick[2], 11);
+    EXPECT_EQ(table.computer().ComputerPick[1], 9);
+    EXPECT_EQ(table.computer().ComputerPick[2], 11);
     EXPECT_EQ(rig.random.scriptedLeft(), 0u);
     EXPECT_EQ(rig.random.fallbackDraws(), 0);
     expectHonestTurns();
@@ -132,7 +132,7 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     scriptPlainAttempt(rig.random, levelText, 2, 13, 15);
     const int secondTurn = playerMisses(17, 19);
     EXPECT_EQ(rig.log.cues().back(), ComputerMiss);
-    EXPECT_EQ(table.ComputerPick[1], 13);
+    EXPECT_EQ(table.computer().ComputerPick[1], 13);
     if (reseedsPerTurn()) {
         EXPECT_EQ(rig.random.drawsAtReseed(), (std::vector<int>{0, turnStart, secondTurn}));
     } else {
@@ -153,8 +153,8 @@ TEST_P(EveryLevel, LongSearchAfterAPairFindsTheLastPairAndNeverARemovedPlace) {
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0]->board.faceUpPlaces(), (std::vector<int>{63, 64}));
     EXPECT_GT(rig.random.fallbackDraws(), 20); // one attempt in ~2000 meets both
-    EXPECT_EQ(std::min(table.ComputerPick[1], table.ComputerPick[2]), 63);
-    EXPECT_EQ(std::max(table.ComputerPick[1], table.ComputerPick[2]), 64);
+    EXPECT_EQ(std::min(table.computer().ComputerPick[1], table.computer().ComputerPick[2]), 63);
+    EXPECT_EQ(std::max(table.computer().ComputerPick[1], table.computer().ComputerPick[2]), 64);
     EXPECT_EQ(table.ComputerPairs, 17);
     expectHonestTurns();
 }
@@ -185,7 +185,7 @@ TEST_P(Peeking, SearchesOnUntilTwoPlacesOnTheBoardHoldOneFaceAndNeverMisses) {
     EXPECT_EQ(pair.faceUpPlaces(), (std::vector<int>{9, 10}));
     EXPECT_EQ(pair.computerPick, std::pair(10, 9));
     EXPECT_EQ(pair.draws, turnStart + 1 + 10);
-    EXPECT_EQ(table.ComputerPick[1], 11);
+    EXPECT_EQ(table.computer().ComputerPick[1], 11);
     EXPECT_EQ(rig.random.scriptedLeft(), 0u);
     EXPECT_EQ(rig.random.fallbackDraws(), 0);
     expectHonestTurns();
@@ -299,15 +299,15 @@ TEST_P(ProfesionalRolls, PairsTakenDecideHowManyRollsAndOnlyTheLastCounts) {
     const int computer = c.taken / 2;
     const int player = c.taken - computer;
     setTaken(table, neighbourLayout(), player, computer);
-    table.ComputerScoreShown = 99;
-    table.PlayerScoreShown = 99;
+    table.computer().ComputerScoreShown = 99;
+    table.computer().PlayerScoreShown = 99;
 
     const FirstAttempt attempt = runFirstAttempt(c.rolls, c.taken + 1);
 
     EXPECT_EQ(attempt.peeked, c.peeks);
     EXPECT_EQ(attempt.randomNumbersUsed, static_cast<int>(c.rolls.size()) + (c.peeks ? 4 : 2));
-    EXPECT_EQ(table.ComputerScoreShown, computer + (c.peeks ? 1 : 0));
-    EXPECT_EQ(table.PlayerScoreShown, player);
+    EXPECT_EQ(table.computer().ComputerScoreShown, computer + (c.peeks ? 1 : 0));
+    EXPECT_EQ(table.computer().PlayerScoreShown, player);
 }
 
 constexpr double AboveHalf = 0.5 + 1.0 / 16777216.0;
@@ -356,12 +356,12 @@ TEST_P(LabelReadings, TheSumComesFromWhatTheCaptionsRead) {
     const LabelCase& c = GetParam();
     table.Hrac = c.hrac; // the counters say no pair is taken
     table.Poc = c.poc;
-    table.ComputerScoreShown = static_cast<std::int16_t>(c.computerShownBefore);
+    table.computer().ComputerScoreShown = static_cast<std::int16_t>(c.computerShownBefore);
     const FirstAttempt attempt = runFirstAttempt({rollR(1, 4), rollR(0, 3)}, 11);
     EXPECT_FALSE(attempt.peeked);
     EXPECT_EQ(attempt.randomNumbersUsed, 4);
-    EXPECT_EQ(table.ComputerScoreShown, c.computerShown);
-    EXPECT_EQ(table.PlayerScoreShown, c.playerShown);
+    EXPECT_EQ(table.computer().ComputerScoreShown, c.computerShown);
+    EXPECT_EQ(table.computer().PlayerScoreShown, c.playerShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelReadings,
@@ -381,32 +381,32 @@ TEST_F(ProfesionalLabels, APairThatBringsTheSumTo11MakesTheNextAttemptRollThreeW
     EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, ComputerMiss}));
     EXPECT_EQ(rig.log.cueEvents(cue::ComputerMiss)[0]->board.faceUpPlaces(),
               (std::vector<int>{57, 63}));
-    EXPECT_EQ(table.ComputerScoreShown, 6);
+    EXPECT_EQ(table.computer().ComputerScoreShown, 6);
     EXPECT_EQ(rig.random.scriptedLeft(), 0u);
     EXPECT_EQ(rig.random.fallbackDraws(), 0);
 }
 
 TEST_F(ProfesionalLabels, AreNotReadWhileThePlayerIsOnTurn) {
-    table.ComputerScoreShown = 77;
-    table.PlayerScoreShown = 88;
+    table.computer().ComputerScoreShown = 77;
+    table.computer().PlayerScoreShown = 88;
     table.PicP_Click(1);
     table.PicP_Click(2); // a pair: the player goes on
     table.PicP_Click(3);
-    EXPECT_EQ(table.ComputerScoreShown, 77);
-    EXPECT_EQ(table.PlayerScoreShown, 88);
+    EXPECT_EQ(table.computer().ComputerScoreShown, 77);
+    EXPECT_EQ(table.computer().PlayerScoreShown, 88);
     EXPECT_EQ(rig.random.draws(), 64);
 }
 
 TEST_F(ComputerTurnBase, PokrocilyReadsNoLabels) {
     start(level::Pokrocily);
-    table.ComputerScoreShown = 77;
-    table.PlayerScoreShown = 88;
+    table.computer().ComputerScoreShown = 77;
+    table.computer().PlayerScoreShown = 88;
     rig.random.push(rollR(0, 7));
     rig.random.pushPlaces({5, 7});
     playerMisses(1, 3);
     EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerMiss}));
-    EXPECT_EQ(table.ComputerScoreShown, 77);
-    EXPECT_EQ(table.PlayerScoreShown, 88);
+    EXPECT_EQ(table.computer().ComputerScoreShown, 77);
+    EXPECT_EQ(table.computer().PlayerScoreShown, 88);
 }
 
 } // namespace

@@ -275,8 +275,8 @@ protected:
 };
 
 TEST_P(UnknownLevel, NoComputerAnswersTheMissAndNoLabelIsRead) {
-    table.ComputerScoreShown = 77;
-    table.PlayerScoreShown = 88;
+    table.computer().ComputerScoreShown = 77;
+    table.computer().PlayerScoreShown = 88;
     table.PicP_Click(1);
     table.PicP_Click(3);
 
@@ -286,8 +286,8 @@ TEST_P(UnknownLevel, NoComputerAnswersTheMissAndNoLabelIsRead) {
     EXPECT_TRUE(snapshotOf(table, nullptr).allCovered());
     EXPECT_TRUE(computerDrewNothing());
     EXPECT_EQ(rig.random.reseeds(), 1);
-    EXPECT_EQ(table.ComputerScoreShown, 77);
-    EXPECT_EQ(table.PlayerScoreShown, 88);
+    EXPECT_EQ(table.computer().ComputerScoreShown, 77);
+    EXPECT_EQ(table.computer().PlayerScoreShown, 88);
 
     // With the turn passed and nobody to take it, clicks find the guard closed.
     rig.log.clear();

@@ -77,7 +77,7 @@ inline Snapshot snapshotOf(const GameTable& table, const ScriptedRandom* random)
     shot.computerPairs = table.ComputerPairs;
     shot.clickNo = table.ClickNo;
     shot.playerOnTurn = table.PlayerOnTurn;
-    shot.computerPick = {table.ComputerPick[1], table.ComputerPick[2]};
+    shot.computerPick = {table.computer().ComputerPick[1], table.computer().ComputerPick[2]};
     shot.draws = random ? random->draws() : 0;
     return shot;
 }
@@ -98,7 +98,9 @@ struct Event {
     std::string cue;   // Cue
     NextWindow next{}; // LeaveBoard
     std::string call;  // Navigation
-    Snapshot board;    // the board when the event happened, if the log watches one
+    Place told;        // PlaceChanged: what the view was told the place shows
+    std::pair<std::string, std::string> toldCaptions; // CaptionsChanged: Hrac, Poc
+    Snapshot board; // the board when the event happened, if the log watches one
 };
 
 class EventLog {
@@ -114,7 +116,8 @@ public:
 
     // text: the cue of a Cue, the call's name of a Navigation.
     void record(EventKind kind, int place = 0, std::string_view text = {}, NextWindow next = {}) {
-        if (kind == EventKind::PlaceChanged && !keepPlaceChanges_) {
+        skipped_ = kind == EventKind::PlaceChanged && !keepPlaceChanges_;
+        if (skipped_) {
             return;
         }
         Event event;
@@ -129,6 +132,12 @@ public:
     }
 
     const std::vector<Event>& events() const { return events_; }
+    // The event just recorded, for a double that adds what it was told; a dummy when
+    // the event was left out.
+    Event& lastEvent() {
+        static Event leftOut;
+        return events_.empty() || skipped_ ? leftOut : events_.back();
+    }
     void clear() { events_.clear(); }
 
     std::vector<std::string> cues() const {
@@ -208,6 +217,7 @@ private:
     const GameTable* table_ = nullptr;
     const ScriptedRandom* random_ = nullptr;
     bool keepPlaceChanges_ = true;
+    bool skipped_ = false;
     std::vector<Event> events_;
 };
 
@@ -231,8 +241,14 @@ private:
 class RecordingView final : public TableView {
 public:
     explicit RecordingView(EventLog& log) : log_(log) {}
-    void placeChanged(int place) override { log_.record(EventKind::PlaceChanged, place); }
-    void captionsChanged() override { log_.record(EventKind::CaptionsChanged); }
+    void placeChanged(int place, Place state) override {
+        log_.record(EventKind::PlaceChanged, place);
+        log_.lastEvent().told = state;
+    }
+    void captionsChanged(std::string_view hrac, std::string_view poc) override {
+        log_.record(EventKind::CaptionsChanged);
+        log_.lastEvent().toldCaptions = {std::string(hrac), std::string(poc)};
+    }
     void showChanges() override { log_.record(EventKind::ShowChanges); }
 
 private:
