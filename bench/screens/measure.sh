@@ -10,6 +10,7 @@
 #   - click: a click on a covered card to the card painted on the screen (median); the first
 #     card of a turn is painted by the event loop, the second one right before its cue
 # Usage: bench/screens/measure.sh [BUILD_DIR]   (default: build). Needs Xvfb.
+# DUBLO_MEASURE_SCREEN=3840x2160 measures on a screen of that size (default 1024x768).
 # DUBLO_MEASURE_THREADS=1 also lists, on stderr, which threads woke up on each screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,13 +20,14 @@ yardstick=$build/bench/screens/trivial_window
 game=$build/bin/dublo
 starts=${DUBLO_MEASURE_STARTS:-10}
 idle=${DUBLO_MEASURE_IDLE:-10}
+screen=${DUBLO_MEASURE_SCREEN:-1024x768}
 for needed in "$probe" "$yardstick" "$game"; do
     [ -x "$needed" ] || { echo "measure.sh: $needed is not built" >&2; exit 1; }
 done
 
 runtime=$(mktemp -d)
 display=:$((150 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${screen}x24" -br -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 running=()
 finish() {
@@ -66,14 +68,28 @@ wakeups() {
             printf "%.1f\n", total / seconds
         }' <(echo "$before") <(echo "$after")
 }
-place() { # left and top of card place n
-    echo $((30 + 100 * (($1 - 1) % 8))) $((30 + 90 * (($1 - 1) / 8)))
+# The full-screen windows show their 1024 x 768 design scaled to fit the screen, centred;
+# the notice stands in the middle of the screen at its own size (the yardstick window always
+# at the same place, where the notice stands on a 1024 x 768 screen).
+stage() { # design X Y [SIZE] -> screen X Y [SIZE]
+    awk -v s="$screen" -v x="$1" -v y="$2" -v n="${3:-0}" 'BEGIN {
+        split(s, d, "x"); k = d[1] / 1024; if (d[2] / 768 < k) k = d[2] / 768
+        ox = int((d[1] - int(1024 * k + 0.5)) / 2); oy = int((d[2] - int(768 * k + 0.5)) / 2)
+        printf "%d %d", ox + int(x * k + 0.5), oy + int(y * k + 0.5)
+        if (n) printf " %d", int(n * k + 0.5); printf "\n" }'
+}
+centred() { # a point of a 1024 x 768 screen's middle, on this screen's middle
+    awk -v s="$screen" -v x="$1" -v y="$2" 'BEGIN {
+        split(s, d, "x"); printf "%d %d\n", x - 512 + d[1] / 2, y - 384 + d[2] / 2 }'
+}
+place() { # left, top and size of card place n on the screen
+    stage $((30 + 100 * (($1 - 1) % 8))) $((30 + 90 * (($1 - 1) / 8))) 80
 }
 
 # Start to first window: both first windows stand in the middle of the screen.
 game_starts=() yardstick_starts=()
 for _ in $(seq "$starts"); do
-    read -r ms pid < <("$probe" start 512 384 "$game"); stop "$pid"; game_starts+=("$ms")
+    read -r ms pid < <("$probe" start $(centred 512 384) "$game"); stop "$pid"; game_starts+=("$ms")
     read -r ms pid < <("$probe" start 512 384 "$yardstick"); stop "$pid"; yardstick_starts+=("$ms")
 done
 
@@ -91,24 +107,24 @@ stop "$pid"
 
 # The game: notice "Ne", menu ("Nápověda" once the menu has been measured), "Nová hra",
 # level "Amatér", then the board.
-read -r _ pid < <("$probe" start 512 384 "$game"); running+=("$pid")
+read -r _ pid < <("$probe" start $(centred 512 384) "$game"); running+=("$pid")
 sleep 1
 notice_rss=$(rss "$pid")
 notice_idle=$(wakeups "$pid" notice)
-"$probe" tap 510 513; sleep 2
+"$probe" tap $(centred 510 513); sleep 2
 menu_idle=$(wakeups "$pid" menu)
-"$probe" tap 470 440; sleep 10 # the cue, then the line runs out of sight in about 6 s
+"$probe" tap $(stage 470 440); sleep 10 # the cue, then the line runs out of sight in about 6 s
 help_idle=$(wakeups "$pid" "menu after the help line")
-"$probe" tap 470 210; sleep 3
+"$probe" tap $(stage 470 210); sleep 3
 level_idle=$(wakeups "$pid" level)
-"$probe" tap 470 238; sleep 3
+"$probe" tap $(stage 470 238); sleep 3
 game_rss=$(rss "$pid")
 first_cards=() second_cards=()
 for turn in 1 2 3 4 5 6 7 8; do
-    read -r x y < <(place $((turn * 8 - 7)))
-    ms=$("$probe" click "$x" "$y" 80 80 2>/dev/null) && first_cards+=("$ms")
-    read -r x y < <(place $((turn * 8 - 4)))
-    ms=$("$probe" click "$x" "$y" 80 80 2>/dev/null) && second_cards+=("$ms")
+    read -r x y size < <(place $((turn * 8 - 7)))
+    ms=$("$probe" click "$x" "$y" "$size" "$size" 2>/dev/null) && first_cards+=("$ms")
+    read -r x y size < <(place $((turn * 8 - 4)))
+    ms=$("$probe" click "$x" "$y" "$size" "$size" 2>/dev/null) && second_cards+=("$ms")
     sleep 6 # the cue, the computer's turn and its cues
 done
 board_idle=$(wakeups "$pid" "board between turns")
