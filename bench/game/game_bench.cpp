@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 3> Levels = {level::Amater, level::Pokroc
 
 class SilentCues final : public CuePlayer {
 public:
-    void play(std::string_view /*cue*/) override {}
+    void play(Cue /*cue*/) override {}
 };
 
 class Flow final : public ScreenFlow {

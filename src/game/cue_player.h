@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string_view>
+#include "game/cues.h"
 
 namespace dublo {
 
-// Plays one sound cue (a text such as "\\YES.wav", see cues.h) and returns only when
-// it has finished. Never throws and never reports: a cue that cannot be played is
-// the player's own business.
+// Plays one sound cue and returns only when it has finished. Never throws and never reports: a cue
+// that cannot be played is the player's own business.
 class CuePlayer {
 public:
     virtual ~CuePlayer() = default;
-    virtual void play(std::string_view cue) = 0;
+    virtual void play(Cue cue) = 0;
     // The first cue is near (the notice has been answered): a player may load what it needs
     // in the background now, so that the first cue takes no longer than the others.
     virtual void prepare() {}

@@ -1,32 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
-// The fourteen sound cues. Each text is appended to the program's folder to find
-// its wave file; the letter case of the names is part of them.
+// The fourteen sound cues, by what they announce. Media knows the wave file of each.
 
 #include <array>
-#include <string_view>
 
-namespace dublo::cue {
+namespace dublo {
 
-// Main menu
-inline constexpr std::string_view NewGame = "\\novahra.wav";
-inline constexpr std::string_view Author = "\\autor.wav";
-inline constexpr std::string_view Help = "\\helpp.wav";
-inline constexpr std::string_view Quit = "\\konec.wav";
-// Level window
-inline constexpr std::string_view Amater = "\\amater.wav";
-inline constexpr std::string_view Pokrocily = "\\pokrocily.wav";
-inline constexpr std::string_view Profesional = "\\profesional.wav";
-// Board
-inline constexpr std::string_view PlayerPair = "\\YES.wav";
-inline constexpr std::string_view PlayerMiss = "\\no.wav";
-inline constexpr std::string_view ComputerPair = "\\pYES.wav";
-inline constexpr std::string_view ComputerMiss = "\\pno.wav";
-inline constexpr std::string_view PlayerWins = "\\hvitez.wav";
-inline constexpr std::string_view ComputerWins = "\\pvitez.wav";
-inline constexpr std::string_view Draw = "\\plichta.wav";
+enum class Cue {
+    // Main menu
+    NewGame,
+    Author,
+    Help,
+    Quit,
+    // Level window
+    Amater,
+    Pokrocily,
+    Profesional,
+    // Board
+    PlayerPair,
+    PlayerMiss,
+    ComputerPair,
+    ComputerMiss,
+    PlayerWins,
+    ComputerWins,
+    Draw,
+};
 
-inline constexpr std::array<std::string_view, 14> All = {
-    NewGame,    Author,     Help,         Quit,         Amater,     Pokrocily,    Profesional,
-    PlayerPair, PlayerMiss, ComputerPair, ComputerMiss, PlayerWins, ComputerWins, Draw};
+inline constexpr std::array<Cue, 14> AllCues = {
+    Cue::NewGame,      Cue::Author,      Cue::Help,         Cue::Quit,       Cue::Amater,
+    Cue::Pokrocily,    Cue::Profesional, Cue::PlayerPair,   Cue::PlayerMiss, Cue::ComputerPair,
+    Cue::ComputerMiss, Cue::PlayerWins,  Cue::ComputerWins, Cue::Draw};
 
-} // namespace dublo::cue
+} // namespace dublo

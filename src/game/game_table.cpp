@@ -113,7 +113,7 @@ void GameTable::removeFromBoard(int place) {
     tellPlace(place);
 }
 
-void GameTable::announce(std::string_view cue) {
+void GameTable::announce(Cue cue) {
     if (view_) {
         view_->showChanges();
     }
@@ -148,14 +148,14 @@ void GameTable::PicP_Click(int n) {
                     FinishGame();
                     return;
                 }
-                announce(cue::PlayerPair);
+                announce(Cue::PlayerPair);
                 raiseCaption(Hrac);
                 removeFromBoard(PlayerPick[1]);
                 removeFromBoard(PlayerPick[2]);
                 ClickNo = 1;
                 return; // the player plays again
             }
-            announce(cue::PlayerMiss);
+            announce(Cue::PlayerMiss);
         }
         ++ClickNo;
         if (ClickNo == 3) {
@@ -188,7 +188,7 @@ bool GameTable::computerTurn(Level level) {
         reveal(first);
         reveal(second);
         if (PicP[first].picture != PicP[second].picture) {
-            announce(cue::ComputerMiss);
+            announce(Cue::ComputerMiss);
             PlayerOnTurn = true;
             CoverAll();
             return false;
@@ -200,7 +200,7 @@ bool GameTable::computerTurn(Level level) {
             FinishGame();
             return true;
         }
-        announce(cue::ComputerPair);
+        announce(Cue::ComputerPair);
         raiseCaption(Poc);
         removeFromBoard(first);
         removeFromBoard(second);
@@ -209,15 +209,15 @@ bool GameTable::computerTurn(Level level) {
 
 void GameTable::FinishGame() {
     if (PairsFound == PairCount && PlayerPairs > ComputerPairs) {
-        announce(cue::PlayerWins);
+        announce(Cue::PlayerWins);
         flow_.leaveBoard(NextWindow::MainMenu);
     }
     if (PairsFound == PairCount && PlayerPairs < ComputerPairs) {
-        announce(cue::ComputerWins);
+        announce(Cue::ComputerWins);
         flow_.leaveBoard(NextWindow::MainMenu);
     }
     if (PairsFound == PairCount && PlayerPairs == ComputerPairs) {
-        announce(cue::Draw);
+        announce(Cue::Draw);
         flow_.leaveBoard(NextWindow::MainMenu);
     }
     PairsFound = 0;

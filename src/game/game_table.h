@@ -74,7 +74,7 @@ private:
     void reveal(int place);
     void removeFromBoard(int place);
     void showBack(int place);
-    void announce(std::string_view cue);
+    void announce(Cue cue);
     void raiseCaption(std::string& caption);
 
     void tellPlace(int place);

@@ -123,18 +123,18 @@ void FrmMenu::PMenu_Click(int index) {
     }
     switch (index) {
     case 0:
-        playCue(cue::NewGame);
+        playCue(Cue::NewGame);
         navigation_.openLevelWindow();
         break;
     case 1:
-        playCue(cue::Author);
+        playCue(Cue::Author);
         la_->show();
         nap_->hide();
         timer1_->stop();
         timer2_->stop();
         break;
     case 2:
-        playCue(cue::Help);
+        playCue(Cue::Help);
         pace1_.start(*timer1_);
         pace2_.start(*timer2_);
         la_->hide();
@@ -143,7 +143,7 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->move(stageOf(*nap_).mapTwips(napLeft_), nap_->y());
         break;
     case 3:
-        playCue(cue::Quit);
+        playCue(Cue::Quit);
         navigation_.endProgram();
         break;
     default:
@@ -180,7 +180,7 @@ void FrmMenu::moveHelpLeft() {
 }
 
 // The cue is heard with the menu as it stands; a tick that falls due meanwhile is dropped.
-void FrmMenu::playCue(std::string_view cue) {
+void FrmMenu::playCue(Cue cue) {
     showChangesNow(window());
     cuePlaying_ = true;
     cues_.play(cue);

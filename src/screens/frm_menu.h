@@ -42,7 +42,7 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void moveHelpLeft();
-    void playCue(std::string_view cue);
+    void playCue(Cue cue);
 
     Navigation& navigation_;
     CuePlayer& cues_;

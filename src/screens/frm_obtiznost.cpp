@@ -21,12 +21,12 @@ constexpr std::array<TwipsRect, 3> pMenuGeometry = {
 constexpr TwipsRect plineDesign = {360, 1800, 3252, 75};
 
 struct Level {
-    std::string_view cue;
+    Cue cue;
     std::string_view difficulty;
 };
-constexpr std::array<Level, 3> levels = {{{cue::Amater, level::Amater},
-                                          {cue::Pokrocily, level::Pokrocily},
-                                          {cue::Profesional, level::Profesional}}};
+constexpr std::array<Level, 3> levels = {{{Cue::Amater, level::Amater},
+                                          {Cue::Pokrocily, level::Pokrocily},
+                                          {Cue::Profesional, level::Profesional}}};
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // lengths that keep the game brisk. The RIFF/WAVE header is read here by hand, so the check
 // does not depend on the audio library that plays the files.
 
+#include "media/cue_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,31 +30,31 @@ constexpr double kMenuWordSeconds = 1.0;
 constexpr double kTurnSeconds = 1.3;
 constexpr double kOutcomeSeconds = 2.5;
 
-struct CueFile {
-    const char* name;
-    double maxSeconds;
-};
+// Longest allowed playing time of a cue: a menu word, a turn, or an outcome.
+double longestFor(Cue cue) {
+    switch (cue) {
+    case Cue::PlayerPair:
+    case Cue::PlayerMiss:
+    case Cue::ComputerPair:
+    case Cue::ComputerMiss:
+        return kTurnSeconds;
+    case Cue::PlayerWins:
+    case Cue::ComputerWins:
+    case Cue::Draw:
+        return kOutcomeSeconds;
+    default:
+        return kMenuWordSeconds;
+    }
+}
 
-const CueFile kCues[] = {
-    {"novahra.wav", kMenuWordSeconds},
-    {"autor.wav", kMenuWordSeconds},
-    {"helpp.wav", kMenuWordSeconds},
-    {"konec.wav", kMenuWordSeconds},
-    {"amater.wav", kMenuWordSeconds},
-    {"pokrocily.wav", kMenuWordSeconds},
-    {"profesional.wav", kMenuWordSeconds},
-    {"YES.wav", kTurnSeconds},
-    {"no.wav", kTurnSeconds},
-    {"pYES.wav", kTurnSeconds},
-    {"pno.wav", kTurnSeconds},
-    {"hvitez.wav", kOutcomeSeconds},
-    {"pvitez.wav", kOutcomeSeconds},
-    {"plichta.wav", kOutcomeSeconds},
-};
+// The file's name: the cue text without its leading backslash.
+std::string fileNameOf(const CueFile& cue) {
+    return std::string(cue.text.substr(1));
+}
 
 // Names the case in test output instead of dumping its bytes.
 void PrintTo(const CueFile& cue, std::ostream* out) {
-    *out << cue.name;
+    *out << fileNameOf(cue);
 }
 
 // What the header of a RIFF/WAVE file says, once its chunks have been walked.
@@ -130,7 +132,7 @@ class SoundFileTest : public testing::TestWithParam<CueFile> {};
 
 TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
     const CueFile& cue = GetParam();
-    const fs::path path = fs::path(DUBLO_SOUNDS_DIR) / cue.name;
+    const fs::path path = fs::path(DUBLO_SOUNDS_DIR) / fileNameOf(cue);
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
 
     const std::optional<WaveHeader> header = parseWave(readFile(path));
@@ -143,12 +145,12 @@ TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
     EXPECT_EQ(header->byteRate, kSampleRate * 2);
     EXPECT_GT(header->dataBytes, 0u);
     EXPECT_EQ(header->dataBytes % 2, 0u) << "a sample is cut in half";
-    EXPECT_LE(header->seconds(), cue.maxSeconds);
+    EXPECT_LE(header->seconds(), longestFor(cue.cue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(kCues),
+INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(CueFiles),
                          [](const testing::TestParamInfo<CueFile>& info) {
-                             const std::string name = info.param.name;
+                             const std::string name = fileNameOf(info.param);
                              return name.substr(0, name.find('.'));
                          });
 
@@ -156,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(kCues),
 // "Yes.wav", a leftover draft) would ship too.
 TEST(SoundFolder, HoldsOnlyTheFourteenCues) {
     std::set<std::string> expected;
-    for (const CueFile& cue : kCues) {
-        expected.insert(cue.name);
+    for (const CueFile& cue : CueFiles) {
+        expected.insert(fileNameOf(cue));
     }
     std::set<std::string> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(DUBLO_SOUNDS_DIR)) {

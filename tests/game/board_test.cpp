@@ -219,10 +219,9 @@ TEST_F(Board, CopiesOfOneArtworkFromTwoStoreEntriesAreNotTheSameFace) {
     rig.table.PicP_Click(1);
     rig.table.PicP_Click(3);
 
-    EXPECT_EQ(rig.log.cues(), (std::vector<std::string>{std::string(cue::PlayerMiss),
-                                                        std::string(cue::ComputerPair),
-                                                        std::string(cue::ComputerMiss)}));
-    const auto pairs = rig.log.cueEvents(cue::ComputerPair);
+    EXPECT_EQ(rig.log.cues(),
+              (std::vector<Cue>{Cue::PlayerMiss, Cue::ComputerPair, Cue::ComputerMiss}));
+    const auto pairs = rig.log.cueEvents(Cue::ComputerPair);
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0]->board.faceUpPlaces(), (std::vector<int>{5, 6}));
     EXPECT_EQ(rig.random.scriptedLeft(), 0u);
@@ -334,7 +333,7 @@ TEST_F(Board, SecondGameStartsFromTheSameResetStateAndKeepsTheLeftoverVariables)
     rig.log.clear();
     table.PicP_Click(layout[0].first);
     table.PicP_Click(layout[0].second);
-    EXPECT_EQ(rig.log.cues(), std::vector<std::string>{std::string(cue::PlayerPair)});
+    EXPECT_EQ(rig.log.cues(), std::vector<Cue>{Cue::PlayerPair});
     EXPECT_EQ(table.Hrac, "1");
 }
 

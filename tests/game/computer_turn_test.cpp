@@ -11,11 +11,11 @@
 namespace dublo::test {
 namespace {
 
-using Cues = std::vector<std::string>;
+using Cues = std::vector<Cue>;
 
-const std::string PlayerMiss(cue::PlayerMiss);
-const std::string ComputerPair(cue::ComputerPair);
-const std::string ComputerMiss(cue::ComputerMiss);
+constexpr Cue PlayerMiss = Cue::PlayerMiss;
+constexpr Cue ComputerPair = Cue::ComputerPair;
+constexpr Cue ComputerMiss = Cue::ComputerMiss;
 
 class ComputerTurnBase : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
     }
     const Snapshot& firstComputerCue() const {
         for (const auto& event : rig.log.events()) {
-            if (event.kind == EventKind::Cue && event.cue != cue::PlayerMiss) {
+            if (event.kind == EventKind::Cue && event.cue != Cue::PlayerMiss) {
                 return event.board;
             }
         }
@@ -55,11 +55,11 @@ protected:
                 shown[static_cast<std::size_t>(event.place)] = place.picture;
             }
             if (event.kind == EventKind::Cue &&
-                (event.cue == cue::ComputerPair || event.cue == cue::ComputerMiss)) {
+                (event.cue == Cue::ComputerPair || event.cue == Cue::ComputerMiss)) {
                 const auto up = event.board.faceUpPlaces();
                 ASSERT_EQ(up.size(), 2u) << event.cue;
                 const bool same = event.board.at(up[0]).picture == event.board.at(up[1]).picture;
-                EXPECT_EQ(same, event.cue == cue::ComputerPair) << event.cue;
+                EXPECT_EQ(same, event.cue == Cue::ComputerPair) << event.cue;
             }
         }
     }
@@ -87,7 +87,7 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     const int turnStart = playerMisses(1, 3);
 
     EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, ComputerPair, ComputerMiss}));
-    const auto pairs = rig.log.cueEvents(cue::ComputerPair);
+    const auto pairs = rig.log.cueEvents(Cue::ComputerPair);
     ASSERT_EQ(pairs.size(), 2u);
     const int rolls = levelText == level::Amater ? 0 : 1;
     EXPECT_EQ(pairs[0]->board.faceUpPlaces(), (std::vector<int>{5, 6}));
@@ -100,7 +100,7 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     EXPECT_TRUE(pairs[1]->board.removed(5) && pairs[1]->board.removed(6));
     EXPECT_EQ(pairs[1]->board.computerPick, std::pair(8, 7));
 
-    const auto misses = rig.log.cueEvents(cue::ComputerMiss);
+    const auto misses = rig.log.cueEvents(Cue::ComputerMiss);
     ASSERT_EQ(misses.size(), 1u);
     EXPECT_EQ(misses[0]->board.faceUpPlaces(), (std::vector<int>{9, 11}));
     EXPECT_EQ(misses[0]->board.poc, "2");
@@ -148,8 +148,8 @@ TEST_P(EveryLevel, LongSearchAfterAPairFindsTheLastPairAndNeverARemovedPlace) {
     // Then the fallback draws on until it meets 63 and 64, however long it takes.
     playerMisses(61, 63);
 
-    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, std::string(cue::ComputerWins)}));
-    const auto last = rig.log.cueEvents(cue::ComputerWins);
+    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, Cue::ComputerWins}));
+    const auto last = rig.log.cueEvents(Cue::ComputerWins);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0]->board.faceUpPlaces(), (std::vector<int>{63, 64}));
     EXPECT_GT(rig.random.fallbackDraws(), 20); // one attempt in ~2000 meets both
@@ -379,7 +379,7 @@ TEST_F(ProfesionalLabels, APairThatBringsTheSumTo11MakesTheNextAttemptRollThreeW
     playerMisses(57, 59);
 
     EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, ComputerMiss}));
-    EXPECT_EQ(rig.log.cueEvents(cue::ComputerMiss)[0]->board.faceUpPlaces(),
+    EXPECT_EQ(rig.log.cueEvents(Cue::ComputerMiss)[0]->board.faceUpPlaces(),
               (std::vector<int>{57, 63}));
     EXPECT_EQ(table.computer().ComputerScoreShown, 6);
     EXPECT_EQ(rig.random.scriptedLeft(), 0u);

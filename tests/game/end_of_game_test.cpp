@@ -13,7 +13,7 @@
 namespace dublo::test {
 namespace {
 
-using Cues = std::vector<std::string>;
+using Cues = std::vector<Cue>;
 
 enum class Taker { Player, Computer };
 
@@ -23,7 +23,7 @@ struct Ending {
     Taker taker;
     int playerBefore; // pairs each side holds before the last exchange
     int computerBefore;
-    std::string_view outcome;
+    Cue outcome;
 };
 
 void PrintTo(const Ending& e, std::ostream* os) {
@@ -58,7 +58,7 @@ TEST_P(Endings, LastPairPlaysOnlyTheOutcomeWithItsCardsUpAndLeavesForTheMenu) {
         scriptPlainAttempt(rig.random, e.level, 31, 64, 63);
         table.PicP_Click(61);
         table.PicP_Click(63);
-        expected = {std::string(cue::PlayerMiss), std::string(cue::ComputerPair)};
+        expected = {Cue::PlayerMiss, Cue::ComputerPair};
     }
     expected.emplace_back(e.outcome);
     EXPECT_EQ(rig.log.cues(), expected);
@@ -91,13 +91,13 @@ TEST_P(Endings, LastPairPlaysOnlyTheOutcomeWithItsCardsUpAndLeavesForTheMenu) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Endings,
     ::testing::Values(
-        Ending{"Player17To15", "Amater", Taker::Player, 16, 15, cue::PlayerWins},
-        Ending{"Player16To16", "Profesional", Taker::Player, 15, 16, cue::Draw},
-        Ending{"Player15To17", "Pokrocily", Taker::Player, 14, 17, cue::ComputerWins},
-        Ending{"Computer15To17", "Amater", Taker::Computer, 15, 15, cue::ComputerWins},
-        Ending{"Computer16To16", "Pokrocily", Taker::Computer, 16, 14, cue::Draw},
-        Ending{"Computer17To15", "Profesional", Taker::Computer, 17, 13, cue::PlayerWins},
-        Ending{"Computer32To0", "Profesional", Taker::Computer, 0, 30, cue::ComputerWins}),
+        Ending{"Player17To15", "Amater", Taker::Player, 16, 15, Cue::PlayerWins},
+        Ending{"Player16To16", "Profesional", Taker::Player, 15, 16, Cue::Draw},
+        Ending{"Player15To17", "Pokrocily", Taker::Player, 14, 17, Cue::ComputerWins},
+        Ending{"Computer15To17", "Amater", Taker::Computer, 15, 15, Cue::ComputerWins},
+        Ending{"Computer16To16", "Pokrocily", Taker::Computer, 16, 14, Cue::Draw},
+        Ending{"Computer17To15", "Profesional", Taker::Computer, 17, 13, Cue::PlayerWins},
+        Ending{"Computer32To0", "Profesional", Taker::Computer, 0, 30, Cue::ComputerWins}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A player without memory clicking covered places at random, against each level, from
@@ -143,31 +143,30 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
             const auto up = board.faceUpPlaces();
             ASSERT_EQ(up.size(), 2u) << event.cue;
             const bool same = board.at(up[0]).picture == board.at(up[1]).picture;
-            const bool pairCue = event.cue == cue::PlayerPair || event.cue == cue::ComputerPair;
-            const bool missCue = event.cue == cue::PlayerMiss || event.cue == cue::ComputerMiss;
+            const bool pairCue = event.cue == Cue::PlayerPair || event.cue == Cue::ComputerPair;
+            const bool missCue = event.cue == Cue::PlayerMiss || event.cue == Cue::ComputerMiss;
             if (pairCue || missCue) {
                 EXPECT_EQ(same, pairCue) << event.cue;
                 // The captions show the pairs before this one; this one's places are on.
                 EXPECT_EQ(board.hrac, std::to_string(board.playerPairs -
-                                                     (event.cue == cue::PlayerPair ? 1 : 0)));
+                                                     (event.cue == Cue::PlayerPair ? 1 : 0)));
                 EXPECT_EQ(board.poc, std::to_string(board.computerPairs -
-                                                    (event.cue == cue::ComputerPair ? 1 : 0)));
+                                                    (event.cue == Cue::ComputerPair ? 1 : 0)));
                 EXPECT_EQ(board.removedCount(), 2 * (board.pairsFound - (pairCue ? 1 : 0)));
             } else {
                 EXPECT_TRUE(same);
                 EXPECT_EQ(board.pairsFound, PairCount);
                 EXPECT_EQ(board.removedCount(), 62);
-                const std::string_view expected =
-                    board.playerPairs > board.computerPairs   ? cue::PlayerWins
-                    : board.playerPairs < board.computerPairs ? cue::ComputerWins
-                                                              : cue::Draw;
+                const Cue expected = board.playerPairs > board.computerPairs   ? Cue::PlayerWins
+                                     : board.playerPairs < board.computerPairs ? Cue::ComputerWins
+                                                                               : Cue::Draw;
                 EXPECT_EQ(event.cue, expected);
                 EXPECT_EQ(i + 2, events.size()) << "the outcome is the last sound";
             }
-            if (event.cue == cue::ComputerMiss) {
+            if (event.cue == Cue::ComputerMiss) {
                 ++computerTurns;
             }
-            if (event.cue == cue::PlayerMiss) {
+            if (event.cue == Cue::PlayerMiss) {
                 EXPECT_TRUE(board.playerOnTurn);
             }
         }

@@ -11,7 +11,7 @@
 namespace dublo::test {
 namespace {
 
-using Cues = std::vector<std::string>;
+using Cues = std::vector<Cue>;
 
 class PlayerTurn : public ::testing::Test {
 protected:
@@ -92,7 +92,7 @@ TEST_F(PlayerTurn, PairIsHeardWithBothCardsUpThenScoredAndRemovedAndThePlayerGoe
     const auto yes = rig.log.find([](const Event& e) { return e.kind == EventKind::Cue; });
     ASSERT_TRUE(yes && *yes > 0);
     const Event& cueEvent = events[*yes];
-    EXPECT_EQ(cueEvent.cue, cue::PlayerPair);
+    EXPECT_EQ(cueEvent.cue, Cue::PlayerPair);
     EXPECT_EQ(events[*yes - 1].kind, EventKind::ShowChanges);
     EXPECT_EQ(cueEvent.board.faceUpPlaces(), (std::vector<int>{7, 8}));
     EXPECT_EQ(cueEvent.board.hrac, "0");
@@ -107,7 +107,7 @@ TEST_F(PlayerTurn, PairIsHeardWithBothCardsUpThenScoredAndRemovedAndThePlayerGoe
     EXPECT_FALSE(events[*yes + 2].board.removed(8));
     EXPECT_EQ(events[*yes + 3].place, 8);
 
-    EXPECT_EQ(rig.log.cues(), Cues{std::string(cue::PlayerPair)});
+    EXPECT_EQ(rig.log.cues(), Cues{Cue::PlayerPair});
     EXPECT_EQ(table.Hrac, "1");
     EXPECT_EQ(table.ClickNo, 1);
     EXPECT_TRUE(table.PlayerOnTurn);
@@ -126,7 +126,7 @@ TEST_F(PlayerTurn, RunOfPairsAddsOneAndRemovesTwoEachTime) {
         EXPECT_EQ(table.PlayerPick[1], 2 * face);
         EXPECT_EQ(table.PlayerPick[2], 2 * face - 1);
     }
-    EXPECT_EQ(rig.log.cues(), Cues(5, std::string(cue::PlayerPair)));
+    EXPECT_EQ(rig.log.cues(), Cues(5, Cue::PlayerPair));
     EXPECT_TRUE(computerDrewNothing());
 }
 
@@ -135,10 +135,10 @@ TEST_F(PlayerTurn, MissIsHeardWithBothCardsUpThenEveryCardIsCoveredBeforeTheComp
     table.PicP_Click(1);
     table.PicP_Click(3);
 
-    EXPECT_EQ(rig.log.cues(), (Cues{std::string(cue::PlayerMiss), std::string(cue::ComputerMiss)}));
+    EXPECT_EQ(rig.log.cues(), (Cues{Cue::PlayerMiss, Cue::ComputerMiss}));
     const auto& events = rig.log.events();
     const auto no = rig.log.find(
-        [](const Event& e) { return e.kind == EventKind::Cue && e.cue == cue::PlayerMiss; });
+        [](const Event& e) { return e.kind == EventKind::Cue && e.cue == Cue::PlayerMiss; });
     ASSERT_TRUE(no && *no > 0);
     EXPECT_EQ(events[*no - 1].kind, EventKind::ShowChanges);
     EXPECT_EQ(events[*no].board.faceUpPlaces(), (std::vector<int>{1, 3}));
@@ -182,16 +182,16 @@ struct Side {
     std::string GameTable::*label;
     std::int16_t GameTable::*pairs;
     std::pair<int, int> pair;
-    std::string_view lastCue;
+    Cue lastCue;
 };
 
 void PrintTo(const Side& side, std::ostream* os) {
     *os << side.name;
 }
 
-const Side Player{"player", &GameTable::Hrac, &GameTable::PlayerPairs, {3, 4}, cue::PlayerPair};
+const Side Player{"player", &GameTable::Hrac, &GameTable::PlayerPairs, {3, 4}, Cue::PlayerPair};
 const Side Computer{
-    "computer", &GameTable::Poc, &GameTable::ComputerPairs, {5, 6}, cue::ComputerMiss};
+    "computer", &GameTable::Poc, &GameTable::ComputerPairs, {5, 6}, Cue::ComputerMiss};
 
 class ScoreCaptions : public PlayerTurn,
                       public ::testing::WithParamInterface<std::tuple<Side, CaptionCase>> {};
@@ -280,7 +280,7 @@ TEST_P(UnknownLevel, NoComputerAnswersTheMissAndNoLabelIsRead) {
     table.PicP_Click(1);
     table.PicP_Click(3);
 
-    EXPECT_EQ(rig.log.cues(), Cues{std::string(cue::PlayerMiss)});
+    EXPECT_EQ(rig.log.cues(), Cues{Cue::PlayerMiss});
     EXPECT_FALSE(table.PlayerOnTurn);
     EXPECT_EQ(table.ClickNo, 1);
     EXPECT_TRUE(snapshotOf(table, nullptr).allCovered());

@@ -1,4 +1,4 @@
-#include "game/cues.h"
+#include "media/cue_files.h"
 #include "media/sound/play_sound_cue.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ TEST(CueFilePath, JoinsFolderAndCueWithOneSeparator) {
 }
 
 TEST(CueFilePath, KeepsEveryCueNameAsWritten) {
-    for (std::string_view name : cue::All) {
+    for (const CueFile& file : CueFiles) {
+        const std::string_view name = file.text;
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(cueFilePath("/games", name), "/games/" + std::string(name.substr(1)));
     }

@@ -1,5 +1,6 @@
 // Cues played through SDL's disk driver, which plays in real time into a file: the test sees
 // exactly which samples were played.
+#include "media/cue_files.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 #include "media/sound/sdl_cue_player.h"
@@ -166,14 +167,15 @@ TEST_F(DiskOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
 TEST_F(DiskOutput, SdlCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFolder) {
     const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
     const Bytes samples = toneSamples(format, 0.2, 500.0);
-    const std::string name = "dublo-cue-test-" + std::to_string(getpid()) + ".wav";
+    // The player's pair, as the media's table names its wave file.
+    const std::string name(cueText(Cue::PlayerPair).substr(1));
     const std::filesystem::path beside = std::filesystem::path(DUBLO_TEST_PROGRAM_FOLDER) / name;
     writeFile(beside, waveBytes(format, samples));
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path());
 
     SdlCuePlayer player;
-    static_cast<CuePlayer&>(player).play("\\" + name);
+    static_cast<CuePlayer&>(player).play(Cue::PlayerPair);
 
     std::filesystem::current_path(workingFolder);
     std::filesystem::remove(beside);

@@ -118,13 +118,13 @@ private slots:
     void pairLeavesBoardAndRaisesPlayerScore() {
         Game game;
         bool bothUpDuringCue = false;
-        game.cues.whilePlaying = [&](std::string_view) {
+        game.cues.whilePlaying = [&](Cue) {
             const QImage screen = onScreen(game.board().window());
             bothUpDuringCue = game.faceOnScreen(screen, 1) && game.faceOnScreen(screen, 2);
         };
         game.click(1);
         game.click(2);
-        QCOMPARE(game.log.cues(), std::vector<std::string>{std::string(cue::PlayerPair)});
+        QCOMPARE(game.log.cues(), std::vector<Cue>{Cue::PlayerPair});
         QVERIFY(bothUpDuringCue);
         QVERIFY(!game.place(1)->isVisible());
         QVERIFY(!game.place(2)->isVisible());
@@ -132,13 +132,13 @@ private slots:
         QCOMPARE(game.label("Poc")->text(), QStringLiteral("0"));
     }
 
-    // A miss: "\no.wav" with both cards up on the screen, then every card covered and
+    // A miss: its cue with both cards up on the screen, then every card covered and
     // the computer's whole turn inside the same click.
     void missCoversAllAndComputerPlaysInSameClick() {
         Game game;
         game.random.pushPlaces({5, 7});             // the computer's miss
         std::vector<std::vector<bool>> upDuringCue; // places 1, 3, 5, 7 per cue
-        game.cues.whilePlaying = [&](std::string_view) {
+        game.cues.whilePlaying = [&](Cue) {
             const QImage screen = onScreen(game.board().window());
             std::vector<bool> up;
             for (const int n : {1, 3, 5, 7}) {
@@ -149,8 +149,7 @@ private slots:
         game.click(1);
         game.click(3);
 
-        const std::vector<std::string> expected{std::string(cue::PlayerMiss),
-                                                std::string(cue::ComputerMiss)};
+        const std::vector<Cue> expected{Cue::PlayerMiss, Cue::ComputerMiss};
         QCOMPARE(game.log.cues(), expected);
         QCOMPARE(upDuringCue.size(), std::size_t{2});
         QCOMPARE(upDuringCue[0], (std::vector<bool>{true, true, false, false}));
@@ -187,7 +186,7 @@ private slots:
         QCOMPARE(game.board().table().PlayerPairs, 0);
         game.click(1);
         game.click(2);
-        QCOMPARE(game.log.cues(), std::vector<std::string>{std::string(cue::PlayerPair)});
+        QCOMPARE(game.log.cues(), std::vector<Cue>{Cue::PlayerPair});
     }
 
     void otherKeysDoNothing() {
@@ -205,8 +204,8 @@ private slots:
         Game game;
         QString scoreDuringOutcome;
         bool lastCardsUp = false;
-        game.cues.whilePlaying = [&](std::string_view cue) {
-            if (cue == cue::PlayerWins) {
+        game.cues.whilePlaying = [&](Cue cue) {
+            if (cue == Cue::PlayerWins) {
                 const QImage screen = onScreen(game.board().window());
                 lastCardsUp = placeOn(screen, 63) != placeOn(screen, 62) && !screen.isNull() &&
                               !game.showsBack(63) && !game.showsBack(64);
@@ -218,8 +217,8 @@ private slots:
             game.click(2 * pair);
         }
         QCOMPARE(game.log.cues().size(), std::size_t{32});
-        QCOMPARE(game.log.cues().back(), std::string(cue::PlayerWins));
-        QCOMPARE(game.log.cues()[30], std::string(cue::PlayerPair));
+        QCOMPARE(game.log.cues().back(), Cue::PlayerWins);
+        QCOMPARE(game.log.cues()[30], Cue::PlayerPair);
         QVERIFY(lastCardsUp);
         QCOMPARE(scoreDuringOutcome, QStringLiteral("31"));
 

@@ -7,6 +7,7 @@
 #include "app/window_registry.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
+#include "media/cue_files.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -138,58 +139,58 @@ private slots:
             return QStringList{QString::fromLatin1(war), QString::fromLatin1(menu),
                                QString::fromLatin1(level), QString::fromLatin1(board)};
         };
-        const auto cue = [](std::string_view text) { return QString::fromLatin1(text); };
+        const auto cue = [](Cue played) { return QString::fromLatin1(cueText(played)); };
         const QStringList menuOverLevel = states("hidden/off", "shown", "shown", "-");
         const QStringList levelAlone = states("hidden/off", "-", "shown", "-");
         const QStringList boardOverLevel = states("hidden/off", "-", "shown", "shown");
 
         // The level window comes up after "Nová hra": Escape there is row 9.
         QTest::newRow("Escape during novahra: the level window's Escape")
-            << Trigger::NewGame << cue(cue::NewGame) << int(Qt::Key_Escape) << menu << "none"
+            << Trigger::NewGame << cue(Cue::NewGame) << int(Qt::Key_Escape) << menu << "none"
             << states("hidden/off", "shown", "hidden/off", "-");
         QTest::newRow("Tab during novahra: from the picture to the underline")
-            << Trigger::NewGame << cue(cue::NewGame) << int(Qt::Key_Tab) << level << "Pline"
+            << Trigger::NewGame << cue(Cue::NewGame) << int(Qt::Key_Tab) << level << "Pline"
             << levelAlone;
         QTest::newRow("a letter during novahra: nothing")
-            << Trigger::NewGame << cue(cue::NewGame) << int(Qt::Key_A) << level << "PicMenu"
+            << Trigger::NewGame << cue(Cue::NewGame) << int(Qt::Key_A) << level << "PicMenu"
             << levelAlone;
 
         // The board comes up after a level's cue, place 1 focused: Escape there is row 10.
         QTest::newRow("Escape during a level's cue: back from the new board")
-            << Trigger::Level << cue(cue::Pokrocily) << int(Qt::Key_Escape) << level << "PicMenu"
+            << Trigger::Level << cue(Cue::Pokrocily) << int(Qt::Key_Escape) << level << "PicMenu"
             << levelAlone;
         QTest::newRow("Tab during a level's cue: place 2 of the new board")
-            << Trigger::Level << cue(cue::Pokrocily) << int(Qt::Key_Tab) << board << "PicP(2)"
+            << Trigger::Level << cue(Cue::Pokrocily) << int(Qt::Key_Tab) << board << "PicP(2)"
             << boardOverLevel;
         QTest::newRow("a letter during a level's cue: nothing")
-            << Trigger::Level << cue(cue::Pokrocily) << int(Qt::Key_X) << board << "PicP(1)"
+            << Trigger::Level << cue(Cue::Pokrocily) << int(Qt::Key_X) << board << "PicP(1)"
             << boardOverLevel;
 
         // On the board the key waits for the whole click, the computer's turn included.
-        QTest::newRow("Escape during YES.wav")
-            << Trigger::PlayerPair << cue(cue::PlayerPair) << int(Qt::Key_Escape) << level
+        QTest::newRow("Escape during the player's pair cue")
+            << Trigger::PlayerPair << cue(Cue::PlayerPair) << int(Qt::Key_Escape) << level
             << "PicMenu" << levelAlone;
-        QTest::newRow("a letter during YES.wav")
-            << Trigger::PlayerPair << cue(cue::PlayerPair) << int(Qt::Key_Q) << board << "none"
+        QTest::newRow("a letter during the player's pair cue")
+            << Trigger::PlayerPair << cue(Cue::PlayerPair) << int(Qt::Key_Q) << board << "none"
             << boardOverLevel;
-        QTest::newRow("Escape during no.wav")
-            << Trigger::ComputerMisses << cue(cue::PlayerMiss) << int(Qt::Key_Escape) << level
+        QTest::newRow("Escape during the player's miss cue")
+            << Trigger::ComputerMisses << cue(Cue::PlayerMiss) << int(Qt::Key_Escape) << level
             << "PicMenu" << levelAlone;
         QTest::newRow("Escape during the computer's miss")
-            << Trigger::ComputerMisses << cue(cue::ComputerMiss) << int(Qt::Key_Escape) << level
+            << Trigger::ComputerMisses << cue(Cue::ComputerMiss) << int(Qt::Key_Escape) << level
             << "PicMenu" << levelAlone;
         QTest::newRow("Tab during the computer's miss")
-            << Trigger::ComputerMisses << cue(cue::ComputerMiss) << int(Qt::Key_Tab) << board
+            << Trigger::ComputerMisses << cue(Cue::ComputerMiss) << int(Qt::Key_Tab) << board
             << "PicP(4)" << boardOverLevel;
         // The computer's streak ends the game: the key meets the fresh menu.
         QTest::newRow("Escape during the computer's streak")
-            << Trigger::PlayerMiss << cue(cue::ComputerPair) << int(Qt::Key_Escape) << menu
+            << Trigger::PlayerMiss << cue(Cue::ComputerPair) << int(Qt::Key_Escape) << menu
             << "none" << menuOverLevel;
         QTest::newRow("Escape during the outcome cue")
-            << Trigger::PlayerMiss << cue(cue::ComputerWins) << int(Qt::Key_Escape) << menu
+            << Trigger::PlayerMiss << cue(Cue::ComputerWins) << int(Qt::Key_Escape) << menu
             << "none" << menuOverLevel;
         QTest::newRow("Tab during the outcome cue")
-            << Trigger::PlayerMiss << cue(cue::ComputerWins) << int(Qt::Key_Tab) << menu << "none"
+            << Trigger::PlayerMiss << cue(Cue::ComputerWins) << int(Qt::Key_Tab) << menu << "none"
             << menuOverLevel;
     }
 
@@ -203,8 +204,8 @@ private slots:
 
         Program program;
         bool queued = false;
-        program.cues.whilePlaying = [&](std::string_view playing) {
-            if (!queued && QString::fromLatin1(playing) == cue) {
+        program.cues.whilePlaying = [&](Cue playing) {
+            if (!queued && QString::fromLatin1(cueText(playing)) == cue) {
                 queued = true;
                 queueKeyToFocusWindow(key);
             }

@@ -2,6 +2,7 @@
 // was left, the level's cue before `Difficulty` and the board, Escape and the focus.
 
 #include "game/difficulty.h"
+#include "media/cue_files.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/picture_box.h"
 #include "support/event_log.h"
@@ -100,12 +101,12 @@ private slots:
         QCOMPARE(log_.story(), Story{});
 
         Difficulty = "before";
-        cues_->whilePlaying = [&](std::string_view) {
+        cues_->whilePlaying = [&](Cue) {
             QCOMPARE(Difficulty, std::string("before"));
             QCOMPARE(log_.story().size(), std::size_t{1});
         };
         clickAt({spot.left() + 5, spot.bottom()}); // the strip under the underline
-        QCOMPARE(log_.story(), (Story{std::string(word->cue), std::string(word->call)}));
+        QCOMPARE(log_.story(), (Story{std::string(cueText(word->cue)), std::string(word->call)}));
         QCOMPARE(Difficulty, std::string(word->level));
         QVERIFY(levels_->isVisible()); // stays behind the board
     }

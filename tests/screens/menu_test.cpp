@@ -2,6 +2,7 @@
 // cues, the author strip and the scrolling help line.
 
 #include "game/cues.h"
+#include "media/cue_files.h"
 #include "screens/frm_menu.h"
 #include "screens/hot_spot.h"
 #include "screens/picture_box.h"
@@ -121,7 +122,7 @@ private slots:
     void clickOnTheUnderlineChoosesNothing() {
         QFETCH(const MenuWord*, word);
         const int index = word->index;
-        const std::string cue(word->cue);
+        const Cue cue = word->cue;
         auto chosen = [&] { return std::ranges::count(log_.cues(), cue); };
         const QRect spot = hotSpot(index)->geometry();
         moveTo(spot.topLeft() + QPoint(5, 5));
@@ -143,12 +144,12 @@ private slots:
     void cueSoundsBeforeTheChoiceActs() {
         QFETCH(const MenuWord*, word);
         const int index = word->index;
-        Story expected{std::string(word->cue)};
+        Story expected{std::string(cueText(word->cue))};
         if (!word->call.empty()) {
             expected.emplace_back(word->call);
         }
         bool checked = false;
-        cues_->whilePlaying = [&](std::string_view) {
+        cues_->whilePlaying = [&](Cue) {
             QCOMPARE(log_.story().size(), std::size_t{1});
             QVERIFY(!control<PictureBox>("LA")->isVisible());
             QVERIFY(!nap()->isVisible());
@@ -227,7 +228,7 @@ private slots:
         QTRY_VERIFY(nap()->x() < napStartPx);
         int atStart = 0;
         int atEnd = 0;
-        cues_->whilePlaying = [&](std::string_view) {
+        cues_->whilePlaying = [&](Cue) {
             atStart = nap()->x();
             QTest::qWait(120); // the timers fall due many times meanwhile
             atEnd = nap()->x();

@@ -192,7 +192,7 @@ private slots:
                           QPoint(shownSpot.left() + 5, int(line.bottom()) + 1));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                           QPoint(shownSpot.left() + 5, shownSpot.top() + 2));
-        QCOMPARE(std::ranges::count(log.cues(), std::string(cue::NewGame)), 2);
+        QCOMPARE(std::ranges::count(log.cues(), Cue::NewGame), 2);
     }
 };
 

@@ -6,14 +6,17 @@
 // recording doubles that write into it.
 
 #include "game/cue_player.h"
+#include "game/cues.h"
 #include "game/game_table.h"
 #include "game/picture.h"
 #include "game/table_view.h"
+#include "media/cue_files.h"
 #include "support/scripted_random.h"
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,7 +98,7 @@ enum class EventKind {
 struct Event {
     EventKind kind = EventKind::Cue;
     int place = 0;     // PlaceChanged
-    std::string cue;   // Cue
+    Cue cue{};         // Cue
     NextWindow next{}; // LeaveBoard
     std::string call;  // Navigation
     Place told;        // PlaceChanged: what the view was told the place shows
@@ -114,8 +117,9 @@ public:
     // Place changes come in bursts of 64 (every cover); long games can leave them out.
     void keepPlaceChanges(bool keep) { keepPlaceChanges_ = keep; }
 
-    // text: the cue of a Cue, the call's name of a Navigation.
-    void record(EventKind kind, int place = 0, std::string_view text = {}, NextWindow next = {}) {
+    // call: the name of a Navigation's call.
+    void record(EventKind kind, int place = 0, std::string_view call = {}, NextWindow next = {},
+                Cue cue = {}) {
         skipped_ = kind == EventKind::PlaceChanged && !keepPlaceChanges_;
         if (skipped_) {
             return;
@@ -123,7 +127,8 @@ public:
         Event event;
         event.kind = kind;
         event.place = place;
-        (kind == EventKind::Navigation ? event.call : event.cue) = text;
+        event.call = call;
+        event.cue = cue;
         event.next = next;
         if (table_) {
             event.board = snapshotOf(*table_, random_);
@@ -140,8 +145,8 @@ public:
     }
     void clear() { events_.clear(); }
 
-    std::vector<std::string> cues() const {
-        std::vector<std::string> played;
+    std::vector<Cue> cues() const {
+        std::vector<Cue> played;
         for (const auto& event : events_) {
             if (event.kind == EventKind::Cue) {
                 played.push_back(event.cue);
@@ -150,14 +155,14 @@ public:
         return played;
     }
     // The cues, hand-overs and display switches in order, one text each: a cue by its
-    // text, a hand-over by the call's name ("openBoard", "leaveBoard(MainMenu)"), the
+    // wave file's text, a hand-over by the call's name ("openBoard", "leaveBoard(MainMenu)"), the
     // switch as "switchTo1024x768".
     std::vector<std::string> story() const {
         std::vector<std::string> lines;
         for (const auto& event : events_) {
             switch (event.kind) {
             case EventKind::Cue:
-                lines.push_back(event.cue);
+                lines.emplace_back(cueText(event.cue));
                 break;
             case EventKind::Navigation:
                 lines.push_back(event.call);
@@ -177,7 +182,7 @@ public:
         }
         return lines;
     }
-    std::vector<const Event*> cueEvents(std::string_view cue) const {
+    std::vector<const Event*> cueEvents(Cue cue) const {
         std::vector<const Event*> found;
         for (const auto& event : events_) {
             if (event.kind == EventKind::Cue && event.cue == cue) {
@@ -226,13 +231,13 @@ private:
 class RecordingCuePlayer final : public CuePlayer {
 public:
     explicit RecordingCuePlayer(EventLog& log) : log_(log) {}
-    void play(std::string_view cue) override {
-        log_.record(EventKind::Cue, 0, cue);
+    void play(Cue cue) override {
+        log_.record(EventKind::Cue, 0, {}, {}, cue);
         if (whilePlaying) {
             whilePlaying(cue);
         }
     }
-    std::function<void(std::string_view)> whilePlaying;
+    std::function<void(Cue)> whilePlaying;
 
 private:
     EventLog& log_;
@@ -265,3 +270,10 @@ private:
 };
 
 } // namespace dublo::test
+
+namespace dublo {
+// A cue in a test's message: its wave file's text.
+inline std::ostream& operator<<(std::ostream& out, Cue cue) {
+    return out << cueText(cue);
+}
+} // namespace dublo

@@ -26,7 +26,7 @@ struct MenuWord {
     // spot's left edge by this much.
     int uncoveredLeft;
     QRect underline;
-    std::string_view cue;
+    Cue cue;
     std::string_view call;  // the hand-over a click asks for after its cue, if any
     std::string_view level; // the level text a level word stores; empty in the main menu
 };
@@ -35,22 +35,22 @@ struct MenuWord {
 inline const std::array<MenuWord, 4> MainMenuWords{{
     // index, name, hot spot, lettering, uncovered left, underline, cue, hand-over, level
     {0, "Nová hra", {30, 46, 311, 63},  {QPoint(27, 52), QPoint(319, 98)},  3, {30, 100, 311, 6},
-     cue::NewGame, "openLevelWindow", {}},
+     Cue::NewGame, "openLevelWindow", {}},
     {1, "Autor",    {30, 158, 211, 63}, {QPoint(28, 162), QPoint(222, 209)}, 2, {30, 213, 211, 6},
-     cue::Author, {}, {}},
+     Cue::Author, {}, {}},
     {2, "Nápověda", {30, 273, 311, 63}, {QPoint(33, 278), QPoint(326, 324)}, 0, {30, 327, 311, 6},
-     cue::Help, {}, {}},
+     Cue::Help, {}, {}},
     {3, "Konec",    {30, 390, 211, 63}, {QPoint(32, 394), QPoint(223, 441)}, 0, {30, 444, 211, 6},
-     cue::Quit, "endProgram", {}},
+     Cue::Quit, "endProgram", {}},
 }};
 
 inline const std::array<MenuWord, 3> LevelWords{{
     {0, "Amatér",      {30, 77, 261, 63},  {QPoint(39, 78), QPoint(282, 125)},  0, {30, 131, 261, 6},
-     cue::Amater, "openBoard", level::Amater},
+     Cue::Amater, "openBoard", level::Amater},
     {1, "Pokročilý",   {30, 216, 311, 63}, {QPoint(40, 219), QPoint(332, 266)}, 0, {30, 270, 311, 6},
-     cue::Pokrocily, "openBoard", level::Pokrocily},
+     Cue::Pokrocily, "openBoard", level::Pokrocily},
     {2, "Profesionál", {30, 367, 321, 63}, {QPoint(43, 370), QPoint(337, 417)}, 0, {30, 421, 321, 6},
-     cue::Profesional, "openBoard", level::Profesional},
+     Cue::Profesional, "openBoard", level::Profesional},
 }};
 // clang-format on
 

@@ -1,11 +1,12 @@
 #include "media/sound/sdl_cue_player.h"
 
+#include "media/cue_files.h"
 #include "media/sound/play_sound_cue.h"
 
 namespace dublo {
 
-void SdlCuePlayer::play(std::string_view cue) {
-    PlaySoundCue(cue);
+void SdlCuePlayer::play(Cue cue) {
+    PlaySoundCue(cueText(cue));
 }
 
 void SdlCuePlayer::prepare() {

@@ -4,10 +4,11 @@
 
 namespace dublo {
 
-// The cue player the program hands to the game and the screens: PlaySoundCue on SDL's audio.
+// The cue player the program hands to the game and the screens: PlaySoundCue on SDL's audio,
+// with the wave file the media's table gives for the cue.
 class SdlCuePlayer final : public CuePlayer {
 public:
-    void play(std::string_view cue) override;
+    void play(Cue cue) override;
     void prepare() override;
 };
 
