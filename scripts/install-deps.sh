@@ -10,6 +10,7 @@ packages=(
   libwayland-dev qt6-base-private-dev qt6-wayland weston
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
+  xvfb xdotool
 )
 
 missing=()

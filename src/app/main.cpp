@@ -49,7 +49,9 @@ int main(int argc, char* argv[]) {
     }
 
     std::string problem;
-    if (!dublo::displayAvailable(problem)) {
+    if (!dublo::displayAvailable(
+            {line.platform.toLocal8Bit().toStdString(), line.display.toLocal8Bit().toStdString()},
+            problem)) {
         std::fprintf(stderr, "dublo: %s\n", problem.c_str());
         return 1;
     }

@@ -1,49 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #include "platform/display_check.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
 
 #include <xcb/xcb.h>
 
 namespace dublo {
 
 namespace {
-std::string_view environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string_view(value) : std::string_view();
-}
 
-// Qt goes for Wayland only through its Wayland platform plugin, a separate package.
-bool waylandPluginInstalled() {
-    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                         QStringLiteral("/platforms"));
-    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
-}
-} // namespace
-
-bool displayAvailable(std::string& problem) {
-    const std::string_view platform = environment("QT_QPA_PLATFORM");
-    const std::string_view x11 = environment("DISPLAY");
-    const std::string_view wayland = environment("WAYLAND_DISPLAY");
-    if (!platform.empty() && platform.substr(0, 3) != "xcb") {
-        return true; // offscreen, wayland, vnc …: the chosen platform will tell
-    }
-    if (x11.empty()) {
-        if (!wayland.empty() && platform.empty() && waylandPluginInstalled()) {
-            return true;
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            return parts;
         }
-        problem = wayland.empty() ? "no display: DISPLAY is not set"
-                                  : "no X display (DISPLAY is not set) and no Qt Wayland support";
-        return false;
+        start = end + 1;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+}
+
+std::string lower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return result;
+}
+
+// The list of platforms Qt tries, in order, before QT_QPA_PLATFORM or -platform: a
+// Wayland session first, then X11.
+std::string defaultPlatforms(const DisplayWorld& world) {
+    std::vector<std::string> order;
+    if (!world.environment("WAYLAND_DISPLAY").empty() ||
+        world.environment("XDG_SESSION_TYPE") == "wayland") {
+        order.emplace_back("wayland");
+    }
+    order.emplace_back("xcb"); // Qt's own default, tried last
+    std::string joined;
+    for (const std::string& name : order) {
+        joined += (joined.empty() ? "" : ";") + name;
+    }
+    return joined;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + escapeControlCharacters(text) + "\"";
+}
+
+// Where Qt looks for platform plugins: its own plugin folder, QT_PLUGIN_PATH, the
+// program's folder, QT_QPA_PLATFORM_PLUGIN_PATH, each with its "platforms" folder.
+QStringList platformPluginFolders() {
+    QStringList folders;
+    QStringList roots{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    const QString pluginPath = qEnvironmentVariable("QT_PLUGIN_PATH");
+    if (!pluginPath.isEmpty()) {
+        roots += pluginPath.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    }
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    if (program.exists()) {
+        roots += QFileInfo(program.symLinkTarget()).absolutePath();
+    }
+    for (const QString& root : roots) {
+        folders += root + QStringLiteral("/platforms");
+    }
+    const QString direct = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!direct.isEmpty()) {
+        folders += direct;
+    }
+    return folders;
+}
+
+// A plugin's keys are read from its metadata, without loading it.
+bool qtPluginInstalled(std::string_view key) {
+    const QString wanted =
+        QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())).toLower();
+    for (const QString& folder : platformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            if (!QLibrary::isLibrary(file)) {
+                continue;
+            }
+            const QPluginLoader plugin(dir.filePath(file));
+            const QJsonArray keys = plugin.metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const auto& candidate : keys) {
+                if (candidate.toString().toLower() == wanted) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool x11Answers(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
-    if (!reached) {
-        problem = "cannot open display " + std::string(x11);
+    return reached;
+}
+
+bool waylandAnswers(const std::string& socketName) {
+    std::string path = socketName;
+    if (path.empty() || path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) {
+            return false;
+        }
+        path = std::string(runtime) + "/" + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool reached =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return reached;
+}
+
+} // namespace
+
+std::string escapeControlCharacters(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            escaped += code;
+        } else if (c == '\\') {
+            escaped += "\\\\";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::optional<std::string> displayProblem(const DisplayRequest& request,
+                                          const DisplayWorld& world) {
+    // Qt's order of precedence: -platform, then QT_QPA_PLATFORM, then its own default.
+    std::string platforms = request.platform;
+    if (platforms.empty()) {
+        platforms = world.environment("QT_QPA_PLATFORM");
+    }
+    if (platforms.empty()) {
+        platforms = defaultPlatforms(world);
+    }
+
+    std::vector<std::string> problems;
+    for (const std::string& entry : split(platforms, ';')) {
+        // "name:option=value,…": the options are the plugin's business.
+        const std::string name = lower(entry.substr(0, entry.find(':')));
+        if (name.empty()) {
+            continue;
+        }
+        if (!world.pluginInstalled(name)) {
+            problems.push_back("no Qt platform plugin " + inQuotes(name) + " is installed");
+            continue;
+        }
+        if (name == "xcb") {
+            const std::string display =
+                request.display.empty() ? world.environment("DISPLAY") : request.display;
+            if (display.empty()) {
+                problems.emplace_back("no display: DISPLAY is not set");
+            } else if (!world.x11Reachable(display)) {
+                problems.push_back("cannot open display " + inQuotes(display));
+            } else {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (name.rfind("wayland", 0) == 0) {
+            std::string socket = world.environment("WAYLAND_DISPLAY");
+            if (socket.empty()) {
+                socket = "wayland-0";
+            }
+            if (!world.waylandReachable(socket)) {
+                problems.push_back("cannot reach the Wayland display " + inQuotes(socket));
+                continue;
+            }
+            return std::nullopt;
+        }
+        return std::nullopt; // offscreen, vnc, eglfs …: the plugin itself will tell
+    }
+    if (problems.empty()) {
+        return "no Qt platform named in " + inQuotes(platforms);
+    }
+    std::string joined;
+    for (const std::string& problem : problems) {
+        joined += (joined.empty() ? "" : "; ") + problem;
+    }
+    return joined;
+}
+
+bool displayAvailable(const DisplayRequest& request, std::string& problem) {
+    const DisplayWorld world{[](const char* name) {
+                                 const char* value = std::getenv(name);
+                                 return value ? std::string(value) : std::string();
+                             },
+                             qtPluginInstalled, x11Answers, waylandAnswers};
+    if (auto found = displayProblem(request, world)) {
+        problem = std::move(*found);
         return false;
     }
     return true;

@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+// A player gone wild: a long seeded stream of clicks (on card places, hot spots,
+// underlines, buttons and empty space; single, double and in bursts), mouse moves and
+// keys, sent to the real windows through the window system's own path, with cues that
+// return at once. Some input arrives while a cue plays and waits in the queue, as it
+// does for a real player. Whenever the program ends (its "Konec", a close request) a
+// new one starts and the stream goes on.
+//
+// After every event: the windows stand as some row of the screen flow leaves them, with
+// the right one in front; and while a board is loaded it keeps the rules of the game.
+//
+// DUBLO_FUZZ_SEED replays one stream, DUBLO_FUZZ_EVENTS sets its length. A failure
+// prints both and the last events before it.
+
+#include "app/window_registry.h"
+#include "game/cues.h"
+#include "game/difficulty.h"
+#include "screens/frm_hra.h"
+#include "screens/frm_menu.h"
+#include "screens/frm_obtiznost.h"
+#include "screens/frm_war.h"
+#include "screens/picture_box.h"
+#include "support/event_log.h"
+#include "support/program_rig.h"
+#include "support/screen_doubles.h"
+#include "support/scripted_random.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+
+using namespace dublo;
+using namespace dublo::test;
+
+namespace {
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) {
+        return fallback;
+    }
+    return std::strtoull(text, nullptr, 10);
+}
+
+// One run of the program, from the notice to its end.
+struct Program {
+    explicit Program(std::uint32_t seed) : random(seed) {}
+
+    ScriptedRandom random;
+    EventLog log;
+    RecordingCuePlayer cues{log};
+    RecordingDisplaySwitch display{log};
+    int stops = 0;
+    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
+};
+
+bool isOutcome(std::string_view cue) {
+    return cue == cue::PlayerWins || cue == cue::ComputerWins || cue == cue::Draw;
+}
+
+class Stream {
+public:
+    Stream(std::uint64_t seed, std::uint64_t events) : seed_(seed), events_(events), dice_(seed) {}
+
+    // Runs the whole stream; returns an empty text, or what went wrong.
+    QString run() {
+        Difficulty.clear();
+        startProgram();
+        for (event_ = 1; event_ <= events_; ++event_) {
+            if (program_->windows.ended()) {
+                QString problem = checkEnded();
+                if (!problem.isEmpty()) {
+                    return problem;
+                }
+                // A few more inputs still reach the closed windows now and then.
+                if (chance(0.3)) {
+                    const std::size_t cues = program_->log.cues().size();
+                    act();
+                    if (program_->log.cues().size() != cues) {
+                        return QStringLiteral("a cue after the program ended");
+                    }
+                }
+                startProgram();
+                continue;
+            }
+            act();
+            settle();
+            if (QString problem = check(); !problem.isEmpty()) {
+                return problem;
+            }
+        }
+        return {};
+    }
+
+    QString trace() const {
+        QString text;
+        for (const QString& line : trace_) {
+            text += QStringLiteral("\n  ") + line;
+        }
+        return text;
+    }
+
+    int programs = 0;
+    int boards = 0;
+    int gamesFinished = 0;
+    int queuedDuringCues = 0;
+
+private:
+    bool chance(double p) { return std::bernoulli_distribution(p)(dice_); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice_); }
+
+    void note(const QString& what) {
+        trace_.push_back(QStringLiteral("#%1 %2").arg(event_).arg(what));
+        if (trace_.size() > 25) {
+            trace_.pop_front();
+        }
+    }
+
+    void startProgram() {
+        if (program_) {
+            countGames();
+        }
+        program_.reset();
+        settle();
+        ++programs;
+        outcomesCounted_ = 0;
+        program_ = std::make_unique<Program>(static_cast<std::uint32_t>(dice_()));
+        program_->cues.whilePlaying = [this](std::string_view cue) { duringCue(cue); };
+        program_->windows.start();
+        settle();
+        note(QStringLiteral("program %1 starts").arg(programs));
+    }
+
+    void countGames() {
+        const auto cues = program_->log.cues();
+        for (std::size_t i = outcomesCounted_; i < cues.size(); ++i) {
+            gamesFinished += isOutcome(cues[i]) ? 1 : 0;
+        }
+        outcomesCounted_ = cues.size();
+    }
+
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // The window a click on the screen lands in: the active one.
+    QWidget* front() const {
+        QWidget* active = QApplication::activeWindow();
+        return active && active->isVisible() ? active : nullptr;
+    }
+
+    // A point in `window` over one of its controls, or anywhere.
+    QPoint target(QWidget& window) {
+        const QString name = window.objectName();
+        QList<QWidget*> candidates;
+        if (name == QStringLiteral("FrmHra")) {
+            for (auto* place : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+                candidates.append(place); // removed places too: a click on a hole
+            }
+        } else if (name == QStringLiteral("FrmWar")) {
+            for (const char* button : {"Ano", "Ne", "Command1"}) {
+                if (auto* widget = window.findChild<QWidget*>(QString::fromLatin1(button))) {
+                    // "Konec" ends the program: rarely, so that games get played.
+                    if (qstrcmp(button, "Command1") != 0 || chance(0.15)) {
+                        candidates.append(widget);
+                    }
+                }
+            }
+        } else {
+            for (auto* spot : window.findChildren<QWidget*>(QStringLiteral("PMenu"))) {
+                // The main menu's "Konec" (hot spot 3) ends the program: rarely.
+                if (name != QStringLiteral("FrmMenu") || spot->property("index").toInt() != 3 ||
+                    chance(0.1)) {
+                    candidates.append(spot);
+                }
+            }
+            if (auto* line = window.findChild<QWidget*>(QStringLiteral("Pline"))) {
+                candidates.append(line);
+            }
+        }
+        if (candidates.isEmpty() || chance(0.08)) {
+            return {below(window.width()), below(window.height())};
+        }
+        QWidget* control = candidates.at(below(static_cast<int>(candidates.size())));
+        const QPoint inside(below(std::max(1, control->width())),
+                            below(std::max(1, control->height())));
+        return control->mapTo(&window, inside);
+    }
+
+    void click(QWidget& window, bool twice) {
+        const QPoint at = target(window);
+        note(QStringLiteral("%1 %2 (%3, %4)")
+                 .arg(twice ? QStringLiteral("double click on") : QStringLiteral("click on"),
+                      window.objectName())
+                 .arg(at.x())
+                 .arg(at.y()));
+        QWindow* handle = window.windowHandle();
+        if (twice) {
+            QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+        }
+    }
+
+    static constexpr Qt::Key keys[] = {
+        Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+        Qt::Key_A,      Qt::Key_N,   Qt::Key_K,       Qt::Key_Q,      Qt::Key_Z,     Qt::Key_F4};
+
+    Qt::Key randomKey(bool onBoard) {
+        // On the board Escape leaves the game: rare there, so that games get finished.
+        for (;;) {
+            const Qt::Key key = keys[below(static_cast<int>(std::size(keys)))];
+            if (key != Qt::Key_Escape || !onBoard || chance(0.04)) {
+                return key;
+            }
+        }
+    }
+
+    void act() {
+        QWidget* window = front();
+        if (!window) {
+            // Nothing in front (the program has just ended): input goes to the notice's
+            // old place on the screen, to nobody.
+            note(QStringLiteral("no window in front"));
+            return;
+        }
+        const bool onBoard = window->objectName() == QStringLiteral("FrmHra");
+        const int roll = below(100);
+        const int clicks = onBoard ? 80 : 55;
+        if (roll < clicks) {
+            click(*window, false);
+        } else if (roll < clicks + 4) {
+            click(*window, true);
+        } else if (roll < clicks + 8) {
+            // A burst: several clicks before the program looks at any of them again.
+            const int count = 2 + below(5);
+            for (int i = 0; i < count && front(); ++i) {
+                click(*front(), chance(0.2));
+            }
+        } else if (roll < clicks + 16) {
+            const QPoint at = target(*window);
+            note(QStringLiteral("move over %1 (%2, %3)")
+                     .arg(window->objectName())
+                     .arg(at.x())
+                     .arg(at.y()));
+            QTest::mouseMove(window->windowHandle(), at);
+        } else if (roll < 99) {
+            const Qt::Key key = randomKey(onBoard);
+            note(QStringLiteral("key %1 on %2")
+                     .arg(QKeySequence(key).toString(), window->objectName()));
+            QTest::keyClick(window->windowHandle(), key);
+        } else if (!onBoard || chance(0.05)) {
+            note(QStringLiteral("close request on %1").arg(window->objectName()));
+            window->close();
+        }
+    }
+
+    // A cue "plays": the board is checked as it sounds, and now and then the player
+    // clicks or presses a key meanwhile; that input waits in the queue.
+    void duringCue(std::string_view cue) {
+        note(QStringLiteral("cue %1").arg(
+            QString::fromLatin1(cue.data(), static_cast<int>(cue.size()))));
+        FrmHra& board = program_->windows.frmHra();
+        if (board.isLoaded()) {
+            int up = 0;
+            for (const Place& place : board.table().PicP) {
+                up += place.visible && !place.picture.isBack() ? 1 : 0;
+            }
+            if (up > 2 && cueProblem_.isEmpty()) {
+                cueProblem_ = QStringLiteral("%1 places face up during a cue").arg(up);
+            }
+        }
+        if (!chance(0.2)) {
+            return;
+        }
+        QWidget* window = front();
+        if (!window) {
+            return;
+        }
+        ++queuedDuringCues;
+        QWindow* handle = window->windowHandle();
+        if (chance(0.7)) {
+            const QPointF at = target(*window);
+            note(QStringLiteral("queued click on %1").arg(window->objectName()));
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QCoreApplication::postEvent(
+                    handle, new QMouseEvent(type, at, handle->mapToGlobal(at), Qt::LeftButton,
+                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                             : Qt::NoButton,
+                                            Qt::NoModifier));
+            }
+        } else {
+            const Qt::Key key = randomKey(window->objectName() == QStringLiteral("FrmHra"));
+            note(QStringLiteral("queued key %1").arg(QKeySequence(key).toString()));
+            QCoreApplication::postEvent(handle,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(handle,
+                                        new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+    }
+
+    QString checkEnded() {
+        WindowRegistry& windows = program_->windows;
+        for (Form* form :
+             std::initializer_list<Form*>{&windows.frmWar(), &windows.frmMenu(),
+                                          &windows.frmObtiznost(), &windows.frmHra()}) {
+            if (form->isVisible()) {
+                return QStringLiteral("a window still on the screen after the end");
+            }
+        }
+        if (program_->stops != 1) {
+            return QStringLiteral("the program asked %1 times to stop").arg(program_->stops);
+        }
+        return {};
+    }
+
+    QString check() {
+        if (!cueProblem_.isEmpty()) {
+            return cueProblem_;
+        }
+        WindowRegistry& windows = program_->windows;
+        if (windows.ended()) {
+            return {}; // checked before the next event
+        }
+        // Looking at a window that was never used would load it; only the loaded ones.
+        const QString war = ProgramRig::state(windows.frmWar());
+        const QString menu = ProgramRig::state(windows.frmMenu());
+        const QString level = ProgramRig::state(windows.frmObtiznost());
+        const QString board = ProgramRig::state(windows.frmHra());
+        const QString state = QStringLiteral("%1 %2 %3 %4").arg(war, menu, level, board);
+
+        // Every arrangement of loaded windows the screen flow can leave, and the one in front.
+        struct Row {
+            const char* state;
+            const char* front;
+        };
+        static constexpr Row rows[] = {
+            {"shown - - -", "FrmWar"},                    // start
+            {"hidden/off shown - -", "FrmMenu"},          // notice answered
+            {"hidden/off - shown -", "FrmObtiznost"},     // "Nová hra"; Escape on the board
+            {"hidden/off - shown shown", "FrmHra"},       // a level chosen
+            {"hidden/off shown hidden/off -", "FrmMenu"}, // Escape on the level window
+            {"hidden/off shown shown -", "FrmMenu"},      // a game finished
+        };
+        const Row* row = nullptr;
+        for (const Row& candidate : rows) {
+            if (state == QLatin1String(candidate.state)) {
+                row = &candidate;
+            }
+        }
+        if (!row) {
+            return QStringLiteral("windows (notice, menu, level, board) stand as no row of the "
+                                  "screen flow leaves them: %1")
+                .arg(state);
+        }
+        QWidget* active = QApplication::activeWindow();
+        if (!active || active->objectName() != QLatin1String(row->front)) {
+            return QStringLiteral("%1 should be in front with %2, but %3 is")
+                .arg(QLatin1String(row->front), state,
+                     active ? active->objectName() : QStringLiteral("none"));
+        }
+        int visible = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            visible += widget->isVisible() ? 1 : 0;
+        }
+        const int expectedVisible = static_cast<int>(state.count(QStringLiteral("shown")));
+        if (visible != expectedVisible) {
+            return QStringLiteral("%1 windows on the screen, %2 expected")
+                .arg(visible)
+                .arg(expectedVisible);
+        }
+        if (row->front != std::string_view("FrmWar") &&
+            active->geometry() != active->screen()->geometry()) {
+            return QStringLiteral("%1 in front does not cover the screen")
+                .arg(active->objectName());
+        }
+        if (board.startsWith(QStringLiteral("shown"))) {
+            if (!boardSeen_) {
+                ++boards;
+            }
+            boardSeen_ = true;
+            return checkBoard(windows.frmHra());
+        }
+        boardSeen_ = false;
+        return {};
+    }
+
+    static QString checkBoard(FrmHra& form) {
+        const GameTable& table = form.table();
+        if (table.PairsFound != table.PlayerPairs + table.ComputerPairs) {
+            return QStringLiteral("PairsFound %1, PlayerPairs %2, ComputerPairs %3")
+                .arg(table.PairsFound)
+                .arg(table.PlayerPairs)
+                .arg(table.ComputerPairs);
+        }
+        QWidget& window = form.window();
+        const auto* hrac = window.findChild<QLabel*>(QStringLiteral("Hrac"));
+        const auto* poc = window.findChild<QLabel*>(QStringLiteral("Poc"));
+        if (!hrac || !poc || hrac->text() != QString::number(table.PlayerPairs) ||
+            poc->text() != QString::number(table.ComputerPairs) ||
+            table.Hrac != std::to_string(table.PlayerPairs) ||
+            table.Poc != std::to_string(table.ComputerPairs)) {
+            return QStringLiteral("the scores show %1 : %2 for %3 : %4 pairs")
+                .arg(hrac ? hrac->text() : QString(), poc ? poc->text() : QString())
+                .arg(table.PlayerPairs)
+                .arg(table.ComputerPairs);
+        }
+        int removed = 0;
+        int up = 0;
+        for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+            const Place& place = table.PicP[box->property("index").toInt()];
+            if (box->isVisibleTo(&window) != place.visible) {
+                return QStringLiteral("place %1 on the screen is not the board's")
+                    .arg(box->property("index").toInt());
+            }
+            removed += place.visible ? 0 : 1;
+            up += place.visible && !place.picture.isBack() ? 1 : 0;
+        }
+        if (removed != 2 * table.PairsFound) {
+            return QStringLiteral("%1 places removed for %2 pairs")
+                .arg(removed)
+                .arg(table.PairsFound);
+        }
+        // Between turns every place on the board shows the back; halfway through the
+        // player's turn only the first card is up.
+        const int expectedUp = table.ClickNo == 2 ? 1 : 0;
+        if (up != expectedUp || !table.PlayerOnTurn) {
+            return QStringLiteral("%1 places face up between clicks (ClickNo %2)")
+                .arg(up)
+                .arg(table.ClickNo);
+        }
+        return {};
+    }
+
+    std::uint64_t seed_;
+    std::uint64_t events_;
+    std::uint64_t event_ = 0;
+    std::mt19937_64 dice_;
+    std::unique_ptr<Program> program_;
+    std::size_t outcomesCounted_ = 0;
+    bool boardSeen_ = false;
+    QString cueProblem_;
+    std::deque<QString> trace_;
+
+public:
+    void finish() {
+        if (program_) {
+            countGames();
+        }
+        program_.reset();
+        settle();
+    }
+};
+
+} // namespace
+
+class RandomInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyEventLeavesTheWindowsAndTheBoardInARightState() {
+        const std::uint64_t seed = fromEnvironment("DUBLO_FUZZ_SEED", 1);
+        const std::uint64_t events = fromEnvironment("DUBLO_FUZZ_EVENTS", 3000);
+        Stream stream(seed, events);
+        const QString problem = stream.run();
+        stream.finish();
+        if (!problem.isEmpty()) {
+            QFAIL(qPrintable(
+                QStringLiteral("%1\nreplay with DUBLO_FUZZ_SEED=%2 DUBLO_FUZZ_EVENTS=%3; "
+                               "the last events:%4")
+                    .arg(problem)
+                    .arg(seed)
+                    .arg(events)
+                    .arg(stream.trace())));
+        }
+        qInfo("seed %llu: %llu events survived; %d programs, %d boards, %d games finished, "
+              "%d inputs queued during cues",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
+              stream.programs, stream.boards, stream.gamesFinished, stream.queuedDuringCues);
+    }
+};
+
+QTEST_MAIN(RandomInputTest)
+#include "random_input_test.moc"
