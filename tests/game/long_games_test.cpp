@@ -142,8 +142,8 @@ int removed(const GameTable& table) {
                                           [](const Place& p) { return !p.visible; }));
 }
 
-bool isOutcome(const std::string& cue) {
-    return cue == cue::PlayerWins || cue == cue::ComputerWins || cue == cue::Draw;
+bool isOutcome(Cue cue) {
+    return cue == Cue::PlayerWins || cue == Cue::ComputerWins || cue == Cue::Draw;
 }
 
 // One game from the deal to the menu; adds it to the tally. Fails the test (and returns)
@@ -154,7 +154,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
     GameTable& table = rig.table;
     Player player(memory, seed ^ 0x9e3779b9u);
     int mostUpDuringSound = 0;
-    rig.cues.whilePlaying = [&](std::string_view) {
+    rig.cues.whilePlaying = [&](Cue) {
         mostUpDuringSound = std::max(mostUpDuringSound, facesUp(table));
         player.look(table);
     };
@@ -188,17 +188,17 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
     const auto cues = rig.log.cues();
     ASSERT_EQ(std::count_if(cues.begin(), cues.end(), isOutcome), 1);
     ASSERT_TRUE(isOutcome(cues.back()));
-    const std::string_view expected = table.PlayerPairs > table.ComputerPairs   ? cue::PlayerWins
-                                      : table.PlayerPairs < table.ComputerPairs ? cue::ComputerWins
-                                                                                : cue::Draw;
+    const Cue expected = table.PlayerPairs > table.ComputerPairs   ? Cue::PlayerWins
+                         : table.PlayerPairs < table.ComputerPairs ? Cue::ComputerWins
+                                                                   : Cue::Draw;
     ASSERT_EQ(cues.back(), expected);
 
     ++tally.games;
     tally.playerPairs += table.PlayerPairs;
     tally.computerPairs += table.ComputerPairs;
-    if (expected == cue::PlayerWins) {
+    if (expected == Cue::PlayerWins) {
         ++tally.playerWins;
-    } else if (expected == cue::Draw) {
+    } else if (expected == Cue::Draw) {
         ++tally.draws;
     } else {
         ++tally.computerWins;

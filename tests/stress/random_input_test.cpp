@@ -64,8 +64,8 @@ struct Program {
     WindowRegistry windows{random, cues, display, [this] { ++stops; }};
 };
 
-bool isOutcome(std::string_view cue) {
-    return cue == cue::PlayerWins || cue == cue::ComputerWins || cue == cue::Draw;
+bool isOutcome(Cue cue) {
+    return cue == Cue::PlayerWins || cue == Cue::ComputerWins || cue == Cue::Draw;
 }
 
 class Stream {
@@ -135,7 +135,7 @@ private:
         ++programs;
         outcomesCounted_ = 0;
         program_ = std::make_unique<Program>(static_cast<std::uint32_t>(dice_()));
-        program_->cues.whilePlaying = [this](std::string_view cue) { duringCue(cue); };
+        program_->cues.whilePlaying = [this](Cue cue) { duringCue(cue); };
         program_->windows.start();
         settle();
         note(QStringLiteral("program %1 starts").arg(programs));
@@ -269,9 +269,8 @@ private:
 
     // A cue "plays": the board is checked as it sounds, and now and then the player
     // clicks or presses a key meanwhile; that input waits in the queue.
-    void duringCue(std::string_view cue) {
-        note(QStringLiteral("cue %1").arg(
-            QString::fromLatin1(cue.data(), static_cast<int>(cue.size()))));
+    void duringCue(Cue cue) {
+        note(QStringLiteral("cue %1").arg(static_cast<int>(cue)));
         FrmHra& board = program_->windows.frmHra();
         if (board.isLoaded()) {
             int up = 0;
