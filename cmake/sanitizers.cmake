@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # -DDUBLO_SANITIZE=ON: every program of the build (the game, its tests) with AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer. Any report ends the program with a failure:
 # UBSan does not recover, ASan stops at the first error, LSan fails the exit.

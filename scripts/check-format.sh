@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Fails when a C++ file kept in git is not formatted as .clang-format says. Changes nothing;
 # `clang-format -i FILE` puts a file right.
 set -euo pipefail

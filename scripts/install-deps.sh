@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Installs the Debian packages that building, running and testing the game need.
 # Quiet and quick when everything is already there.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Installs what is missing, checks the C++ files' format, builds, and runs every test; then
 # builds and runs them all once more with AddressSanitizer, LeakSanitizer and UBSan.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Builds the 36 pictures of the game into assets/pictures/ from the source art in
 # assets/pictures/src/ and the bundled fonts in assets/fonts/.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Generates the fourteen wave files of the game into assets/sounds/.
 #
 # Speech: Festival with the Brailcom Czech voice "machac" (the announcer: menu words, levels, the

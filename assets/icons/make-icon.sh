@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Makes the program's icon, dublo.png (256 × 256): a covered card with the card back and, in
 # front of it, a turned card with face 1 (the ladybird), both tilted a little.
 # Needs librsvg2-bin and imagemagick. Usage: assets/icons/make-icon.sh

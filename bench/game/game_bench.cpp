@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // How long the game core takes for what a player waits on: a deal, one whole computer
 // turn, a whole game. Cues return at once, so only the core's own work is measured.
 
@@ -47,7 +49,7 @@ void setLevel(const benchmark::State& state) {
 
 // The place that holds the same face as `place`.
 int partnerOf(const GameTable& table, int place) {
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         if (n != place && table.Dublo[n] == table.Dublo[place]) {
             return n;
         }
@@ -104,7 +106,7 @@ void BM_ComputerTurnLastPair(benchmark::State& state) {
         a = 21;
         b = partnerOf(board, a);
     }
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         board.PicP[n].visible = n == a || n == b;
     }
     board.PairsFound = 31;
@@ -129,14 +131,14 @@ void BM_WholeGame(benchmark::State& state) {
     Rig rig;
     std::mt19937 player(12345u);
     std::vector<int> covered;
-    covered.reserve(PlaceCount);
+    covered.reserve(placeCount);
     std::int64_t clicks = 0;
     for (auto _ : state) {
         rig.flow.left = false;
         rig.table.load();
         while (!rig.flow.left) {
             covered.clear();
-            for (int n = 1; n <= PlaceCount; ++n) {
+            for (int n = 1; n <= placeCount; ++n) {
                 if (rig.table.PicP[n].covered()) {
                     covered.push_back(n);
                 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // How long a cue takes beyond the length of its wave file, on SDL's dummy driver (which plays in
 // real time into nothing) unless SDL_AUDIODRIVER names another. Each iteration takes real time, so
 // only a few run. The counters give the overhead in milliseconds: the mean and the worst over the

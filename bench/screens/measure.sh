@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Measures the game on a private X server against the plainest Qt Widgets window, in the
 # same run on the same machine:
 #   - start: process start to the first window on the screen (median of several starts)

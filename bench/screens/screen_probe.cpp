@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Watches the X display from the outside, as a player's eye would, for the screen
 // measurements in measure.sh:
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The yardstick for the screen measurements: the plainest Qt Widgets window, placed where
 // the game's notice stands, with one 80 x 80 picture that changes colour when clicked.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Dublo: pexeso for one player against the computer.
 
 #include "app/command_line.h"

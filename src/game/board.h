@@ -22,7 +22,7 @@ private:
     std::array<T, N> items_{};
 };
 
-inline constexpr int PlaceCount = 64;
-inline constexpr int PairCount = 32;
+inline constexpr int placeCount = 64;
+inline constexpr int pairCount = 32;
 
 } // namespace dublo

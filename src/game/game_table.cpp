@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #include "game/game_table.h"
 
 #include "game/cues.h"
@@ -29,7 +31,7 @@ GameTable::GameTable(RandomSource& random, CuePlayer& cues, ScreenFlow& flow)
 void GameTable::attachView(TableView* view) {
     view_ = view;
     if (view_) {
-        for (int n = 1; n <= PlaceCount; ++n) {
+        for (int n = 1; n <= placeCount; ++n) {
             tellPlace(n);
         }
         tellCaptions();
@@ -49,7 +51,7 @@ void GameTable::tellCaptions() {
 }
 
 void GameTable::restoreDesignState() {
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         PicP[n] = Place{};
         // Face k stands in entries k and k + 32 as two separate pictures.
         Dublo[n] = Picture::storeEntry(n);
@@ -64,7 +66,7 @@ void GameTable::load() {
     PlayerPairs = 0;
     ComputerPairs = 0;
     PairsFound = 0;
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         PicP[n].picture = PDublo;
         Dealt[n] = false;
     }
@@ -75,7 +77,7 @@ void GameTable::load() {
 }
 
 void GameTable::deal() {
-    for (int face = 1; face <= PairCount; ++face) {
+    for (int face = 1; face <= pairCount; ++face) {
         // Both places are drawn again whenever either is unusable.
         do {
             DealA = drawPlace(random_);
@@ -86,14 +88,14 @@ void GameTable::deal() {
         PicP[DealA].picture = Dublo[face];
         PicP[DealB].picture = Dublo[face];
     }
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         Dublo[n] = PicP[n].picture;
         PicP[n].picture = PDublo;
     }
 }
 
 void GameTable::CoverAll() {
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         showBack(n);
     }
 }
@@ -130,7 +132,7 @@ void GameTable::raiseCaption(std::string& caption) {
 }
 
 void GameTable::PicP_Click(int n) {
-    if (n < 1 || n > PlaceCount) {
+    if (n < 1 || n > placeCount) {
         return;
     }
 
@@ -144,7 +146,7 @@ void GameTable::PicP_Click(int n) {
             if (PicP[PlayerPick[1]].picture == PicP[PlayerPick[2]].picture) {
                 ++PairsFound;
                 ++PlayerPairs;
-                if (PairsFound == PairCount) {
+                if (PairsFound == pairCount) {
                     FinishGame();
                     return;
                 }
@@ -174,7 +176,7 @@ void GameTable::PicP_Click(int n) {
 }
 
 void GameTable::PicP_KeyDown(int /*n*/, int keyCode, int /*shift*/) {
-    if (keyCode == EscapeKey) {
+    if (keyCode == escapeKey) {
         flow_.leaveBoard(NextWindow::LevelWindow);
     }
 }
@@ -196,7 +198,7 @@ bool GameTable::computerTurn(Level level) {
 
         ++PairsFound;
         ++ComputerPairs;
-        if (PairsFound == PairCount) {
+        if (PairsFound == pairCount) {
             FinishGame();
             return true;
         }
@@ -208,15 +210,15 @@ bool GameTable::computerTurn(Level level) {
 }
 
 void GameTable::FinishGame() {
-    if (PairsFound == PairCount && PlayerPairs > ComputerPairs) {
+    if (PairsFound == pairCount && PlayerPairs > ComputerPairs) {
         announce(Cue::PlayerWins);
         flow_.leaveBoard(NextWindow::MainMenu);
     }
-    if (PairsFound == PairCount && PlayerPairs < ComputerPairs) {
+    if (PairsFound == pairCount && PlayerPairs < ComputerPairs) {
         announce(Cue::ComputerWins);
         flow_.leaveBoard(NextWindow::MainMenu);
     }
-    if (PairsFound == PairCount && PlayerPairs == ComputerPairs) {
+    if (PairsFound == pairCount && PlayerPairs == ComputerPairs) {
         announce(Cue::Draw);
         flow_.leaveBoard(NextWindow::MainMenu);
     }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
 #include "game/board.h"
@@ -14,7 +16,7 @@
 
 namespace dublo {
 
-inline constexpr int EscapeKey = 27;
+inline constexpr int escapeKey = 27;
 
 // The game board `FrmHra` as the rules see it: the 64 card places, the face store,
 // the score labels and the board's variables. One object lives for the whole run;
@@ -49,8 +51,8 @@ public:
     void FinishGame();
 
     // Controls of the board.
-    OneBased<Place, PlaceCount> PicP;
-    OneBased<Picture, PlaceCount> Dublo{};
+    OneBased<Place, placeCount> PicP;
+    OneBased<Picture, placeCount> Dublo{};
     Picture PDublo = Picture::back();
     std::string Hrac = "0";
     std::string Poc = "0";
@@ -62,7 +64,7 @@ public:
     std::int16_t ClickNo = 0;
     bool PlayerOnTurn = false;
     OneBased<std::int16_t, 2> PlayerPick{};
-    OneBased<bool, PlaceCount> Dealt{};
+    OneBased<bool, placeCount> Dealt{};
     std::int16_t DealA = 0;
     std::int16_t DealB = 0;
 

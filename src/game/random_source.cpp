@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #include "game/random_source.h"
 
 #include <chrono>
@@ -29,28 +31,29 @@ void ClockRandom::reseedFromClock() {
 }
 
 std::uint32_t MersenneTwister::stepByStep() {
-    if (index_ == Size) {
+    if (index_ == stateSize) {
         index_ = 0;
-        if (filled_ == Size) {
+        if (filled_ == stateSize) {
             mixWholeRound();
-            ready_ = Size;
+            ready_ = stateSize;
             return output_[static_cast<std::size_t>(index_++)];
         }
     }
     // The first round after a seed, one word at a time. Word i takes the word after it and
-    // the word Shift places on, both still from the previous round unless they lie before i,
-    // exactly as when the whole round is mixed at once.
+    // the word shiftDistance places on, both still from the previous round unless they lie before
+    // i, exactly as when the whole round is mixed at once.
     const int i = index_++;
-    if (filled_ < Size) {
-        const int last = i + Shift < Size ? i + Shift : Size - 1;
+    if (filled_ < stateSize) {
+        const int last = i + shiftDistance < stateSize ? i + shiftDistance : stateSize - 1;
         for (; filled_ <= last; ++filled_) {
             const std::uint32_t before = state_[static_cast<std::size_t>(filled_ - 1)];
             state_[static_cast<std::size_t>(filled_)] =
                 1812433253u * (before ^ (before >> 30)) + static_cast<std::uint32_t>(filled_);
         }
     }
-    const int after = i + 1 == Size ? 0 : i + 1;
-    const int ahead = i + Shift < Size ? i + Shift : i + Shift - Size;
+    const int after = i + 1 == stateSize ? 0 : i + 1;
+    const int ahead =
+        i + shiftDistance < stateSize ? i + shiftDistance : i + shiftDistance - stateSize;
     auto& word = state_[static_cast<std::size_t>(i)];
     word =
         mix(word, state_[static_cast<std::size_t>(after)], state_[static_cast<std::size_t>(ahead)]);
@@ -59,14 +62,14 @@ std::uint32_t MersenneTwister::stepByStep() {
 
 void MersenneTwister::mixWholeRound() {
     std::uint32_t* x = state_.data();
-    for (int i = 0; i < Size - Shift; ++i) {
-        x[i] = mix(x[i], x[i + 1], x[i + Shift]);
+    for (int i = 0; i < stateSize - shiftDistance; ++i) {
+        x[i] = mix(x[i], x[i + 1], x[i + shiftDistance]);
     }
-    for (int i = Size - Shift; i < Size - 1; ++i) {
-        x[i] = mix(x[i], x[i + 1], x[i + Shift - Size]);
+    for (int i = stateSize - shiftDistance; i < stateSize - 1; ++i) {
+        x[i] = mix(x[i], x[i + 1], x[i + shiftDistance - stateSize]);
     }
-    x[Size - 1] = mix(x[Size - 1], x[0], x[Shift - 1]);
-    for (int i = 0; i < Size; ++i) {
+    x[stateSize - 1] = mix(x[stateSize - 1], x[0], x[shiftDistance - 1]);
+    for (int i = 0; i < stateSize; ++i) {
         output_[static_cast<std::size_t>(i)] = temper(x[i]);
     }
 }

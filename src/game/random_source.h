@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
 #include <array>
@@ -41,8 +43,8 @@ public:
     }
 
 private:
-    static constexpr int Size = 624;
-    static constexpr int Shift = 397;
+    static constexpr int stateSize = 624;
+    static constexpr int shiftDistance = 397;
 
     static std::uint32_t mix(std::uint32_t word, std::uint32_t next, std::uint32_t ahead) {
         const std::uint32_t joined = (word & 0x80000000u) | (next & 0x7fffffffu);
@@ -58,11 +60,11 @@ private:
     std::uint32_t stepByStep();
     void mixWholeRound();
 
-    std::array<std::uint32_t, Size> state_{};
-    std::array<std::uint32_t, Size> output_{}; // the tempered numbers of a whole round
-    int filled_ = 0;                           // words of the state set since the last seed
-    int index_ = 0;                            // the word the next number comes from
-    int ready_ = 0;                            // output_ holds the numbers up to here
+    std::array<std::uint32_t, stateSize> state_{};
+    std::array<std::uint32_t, stateSize> output_{}; // the tempered numbers of a whole round
+    int filled_ = 0;                                // words of the state set since the last seed
+    int index_ = 0;                                 // the word the next number comes from
+    int ready_ = 0;                                 // output_ holds the numbers up to here
 };
 
 // The program's generator: multiples of 2^-24, reseeded from the clock on request.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #include "platform/display_mode_choice.h"
 
 #include <algorithm>
@@ -7,10 +9,10 @@ namespace dublo {
 
 int refreshHz(const VideoMode& mode) {
     double lines = mode.vTotal;
-    if (mode.flags & ModeDoubleScan) {
+    if (mode.flags & modeDoubleScan) {
         lines *= 2;
     }
-    if (mode.flags & ModeInterlace) {
+    if (mode.flags & modeInterlace) {
         lines /= 2;
     }
     const double perFrame = lines * mode.hTotal;
@@ -22,7 +24,7 @@ int refreshHz(const VideoMode& mode) {
 
 std::optional<std::uint64_t> choose1024x768(const VideoMode& current,
                                             std::span<const VideoMode> offered) {
-    constexpr std::uint64_t scanFlags = ModeInterlace | ModeDoubleScan;
+    constexpr std::uint64_t scanFlags = modeInterlace | modeDoubleScan;
     const int refresh = refreshHz(current);
     const auto match = std::ranges::find_if(offered, [&](const VideoMode& mode) {
         return mode.width == 1024 && mode.height == 768 && refreshHz(mode) == refresh &&

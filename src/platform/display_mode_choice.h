@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
 #include <cstdint>
@@ -19,8 +21,8 @@ struct VideoMode {
     std::uint64_t flags = 0; // scan flags below; sync polarities and the rest are ignored
 };
 
-inline constexpr std::uint64_t ModeInterlace = 0x10;
-inline constexpr std::uint64_t ModeDoubleScan = 0x20;
+inline constexpr std::uint64_t modeInterlace = 0x10;
+inline constexpr std::uint64_t modeDoubleScan = 0x20;
 
 // Vertical refresh in whole hertz, as a display setting states it; 0 when the timing is
 // unknown.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #include "platform/display_mode.h"
 #include "platform/display_mode_choice.h"
 
@@ -20,7 +22,7 @@ namespace dublo {
 
 namespace {
 
-static_assert(RR_Interlace == ModeInterlace && RR_DoubleScan == ModeDoubleScan);
+static_assert(RR_Interlace == modeInterlace && RR_DoubleScan == modeDoubleScan);
 
 int ignoreXError(Display*, XErrorEvent*) {
     return 0;

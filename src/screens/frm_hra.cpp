@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/frm_hra.h"
 
 #include "media/pictures/picture_store.h"
@@ -18,16 +20,16 @@ constexpr int placeLeft(int n) {
 constexpr int placeTop(int n) {
     return 30 + 90 * ((n - 1) / 8);
 }
-constexpr int PlaceSize = 80;
-constexpr QColor LightCyan(192, 255, 255);
-constexpr QColor Yellow(255, 255, 0);
+constexpr int placeSize = 80;
+constexpr QColor lightCyan(192, 255, 255);
+constexpr QColor yellow(255, 255, 0);
 
 // Point sizes of the design turned into pixels at its 120 dpi.
-constexpr int CaptionPixels = 43; // 25.8 pt
+constexpr int captionPixels = 43; // 25.8 pt
 // The design's 72 pt (120 px) digits came from a narrower face than the bundled stand-in:
 // at 120 px its widest two-digit score is 150 px and runs off the screen from x = 890. At
 // 96 px the widest ("27") is 120 px, ending at x = 1010, 14 px inside the design's width.
-constexpr int ScorePixels = 96;
+constexpr int scorePixels = 96;
 
 // A label's place and type size in the design, kept with it for every stage.
 const char* const designTopLeft = "designTopLeft";
@@ -42,7 +44,7 @@ QLabel* makeLabel(QWidget* window, const char* name, const QString& family, int 
     font.setBold(true);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Yellow);
+    palette.setColor(QPalette::WindowText, yellow);
     label->setPalette(palette);
     label->setAutoFillBackground(false); // the text stands on the black window
     label->setAlignment(alignment);
@@ -58,7 +60,7 @@ QLabel* makeLabel(QWidget* window, const char* name, const QString& family, int 
 // Key codes as the board's key handler knows them: Escape is 27, letters and digits
 // their character codes; other keys keep Qt's codes, which never collide with those.
 int keyCodeOf(int key) {
-    return key == Qt::Key_Escape ? EscapeKey : key;
+    return key == Qt::Key_Escape ? escapeKey : key;
 }
 
 int shiftStateOf(Qt::KeyboardModifiers modifiers) {
@@ -85,13 +87,13 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     controls.back = cardBackPicture();
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         auto* box = new PictureBox(stage);
         box->setObjectName(QStringLiteral("PicP"));
         box->setProperty("index", n);
         box->move(placeLeft(n), placeTop(n));
-        box->setFixedSize(PlaceSize, PlaceSize);
-        box->setBackground(n == 3 ? LightCyan : buttonFace);
+        box->setFixedSize(placeSize, placeSize);
+        box->setBackground(n == 3 ? lightCyan : buttonFace);
         QObject::connect(box, &PictureBox::clicked, box,
                          [this, box, n] { onPlaceClicked(box, n); });
         QObject::connect(box, &PictureBox::keyPressed, box,
@@ -107,13 +109,13 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 
     const QString gatineau = QStringLiteral("Gatineau");
     const QString memorandum = QStringLiteral("Memorandum");
-    controls.LblPoc = makeLabel(stage, "LblPoc", gatineau, CaptionPixels,
+    controls.LblPoc = makeLabel(stage, "LblPoc", gatineau, captionPixels,
                                 Qt::AlignLeft | Qt::AlignTop, {850, 80});
-    controls.Poc = makeLabel(stage, "Poc", memorandum, ScorePixels, Qt::AlignHCenter | Qt::AlignTop,
+    controls.Poc = makeLabel(stage, "Poc", memorandum, scorePixels, Qt::AlignHCenter | Qt::AlignTop,
                              {890, 220});
-    controls.Hrac = makeLabel(stage, "Hrac", memorandum, ScorePixels,
+    controls.Hrac = makeLabel(stage, "Hrac", memorandum, scorePixels,
                               Qt::AlignHCenter | Qt::AlignTop, {890, 390});
-    controls.LblHrac = makeLabel(stage, "LblHrac", gatineau, CaptionPixels,
+    controls.LblHrac = makeLabel(stage, "LblHrac", gatineau, captionPixels,
                                  Qt::AlignLeft | Qt::AlignTop, {880, 640});
     showCaption(controls.LblPoc, "Počítač");
     showCaption(controls.LblHrac, "Hráč");
@@ -131,13 +133,13 @@ void FrmHra::onLoad() {
 // Every place and label where the stage shows it, the card back drawn for it; the faces
 // are drawn for it as they are turned.
 void FrmHra::onStage(const Stage& stage) {
-    controls_.cardSize = stage.map(QSize(PlaceSize, PlaceSize));
+    controls_.cardSize = stage.map(QSize(placeSize, placeSize));
     controls_.ratio = controls_.window->devicePixelRatioF();
     controls_.back = cardBackPictureAt(controls_.cardSize, controls_.ratio);
     controls_.faces = {};
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         PictureBox* box = controls_.PicP[static_cast<std::size_t>(n)];
-        box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {PlaceSize, PlaceSize}));
+        box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {placeSize, placeSize}));
         box->setPicture(pixmapOf(controls_.shown[static_cast<std::size_t>(n)]));
     }
     for (QLabel* label : {controls_.LblPoc, controls_.Poc, controls_.Hrac, controls_.LblHrac}) {
@@ -179,7 +181,7 @@ void FrmHra::showCaption(QLabel* label, std::string_view text) {
 }
 
 void FrmHra::placeChanged(int place, Place state) {
-    if (!controls_.window || place < 1 || place > PlaceCount) {
+    if (!controls_.window || place < 1 || place > placeCount) {
         return;
     }
     PictureBox* box = controls_.PicP[static_cast<std::size_t>(place)];

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
 #include "game/game_table.h"
@@ -45,8 +47,8 @@ private:
     struct Controls {
         QWidget* window = nullptr;
         QWidget* stage = nullptr; // the parent of every control; changes are painted in it
-        std::array<PictureBox*, PlaceCount + 1> PicP{}; // indexed 1..64
-        std::array<Picture, PlaceCount + 1> shown{};    // what each place shows, as told
+        std::array<PictureBox*, placeCount + 1> PicP{}; // indexed 1..64
+        std::array<Picture, placeCount + 1> shown{};    // what each place shows, as told
         QLabel* LblPoc = nullptr;
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
@@ -56,7 +58,7 @@ private:
         QSize cardSize{80, 80};
         qreal ratio = 1.0;
         QPixmap back;
-        std::array<QPixmap, PairCount + 1> faces; // indexed 1..32
+        std::array<QPixmap, pairCount + 1> faces; // indexed 1..32
     };
 
     const QPixmap& pixmapOf(Picture picture);

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # The program started where there is no display: one line on stderr, exit code 1, no crash.
 # Run as: cmake -DPROGRAM=<dublo> -P without_display.cmake
 foreach(display "" ":7319")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The fourteen wave files installed beside the program: exact names, one plain format, and
 // lengths that keep the game brisk. The RIFF/WAVE header is read here by hand, so the check
 // does not depend on the audio library that plays the files.
@@ -23,12 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kSampleRate = 22050;
+constexpr std::uint32_t speechRate = 22050;
 
 // Longest allowed playing time of each kind of cue, in seconds.
-constexpr double kMenuWordSeconds = 1.0;
-constexpr double kTurnSeconds = 1.3;
-constexpr double kOutcomeSeconds = 2.5;
+constexpr double menuWordSeconds = 1.0;
+constexpr double turnSeconds = 1.3;
+constexpr double outcomeSeconds = 2.5;
 
 // Longest allowed playing time of a cue: a menu word, a turn, or an outcome.
 double longestFor(Cue cue) {
@@ -37,13 +39,13 @@ double longestFor(Cue cue) {
     case Cue::PlayerMiss:
     case Cue::ComputerPair:
     case Cue::ComputerMiss:
-        return kTurnSeconds;
+        return turnSeconds;
     case Cue::PlayerWins:
     case Cue::ComputerWins:
     case Cue::Draw:
-        return kOutcomeSeconds;
+        return outcomeSeconds;
     default:
-        return kMenuWordSeconds;
+        return menuWordSeconds;
     }
 }
 
@@ -140,9 +142,9 @@ TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
     EXPECT_EQ(header->format, 1) << "not plain PCM";
     EXPECT_EQ(header->channels, 1);
     EXPECT_EQ(header->bitsPerSample, 16);
-    EXPECT_EQ(header->sampleRate, kSampleRate);
+    EXPECT_EQ(header->sampleRate, speechRate);
     EXPECT_EQ(header->blockAlign, 2);
-    EXPECT_EQ(header->byteRate, kSampleRate * 2);
+    EXPECT_EQ(header->byteRate, speechRate * 2);
     EXPECT_GT(header->dataBytes, 0u);
     EXPECT_EQ(header->dataBytes % 2, 0u) << "a sample is cut in half";
     EXPECT_LE(header->seconds(), longestFor(cue.cue));
@@ -193,8 +195,8 @@ TEST(WaveHeaderParser, SkipsPaddedChunksAndRefusesTruncatedData) {
         littleEndian(out, 16, 4);
         littleEndian(out, 1, 2);
         littleEndian(out, 1, 2);
-        littleEndian(out, kSampleRate, 4);
-        littleEndian(out, kSampleRate * 2, 4);
+        littleEndian(out, speechRate, 4);
+        littleEndian(out, speechRate * 2, 4);
         littleEndian(out, 2, 2);
         littleEndian(out, 16, 2);
         tag(out, "data");
@@ -206,7 +208,7 @@ TEST(WaveHeaderParser, SkipsPaddedChunksAndRefusesTruncatedData) {
     const std::optional<WaveHeader> whole = parseWave(build(8));
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(whole->format, 1);
-    EXPECT_EQ(whole->sampleRate, kSampleRate);
+    EXPECT_EQ(whole->sampleRate, speechRate);
     EXPECT_EQ(whole->dataBytes, 8u);
 
     EXPECT_FALSE(parseWave(build(4000)).has_value());

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # The program started with a platform or display that leads nowhere, given as Qt takes them
 # (-platform, -display, QT_QPA_PLATFORM, DISPLAY): one line on stderr, with any control
 # character of the value escaped, and status 1; never Qt's abort.

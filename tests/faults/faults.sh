@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # The program under faults, played by mouse and keys on a private X server (Xvfb, xdotool),
 # installed in a folder whose path has spaces and Czech letters:
 #   - SIGTERM and SIGINT while a cue plays: it ends at once, by the signal;

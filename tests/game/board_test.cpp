@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The board: the load and its reset, the deal, the random place, same face by
 // identity, covering every card, and a second game in the same table.
 
@@ -18,7 +20,7 @@ namespace {
 // A layout that is nothing like reading order: the places 1..64 shuffled with a fixed
 // seed, faces taking them two at a time.
 Layout shuffledLayout(std::uint32_t seed) {
-    std::array<int, PlaceCount> places{};
+    std::array<int, placeCount> places{};
     std::iota(places.begin(), places.end(), 1);
     std::shuffle(places.begin(), places.end(), std::mt19937(seed));
     Layout layout{};
@@ -29,7 +31,7 @@ Layout shuffledLayout(std::uint32_t seed) {
 }
 
 void expectDealtAs(const GameTable& table, const Layout& layout) {
-    for (int face = 1; face <= PairCount; ++face) {
+    for (int face = 1; face <= pairCount; ++face) {
         const auto& [a, b] = layout[static_cast<std::size_t>(face - 1)];
         EXPECT_EQ(table.Dublo[a], Picture::storeEntry(face)) << "face " << face << " at " << a;
         EXPECT_EQ(table.Dublo[b], Picture::storeEntry(face)) << "face " << face << " at " << b;
@@ -37,12 +39,12 @@ void expectDealtAs(const GameTable& table, const Layout& layout) {
 }
 
 void expectFreshBoard(const GameTable& table) {
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         EXPECT_TRUE(table.PicP[n].visible) << n;
         EXPECT_TRUE(table.PicP[n].picture.isBack()) << n;
         EXPECT_TRUE(table.Dealt[n]) << n;
         EXPECT_GE(table.Dublo[n].id(), 1) << n;
-        EXPECT_LE(table.Dublo[n].id(), PairCount) << n;
+        EXPECT_LE(table.Dublo[n].id(), pairCount) << n;
     }
     EXPECT_EQ(table.PDublo, Picture::back());
     EXPECT_EQ(table.Hrac, "0");
@@ -74,7 +76,7 @@ protected:
 TEST_F(Board, LoadResetsTheBoardAndDealsEveryFaceOntoTwoPlacesAsOnePicture) {
     GameTable& table = rig.table;
     // Leave the table as a finished or abandoned game might.
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         table.PicP[n] = Place{n % 3 != 0, Picture::storeEntry(n)};
         table.Dealt[n] = n % 2 == 0;
     }
@@ -126,7 +128,7 @@ TEST_P(DealRejection, ThrowsBothPlacesAwayAndDrawsANewPair) {
     const RejectedAttempt& attempt = GetParam();
     rig.random.pushPlaces({1, 2, attempt.dealA, attempt.dealB, 3, 4});
     Layout rest = neighbourLayout(); // faces 3..32 on places 5..64
-    for (int face = 3; face <= PairCount; ++face) {
+    for (int face = 3; face <= pairCount; ++face) {
         rig.random.pushPlaces({rest[static_cast<std::size_t>(face - 1)].first,
                                rest[static_cast<std::size_t>(face - 1)].second});
     }
@@ -153,7 +155,7 @@ TEST_F(Board, DealRoundsTheHalfwayDrawToTheEvenPlace) {
     rig.random.push(0.5);
     rig.random.pushPlaces({33});
     std::vector<int> rest; // faces 2..32 on the other places, two at a time
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         if (n != 32 && n != 33) {
             rest.push_back(n);
         }
@@ -190,18 +192,17 @@ TEST_P(Rounding, ExactHalvesGoToTheEvenNeighbour) {
 
 // The only exact halves a 24-bit generator can reach at each scale, and their
 // neighbours one step of 2^-24 away.
-constexpr double Step = 1.0 / 16777216.0;
-INSTANTIATE_TEST_SUITE_P(PlacesAndRolls, Rounding,
-                         ::testing::Values(RoundingCase{63, 0.0, 1}, RoundingCase{63, 0.5, 32},
-                                           RoundingCase{63, 0.5 + Step, 33},
-                                           RoundingCase{63, 0.5 - Step, 32},
-                                           RoundingCase{63, LargestR, 64}, RoundingCase{7, 0.5, 4},
-                                           RoundingCase{7, LargestR, 7}, RoundingCase{4, 0.125, 0},
-                                           RoundingCase{4, 0.375, 2}, RoundingCase{4, 0.625, 2},
-                                           RoundingCase{4, 0.875, 4}, RoundingCase{3, 0.5, 2},
-                                           RoundingCase{2, 0.25, 0}, RoundingCase{2, 0.75, 2},
-                                           RoundingCase{1, 0.5, 0}, RoundingCase{1, 0.5 + Step, 1},
-                                           RoundingCase{1, LargestR, 1}));
+constexpr double gridStep = 1.0 / 16777216.0;
+INSTANTIATE_TEST_SUITE_P(
+    PlacesAndRolls, Rounding,
+    ::testing::Values(RoundingCase{63, 0.0, 1}, RoundingCase{63, 0.5, 32},
+                      RoundingCase{63, 0.5 + gridStep, 33}, RoundingCase{63, 0.5 - gridStep, 32},
+                      RoundingCase{63, largestR, 64}, RoundingCase{7, 0.5, 4},
+                      RoundingCase{7, largestR, 7}, RoundingCase{4, 0.125, 0},
+                      RoundingCase{4, 0.375, 2}, RoundingCase{4, 0.625, 2},
+                      RoundingCase{4, 0.875, 4}, RoundingCase{3, 0.5, 2}, RoundingCase{2, 0.25, 0},
+                      RoundingCase{2, 0.75, 2}, RoundingCase{1, 0.5, 0},
+                      RoundingCase{1, 0.5 + gridStep, 1}, RoundingCase{1, largestR, 1}));
 
 // Entries k and k + 32 of the face store hold the same artwork as two pictures; only
 // the very same picture is the same face, for the player and for the peeking computer.
@@ -237,8 +238,8 @@ TEST_F(Board, TheViewIsToldWhatEveryPlaceAndLabelNowShows) {
     rig.log.clear();
     RecordingView fresh(rig.log);
     table.attachView(&fresh);
-    ASSERT_EQ(rig.log.events().size(), std::size_t{PlaceCount + 1});
-    for (int n = 1; n <= PlaceCount; ++n) {
+    ASSERT_EQ(rig.log.events().size(), std::size_t{placeCount + 1});
+    for (int n = 1; n <= placeCount; ++n) {
         const Event& event = rig.log.events()[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(event.place, n);
         EXPECT_EQ(event.told.visible, n > 6) << n;
@@ -265,7 +266,7 @@ TEST_F(Board, TheViewIsToldWhatEveryPlaceAndLabelNowShows) {
             EXPECT_EQ(event.toldCaptions, std::pair(event.board.hrac, event.board.poc));
         }
     }
-    EXPECT_GT(places, 2 * PlaceCount); // two covers at least
+    EXPECT_GT(places, 2 * placeCount); // two covers at least
     EXPECT_EQ(captions, 2);
     EXPECT_EQ(table.Hrac, "3");
     EXPECT_EQ(table.Poc, "2");
@@ -283,7 +284,7 @@ TEST_F(Board, CoverAllPutsTheBackEverywhereAndTouchesNothingElse) {
 
     table.CoverAll();
 
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         EXPECT_TRUE(table.PicP[n].picture.isBack()) << n;
         EXPECT_EQ(table.PicP[n].visible, n > 4) << n;
         EXPECT_EQ(table.Dublo[n], store[n]) << n;
@@ -300,7 +301,7 @@ TEST_F(Board, CoverAllPutsTheBackEverywhereAndTouchesNothingElse) {
         told.push_back(event.place);
     }
     std::sort(told.begin(), told.end());
-    std::vector<int> all(PlaceCount);
+    std::vector<int> all(placeCount);
     std::iota(all.begin(), all.end(), 1);
     EXPECT_EQ(told, all);
 }
@@ -316,7 +317,7 @@ TEST_F(Board, SecondGameStartsFromTheSameResetStateAndKeepsTheLeftoverVariables)
     table.PicP_Click(3);
     table.PicP_Click(5); // miss; the computer misses on 7 and 9
     table.PicP_Click(11);
-    table.PicP_KeyDown(11, EscapeKey, 0); // abandoned with the first card up
+    table.PicP_KeyDown(11, escapeKey, 0); // abandoned with the first card up
     ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::LevelWindow});
     ASSERT_EQ(table.computer().PlayerScoreShown, 1);
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The computer's turn at the three levels: drawing and the acceptance test, runs of
 // pairs, the miss, reseeding, the peek search and the rolls that call for it.
 
@@ -44,7 +46,7 @@ protected:
     // No card that has left the board is ever turned face up, every pair cue is heard
     // over one face shown twice and every miss cue over two different faces.
     void expectHonestTurns() const {
-        std::array<Picture, PlaceCount + 1> shown{}; // all backs, as after a load
+        std::array<Picture, placeCount + 1> shown{}; // all backs, as after a load
         for (const auto& event : rig.log.events()) {
             if (event.kind == EventKind::PlaceChanged) {
                 const Place& place = event.board.at(event.place);
@@ -198,7 +200,7 @@ TEST_P(Peeking, WholeTurnsNeverTurnARemovedPlace) {
         // The player misses on the first two covered places of different faces.
         int a = 0;
         int b = 0;
-        for (int n = 1; n <= PlaceCount && b == 0; ++n) {
+        for (int n = 1; n <= placeCount && b == 0; ++n) {
             if (!table.PicP[n].covered()) {
                 continue;
             }
@@ -310,7 +312,7 @@ TEST_P(ProfesionalRolls, PairsTakenDecideHowManyRollsAndOnlyTheLastCounts) {
     EXPECT_EQ(table.computer().PlayerScoreShown, player);
 }
 
-constexpr double AboveHalf = 0.5 + 1.0 / 16777216.0;
+constexpr double aboveHalf = 0.5 + 1.0 / 16777216.0;
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, ProfesionalRolls,
     ::testing::Values(
@@ -326,9 +328,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProfesionalRoll{21, {rollR(1, 4), rollR(1, 3), rollR(0, 2)}, false},
         ProfesionalRoll{21, {rollR(1, 4), rollR(1, 3), rollR(2, 2)}, false},
         ProfesionalRoll{27, {rollR(0, 4), rollR(0, 3), rollR(1, 2)}, true},
-        ProfesionalRoll{28, {rollR(0, 4), rollR(0, 3), rollR(0, 2), LargestR}, true},
+        ProfesionalRoll{28, {rollR(0, 4), rollR(0, 3), rollR(0, 2), largestR}, true},
         ProfesionalRoll{28, {rollR(1, 4), rollR(1, 3), rollR(1, 2), 0.5}, false},
-        ProfesionalRoll{28, {rollR(1, 4), rollR(1, 3), rollR(1, 2), AboveHalf}, true}));
+        ProfesionalRoll{28, {rollR(1, 4), rollR(1, 3), rollR(1, 2), aboveHalf}, true}));
 
 class ProfesionalLabels : public Rolls {
 protected:

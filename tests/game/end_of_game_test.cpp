@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The end of a game: the 32nd pair by either side, the three outcomes, and whole games
 // played to the end at each level.
 
@@ -117,7 +119,7 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
         int clicks = 0;
         while (rig.log.leaves().empty() && clicks < 100000) {
             std::vector<int> covered;
-            for (int n = 1; n <= PlaceCount; ++n) {
+            for (int n = 1; n <= placeCount; ++n) {
                 if (table.PicP[n].covered()) {
                     covered.push_back(n);
                 }
@@ -155,7 +157,7 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
                 EXPECT_EQ(board.removedCount(), 2 * (board.pairsFound - (pairCue ? 1 : 0)));
             } else {
                 EXPECT_TRUE(same);
-                EXPECT_EQ(board.pairsFound, PairCount);
+                EXPECT_EQ(board.pairsFound, pairCount);
                 EXPECT_EQ(board.removedCount(), 62);
                 const Cue expected = board.playerPairs > board.computerPairs   ? Cue::PlayerWins
                                      : board.playerPairs < board.computerPairs ? Cue::ComputerWins
@@ -174,7 +176,7 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
         if (!table.PlayerOnTurn) {
             ++computerTurns;
         }
-        EXPECT_EQ(table.PlayerPairs + table.ComputerPairs, PairCount);
+        EXPECT_EQ(table.PlayerPairs + table.ComputerPairs, pairCount);
         EXPECT_EQ(table.PairsFound, 0);
         const int expectedReseeds = Difficulty == level::Amater ? 1 : 1 + computerTurns;
         EXPECT_EQ(rig.random.reseeds(), expectedReseeds);

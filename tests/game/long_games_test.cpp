@@ -56,7 +56,7 @@ public:
         if (memory_ == Memory::Nothing) {
             return;
         }
-        for (int n = 1; n <= PlaceCount; ++n) {
+        for (int n = 1; n <= placeCount; ++n) {
             const Place& place = table.PicP[n];
             if (place.visible && !place.picture.isBack()) {
                 seen_[static_cast<std::size_t>(n - 1)] = place.picture;
@@ -67,7 +67,7 @@ public:
     int choose(const GameTable& table) {
         std::vector<int> covered;
         std::vector<int> unknown;
-        for (int n = 1; n <= PlaceCount; ++n) {
+        for (int n = 1; n <= placeCount; ++n) {
             if (table.PicP[n].covered()) {
                 covered.push_back(n);
                 if (!known(n)) {
@@ -111,7 +111,7 @@ private:
 
     Memory memory_;
     std::mt19937 choice_;
-    std::array<std::optional<Picture>, PlaceCount> seen_{};
+    std::array<std::optional<Picture>, placeCount> seen_{};
 };
 
 struct Tally {
@@ -184,7 +184,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
     }
 
     ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::MainMenu});
-    ASSERT_EQ(table.PlayerPairs + table.ComputerPairs, PairCount);
+    ASSERT_EQ(table.PlayerPairs + table.ComputerPairs, pairCount);
     const auto cues = rig.log.cues();
     ASSERT_EQ(std::count_if(cues.begin(), cues.end(), isOutcome), 1);
     ASSERT_TRUE(isOutcome(cues.back()));

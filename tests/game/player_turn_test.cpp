@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The player's part of a click, the score captions, Escape, and a level text that no
 // computer section answers to.
 
@@ -66,7 +68,7 @@ TEST_P(IgnoredClicks, ChangeNothingAndWakeNoComputer) {
 
     const Snapshot after = snapshotOf(table, &rig.random);
     EXPECT_TRUE(rig.log.events().empty());
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         EXPECT_EQ(after.at(n).visible, before.at(n).visible) << n;
         EXPECT_EQ(after.at(n).picture, before.at(n).picture) << n;
     }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The program's generator and the rounding of draws: the numbers stay exactly those of
 // std::mt19937 whatever the reseeds, and the fast rounding agrees with plain rounding of
 // halves to even everywhere the game uses it.

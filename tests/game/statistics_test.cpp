@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // What the random place, the rolls and the deal yield over many draws, with fixed seeds.
 // Every bound sits several standard deviations away from the expected figure and far
 // from the figure a wrong rule would give, so a change of seed does not break them.
@@ -60,29 +62,29 @@ INSTANTIATE_TEST_SUITE_P(Scales, DrawFrequencies, ::testing::Values(63, 7, 4, 3,
 // face in about 3.0 % (1/63 = 1.6 %); a deal makes about 3,500 attempts, 7,000 draws.
 TEST(DealStatistics, LateFacesGatherOnTheLightPlacesOneAnd64) {
     Difficulty = std::string(level::Amater);
-    constexpr int Deals = 6000;
+    constexpr int dealCount = 6000;
     TableRig rig(777u);
     GameTable& table = rig.table;
     int face32OnPlace1 = 0;
     int samePlaces1And64 = 0;
-    for (int deal = 0; deal < Deals; ++deal) {
+    for (int deal = 0; deal < dealCount; ++deal) {
         table.load();
-        std::array<int, PairCount + 1> seen{};
-        for (int n = 1; n <= PlaceCount; ++n) {
+        std::array<int, pairCount + 1> seen{};
+        for (int n = 1; n <= placeCount; ++n) {
             ASSERT_TRUE(table.Dealt[n]);
             ASSERT_GE(table.Dublo[n].id(), 1);
-            ASSERT_LE(table.Dublo[n].id(), PairCount);
+            ASSERT_LE(table.Dublo[n].id(), pairCount);
             ++seen[static_cast<std::size_t>(table.Dublo[n].id())];
         }
-        for (int face = 1; face <= PairCount; ++face) {
+        for (int face = 1; face <= pairCount; ++face) {
             ASSERT_EQ(seen[static_cast<std::size_t>(face)], 2) << "face " << face;
         }
         face32OnPlace1 += table.Dublo[1] == Picture::storeEntry(32) ? 1 : 0;
         samePlaces1And64 += table.Dublo[1] == table.Dublo[64] ? 1 : 0;
     }
-    const double face32Share = static_cast<double>(face32OnPlace1) / Deals;
-    const double sameShare = static_cast<double>(samePlaces1And64) / Deals;
-    const double drawsPerDeal = static_cast<double>(rig.random.draws()) / Deals;
+    const double face32Share = static_cast<double>(face32OnPlace1) / dealCount;
+    const double sameShare = static_cast<double>(samePlaces1And64) / dealCount;
+    const double drawsPerDeal = static_cast<double>(rig.random.draws()) / dealCount;
     RecordProperty("face32OnPlace1", face32OnPlace1);
     RecordProperty("samePlaces1And64", samePlaces1And64);
 

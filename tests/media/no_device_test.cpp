@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Without any sound output the cues pass in silence, each taking its own time, and the terminal
 // hears about it once.
 #include "media/sound/cue_file_player.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Cues played through SDL's disk driver, which plays in real time into a file: the test sees
 // exactly which samples were played.
 #include "media/cue_files.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The wave reader's bounds: which files a cue trusts, what it reads from them, and the
 // conversion to the one output format. No sound output is needed here.
 #include "media/sound/clip.h"

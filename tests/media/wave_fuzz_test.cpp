@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Thousands of mutated wave files (a fixed seed, replayable) through the wave reader, as a cue
 // reads them: never a crash or a read out of bounds (run under AddressSanitizer too), never more
 // memory than the file's size justifies, and no clip longer than the samples the file holds.

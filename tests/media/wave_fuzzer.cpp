@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // libFuzzer entry for the wave reader (clang only, -DDUBLO_FUZZ=ON):
 //   build/tests/media/wave_fuzzer -max_len=65536 tests/media/wave_corpus
 // Anything it finds goes into the corpus folder as a new seed.

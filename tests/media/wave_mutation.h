@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // Mutations of wave files for fuzzing the wave reader: the faults a damaged or hostile file
 // shows (cut short, flipped bits, chunk sizes that lie, huge or zero sizes, odd formats).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Which display mode the notice's "Ano" switches to, and on which output.
 
 #include "platform/display_mode.h"
@@ -17,11 +19,11 @@ constexpr VideoMode m1280x1024at75{2, 1280, 1024, 135'000'000, 1688, 1066, 0x5};
 constexpr VideoMode m1024x768at60{3, 1024, 768, 65'000'000, 1344, 806, 0xa};
 constexpr VideoMode m1024x768at75{4, 1024, 768, 78'750'000, 1312, 800, 0x5};
 constexpr VideoMode m1024x768at70{5, 1024, 768, 75'000'000, 1328, 806, 0xa};
-constexpr VideoMode m1024x768at43i{6, 1024, 768, 44'900'000, 1264, 817, 0x5 | ModeInterlace};
+constexpr VideoMode m1024x768at43i{6, 1024, 768, 44'900'000, 1264, 817, 0x5 | modeInterlace};
 constexpr VideoMode m800x600at60{7, 800, 600, 40'000'000, 1056, 628, 0x5};
 constexpr VideoMode m1024x768at60again{8, 1024, 768, 64'000'000, 1328, 803, 0x5};
-constexpr VideoMode m512x384at60doubled{9, 512, 384, 32'500'000, 672, 403, ModeDoubleScan};
-constexpr VideoMode m1024x768at30doubled{10, 1024, 768, 65'000'000, 1344, 806, ModeDoubleScan};
+constexpr VideoMode m512x384at60doubled{9, 512, 384, 32'500'000, 672, 403, modeDoubleScan};
+constexpr VideoMode m1024x768at30doubled{10, 1024, 768, 65'000'000, 1344, 806, modeDoubleScan};
 
 using Modes = std::vector<VideoMode>;
 using Choice = std::optional<std::uint64_t>;
@@ -74,7 +76,7 @@ private slots:
             << VideoMode{12, 1280, 1024, 100'000'000, 1688, 1066, 0} << Modes{m1024x768at43i}
             << Choice{};
         QTest::newRow("interlaced stays interlaced")
-            << VideoMode{13, 1280, 1024, 88'850'000, 1688, 1210, ModeInterlace}
+            << VideoMode{13, 1280, 1024, 88'850'000, 1688, 1210, modeInterlace}
             << Modes{m1024x768at60, m1024x768at43i} << Choice{6};
         QTest::newRow("double scan must match")
             << m512x384at60doubled << Modes{m1024x768at30doubled, m1024x768at60} << Choice{};

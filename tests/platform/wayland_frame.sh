@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Starts weston's headless compositor (pixman renderer, screenshots allowed) on a socket of
 # its own, runs the probe given as $1 on it, and stops the compositor again.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // On Wayland, what a window has drawn before a cue is on the screen while the cue blocks
 // the program. Run by wayland_frame.sh inside weston's headless compositor: the window
 // turns from black to white, the round trip runs, and then, with the user-interface

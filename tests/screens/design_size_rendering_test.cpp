@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // On a screen of the design's own 1024 x 768 pixels the three full-screen windows look
 // exactly as they always have: each is rendered and compared, pixel for pixel, with a
 // picture of the same window made from the plain pixel layout.

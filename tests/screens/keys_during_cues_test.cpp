@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // Keys pressed while a cue plays wait until the handler has returned and then act on the
 // window the program has put in front, not on the one that had the focus when they were
 // pressed. Driven through the real windows: the test clicks as a player would, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The level window: hot spots over the three levels, the underline that stays where it
 // was left, the level's cue before `Difficulty` and the board, Escape and the focus.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The main menu: hot spots over the words, the underline, the four choices with their
 // cues, the author strip and the scrolling help line.
 

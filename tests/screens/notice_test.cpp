@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The startup notice: its window, texts and buttons, and where each answer leads.
 
 #include "screens/frm_war.h"

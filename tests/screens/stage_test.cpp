@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 // The stage over screens of many sizes: where the 1024 x 768 design stands and at what
 // scale, where a card place and a hot spot end up, and that the mouse finds them there:
 // a click at a place's scaled centre turns that place, a click on the scaled underline

@@ -26,7 +26,7 @@ namespace dublo::test {
 
 // The board as it stands at one moment.
 struct Snapshot {
-    std::array<Place, PlaceCount> places{};
+    std::array<Place, placeCount> places{};
     std::string hrac;
     std::string poc;
     int pairsFound = 0;
@@ -43,7 +43,7 @@ struct Snapshot {
     bool removed(int place) const { return !at(place).visible; }
     std::vector<int> faceUpPlaces() const {
         std::vector<int> up;
-        for (int n = 1; n <= PlaceCount; ++n) {
+        for (int n = 1; n <= placeCount; ++n) {
             if (faceUp(n)) {
                 up.push_back(n);
             }
@@ -52,14 +52,14 @@ struct Snapshot {
     }
     int removedCount() const {
         int count = 0;
-        for (int n = 1; n <= PlaceCount; ++n) {
+        for (int n = 1; n <= placeCount; ++n) {
             count += removed(n) ? 1 : 0;
         }
         return count;
     }
     // Every place still on the board shows the back.
     bool allCovered() const {
-        for (int n = 1; n <= PlaceCount; ++n) {
+        for (int n = 1; n <= placeCount; ++n) {
             if (!removed(n) && !covered(n)) {
                 return false;
             }
@@ -70,7 +70,7 @@ struct Snapshot {
 
 inline Snapshot snapshotOf(const GameTable& table, const ScriptedRandom* random) {
     Snapshot shot;
-    for (int n = 1; n <= PlaceCount; ++n) {
+    for (int n = 1; n <= placeCount; ++n) {
         shot.places[static_cast<std::size_t>(n - 1)] = table.PicP[n];
     }
     shot.hrac = table.Hrac;

@@ -20,16 +20,16 @@
 namespace dublo::test {
 
 // The largest number the program's generator yields: 1 - 2^-24.
-inline constexpr double LargestR = 1.0 - 1.0 / 16777216.0;
+inline constexpr double largestR = 1.0 - 1.0 / 16777216.0;
 
 // The r that draws board place 1..64 (r * 63 + 1 rounds to it).
 inline constexpr double placeR(int place) {
-    return place >= PlaceCount ? LargestR : (place - 1) / 63.0;
+    return place >= placeCount ? largestR : (place - 1) / 63.0;
 }
 
 // The r that rolls value 0..scale at r * scale.
 inline constexpr double rollR(int value, int scale) {
-    return value >= scale ? LargestR : static_cast<double>(value) / scale;
+    return value >= scale ? largestR : static_cast<double>(value) / scale;
 }
 
 // Returns the scripted numbers first, in order; once they run out it goes on with a
@@ -72,7 +72,7 @@ public:
         }
         ++fallbackDraws_;
         if (walk_) {
-            return placeR((fallbackDraws_ - 1) % PlaceCount + 1);
+            return placeR((fallbackDraws_ - 1) % placeCount + 1);
         }
         return static_cast<double>(fallback_() >> 8) * (1.0 / 16777216.0);
     }
@@ -100,12 +100,12 @@ private:
 };
 
 // Where each face 1..32 lies: layout[face - 1] = its two places.
-using Layout = std::array<std::pair<int, int>, PairCount>;
+using Layout = std::array<std::pair<int, int>, pairCount>;
 
 // Face k on places 2k - 1 and 2k: neighbours in each row hold one pair.
 inline Layout neighbourLayout() {
     Layout layout{};
-    for (int face = 1; face <= PairCount; ++face) {
+    for (int face = 1; face <= pairCount; ++face) {
         layout[static_cast<std::size_t>(face - 1)] = {2 * face - 1, 2 * face};
     }
     return layout;

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 """Checks the file formats of the built pictures: every GIF is GIF89a with one image, a palette
 of at most 256 colours and exactly one transparent index; the card back is a baseline JFIF JPEG
 with three components. Prints one line per picture; exits 1 if any is wrong."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 # Prints, for each word of the two menu pictures, the bounding box of its lettering (every pixel
 # redder than it is blue: the yellow, the red shadow and the dark brown outline, never the blue
 # stone) next to the box the word must keep to. Looks 15 px above and below each box.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 """Widens the global palette of a GIF to the full 256 entries (black filler), in place.
 ImageMagick writes the smallest power of two that holds the colours used; the pictures keep a
 256-colour palette. The image data keep their own code size, so they stay as they are."""

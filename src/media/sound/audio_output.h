@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // The one sound output of the process: SDL's audio, loaded at the first cue, and a device
 // opened in the program's own format (see clip.h) whatever the files hold.

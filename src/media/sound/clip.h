@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // A sound in memory in the one format the sound output plays: 16-bit signed mono samples at
 // 22050 Hz, the format of the game's own cues. Files in other formats are converted to it.

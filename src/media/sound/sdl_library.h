@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // SDL2, loaded when the first cue needs it. The program links no SDL: its audio brings a
 // sound server client and a dozen decoders along, which would all load before the first

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // Reading a cue's wave file with hard bounds: only a regular file of a few megabytes, plain PCM
 // that a cue can use, at most ten seconds. Whatever else lies under a cue's name is refused, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
 """Writes the seed files of the wave reader's fuzzing: small, valid and nearly valid wave files
 that show the reader's every path (formats, extra chunks, padding, a cut-off file). Run it in
 this folder; the files it writes are kept in the repository."""
