@@ -54,10 +54,15 @@ std::string fileNameOf(const CueFile& cue) {
     return std::string(cue.text.substr(1));
 }
 
-// Names the case in test output instead of dumping its bytes.
+} // namespace
+
+// Names the case in test output instead of dumping its bytes; it stands beside CueFile's own
+// namespace so that GoogleTest finds it.
 void PrintTo(const CueFile& cue, std::ostream* out) {
     *out << fileNameOf(cue);
 }
+
+namespace {
 
 // What the header of a RIFF/WAVE file says, once its chunks have been walked.
 struct WaveHeader {
