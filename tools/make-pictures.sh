@@ -34,6 +34,8 @@ src=$root/assets/pictures/src
 out=$root/assets/pictures
 fonts=$root/assets/fonts
 here=$root/tools/pictures
+# shellcheck source=SCRIPTDIR/pictures/lettering.sh
+source "$here/lettering.sh"
 
 for tool in rsvg-convert convert python3; do
     command -v "$tool" >/dev/null || { echo "make-pictures: $tool is missing" >&2; exit 1; }
@@ -187,51 +189,61 @@ make_stone() {
     convert "$work/stone-gray.png" +level-colors "#001428,$high" "$result"
 }
 
-# make_menu OUT.gif "WORD x0 x1 y0 y1" …: the rounded stone with each word filling its box.
-make_menu() {
-    local result=$1
-    shift
-    local args=("$work/stone.png") i=0
+# letter_menu SCALE OUT "WORD x0 x1 y0 y1" …: the rounded stone at SCALE × the design size
+# ($work/stone$SCALE.png) with each word filling its box, outside the rounded corners transparent.
+# OUT may name a format (PNG32:…); MIFF keeps ImageMagick's full depth for a later step.
+letter_menu() {
+    local scale=$1 result=$2
+    shift 2
+    local args=("$work/stone$scale.png") i=0
+    local width=$((400 * scale)) height=$((500 * scale)) inset=$((3 * scale))
     for entry in "$@"; do
         local word x0 x1 y0 y1
-        word=${entry% * * * *}
-        read -r x0 x1 y0 y1 <<<"${entry#"$word" }"
-        fit_word "$word" $((x1 - x0 + 1)) $((y1 - y0 + 1)) "$work/word$i.png"
-        args+=("$work/word$i.png" -geometry "+$x0+$y0" -composite)
+        split_box "$entry"
+        fit_word "$word" $((scale * (x1 - x0 + 1))) $((scale * (y1 - y0 + 1))) "$work/word$i.png"
+        args+=("$work/word$i.png" -geometry "+$((scale * x0))+$((scale * y0))" -composite)
         i=$((i + 1))
     done
     convert "${args[@]}" \
-        \( -size 400x500 xc:black -fill white -draw "roundrectangle 3,3 396,496 40,40" \) \
-        -alpha off -compose CopyOpacity -composite "PNG32:$work/menu-soft.png"
-    harden_alpha "$work/menu-soft.png" black "$work/menu-hard.png"
-    to_gif "$work/menu-hard.png" "$result"
+        \( -size "${width}x${height}" xc:black -fill white \
+           -draw "roundrectangle $inset,$inset $((width - 1 - inset)),$((height - 1 - inset)) $((40 * scale)),$((40 * scale))" \) \
+        -alpha off -compose CopyOpacity -composite "$result"
 }
 
-make_menus() {
-    make_stone "$work/stone.png"
-    make_menu "$out/menu.gif" \
-        "NOVÁ HRA 27 319 52 98" "AUTOR 28 222 162 209" \
-        "NÁPOVĚDA 33 326 278 324" "KONEC 32 223 394 441"
-    make_menu "$out/levels.gif" \
-        "AMATÉR 39 282 78 125" "POKROČILÝ 40 332 219 266" "PROFESIONÁL 43 337 370 417"
-}
-
-# The author strip: three centred lines of outlined capitals on a transparent 400 × 100 strip,
-# the name 22 px high at the top, the web address and the e-mail address 16 px high below.
-make_author() {
-    local args=(-size 400x100 xc:none) i=0
-    for entry in "DUBLO TEAM 2 22" "WWW.DUBLO.EXAMPLE 46 16" "DUBLO@DUBLO.EXAMPLE 84 16"; do
+# letter_author SCALE OUT: the author strip's three centred lines of outlined capitals on a
+# transparent strip of SCALE × 400 × 100.
+letter_author() {
+    local scale=$1 result=$2
+    local args=(-size "$((400 * scale))x$((100 * scale))" xc:none) i=0
+    for entry in "${author_lines[@]}"; do
         local text top height width
         text=${entry% * *}
         read -r top height <<<"${entry#"$text" }"
         draw_word "$text" 4 no "$work/line$i.png"
-        convert "$work/line$i.png" -resize "x$height" "PNG32:$work/line$i.png"
+        convert "$work/line$i.png" -resize "x$((scale * height))" "PNG32:$work/line$i.png"
         width=$(measure "$work/line$i.png" '%w')
-        args+=("$work/line$i.png" -geometry "+$(((400 - width) / 2))+$top" -composite)
+        args+=("$work/line$i.png" -geometry "+$(((400 * scale - width) / 2))+$((scale * top))" -composite)
         i=$((i + 1))
     done
-    convert "${args[@]}" "PNG32:$work/author-soft.png"
-    # The strip stands on the button-text colour (black), so the soft edges are blended onto it.
+    convert "${args[@]}" "$result"
+}
+
+# The menu pictures at the design size: hard alpha edges and 256 colours.
+make_menus() {
+    make_stone "$work/stone1.png"
+    letter_menu 1 "PNG32:$work/menu-soft.png" "${menu_words[@]}"
+    letter_menu 1 "PNG32:$work/levels-soft.png" "${level_words[@]}"
+    local picture
+    for picture in menu levels; do
+        harden_alpha "$work/$picture-soft.png" black "$work/$picture-hard.png"
+        to_gif "$work/$picture-hard.png" "$out/$picture.gif"
+    done
+}
+
+# The author strip, 22 px name over 16 px web and e-mail addresses. It stands on the
+# button-text colour (black), so the soft edges are blended onto it.
+make_author() {
+    letter_author 1 "PNG32:$work/author-soft.png"
     harden_alpha "$work/author-soft.png" black "$work/author-hard.png"
     to_gif "$work/author-hard.png" "$out/author.gif"
 }
@@ -261,47 +273,20 @@ make_large_card_back() {
     make_card_back 320 8 "$large/cardback.jpg"
 }
 
-make_large_menu() {
-    local result=$1
-    shift
-    local args=("$work/stone3.png") i=0
-    for entry in "$@"; do
-        local word x0 x1 y0 y1
-        word=${entry% * * * *}
-        read -r x0 x1 y0 y1 <<<"${entry#"$word" }"
-        fit_word "$word" $((3 * (x1 - x0 + 1))) $((3 * (y1 - y0 + 1))) "$work/lword$i.png"
-        args+=("$work/lword$i.png" -geometry "+$((3 * x0))+$((3 * y0))" -composite)
-        i=$((i + 1))
-    done
-    convert "${args[@]}" \
-        \( -size 1200x1500 xc:black -fill white -draw "roundrectangle 9,9 1190,1490 120,120" \) \
-        -alpha off -compose CopyOpacity -composite \
-        -background black -alpha remove -alpha off \
-        -strip -interlace none -quality 90 "$result"
-}
-
 make_large_menus() {
     make_stone "$work/stone3.png" 3
-    make_large_menu "$large/menu.jpg" \
-        "NOVÁ HRA 27 319 52 98" "AUTOR 28 222 162 209" \
-        "NÁPOVĚDA 33 326 278 324" "KONEC 32 223 394 441"
-    make_large_menu "$large/levels.jpg" \
-        "AMATÉR 39 282 78 125" "POKROČILÝ 40 332 219 266" "PROFESIONÁL 43 337 370 417"
+    letter_menu 3 "$work/large-menu.miff" "${menu_words[@]}"
+    letter_menu 3 "$work/large-levels.miff" "${level_words[@]}"
+    local picture
+    for picture in menu levels; do
+        convert "$work/large-$picture.miff" -background black -alpha remove -alpha off \
+            -strip -interlace none -quality 90 "$large/$picture.jpg"
+    done
 }
 
 make_large_author() {
-    local args=(-size 1200x300 xc:none) i=0
-    for entry in "DUBLO TEAM 2 22" "WWW.DUBLO.EXAMPLE 46 16" "DUBLO@DUBLO.EXAMPLE 84 16"; do
-        local text top height width
-        text=${entry% * *}
-        read -r top height <<<"${entry#"$text" }"
-        draw_word "$text" 4 no "$work/lline$i.png"
-        convert "$work/lline$i.png" -resize "x$((3 * height))" "PNG32:$work/lline$i.png"
-        width=$(measure "$work/lline$i.png" '%w')
-        args+=("$work/lline$i.png" -geometry "+$(((1200 - width) / 2))+$((3 * top))" -composite)
-        i=$((i + 1))
-    done
-    convert "${args[@]}" -strip "PNG32:$large/author.png"
+    letter_author 3 "$work/large-author.miff"
+    convert "$work/large-author.miff" -strip "PNG32:$large/author.png"
 }
 
 make_large() {

@@ -5,7 +5,10 @@
 # redder than it is blue: the yellow, the red shadow and the dark brown outline, never the blue
 # stone) next to the box the word must keep to. Looks 15 px above and below each box.
 set -euo pipefail
-pictures=$(cd "$(dirname "$0")/../../assets/pictures" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+pictures=$(cd "$here/../../assets/pictures" && pwd)
+# shellcheck source=SCRIPTDIR/lettering.sh
+source "$here/lettering.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,10 +33,5 @@ check() {
 for picture in menu levels; do
     convert "$pictures/$picture.gif" -alpha off -fx 'r > b + 0.04 ? 1 : 0' "$work/$picture.png"
 done
-check menu "NOVÁ HRA" 27 319 52 98
-check menu "AUTOR" 28 222 162 209
-check menu "NÁPOVĚDA" 33 326 278 324
-check menu "KONEC" 32 223 394 441
-check levels "AMATÉR" 39 282 78 125
-check levels "POKROČILÝ" 40 332 219 266
-check levels "PROFESIONÁL" 43 337 370 417
+for entry in "${menu_words[@]}"; do split_box "$entry"; check menu "$word" "$x0" "$x1" "$y0" "$y1"; done
+for entry in "${level_words[@]}"; do split_box "$entry"; check levels "$word" "$x0" "$x1" "$y0" "$y1"; done
