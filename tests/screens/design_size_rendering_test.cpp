@@ -78,12 +78,9 @@ private slots:
     // The author strip up, the underline under "Nápověda"; then the help line stopped
     // part-way across the screen.
     void mainMenu() {
-        test::EventLog log;
-        test::RecordingCuePlayer cues(log);
-        test::RecordingNavigation navigation(log);
-        FrmMenu menu(navigation, cues);
-        menu.show();
-        QWidget& window = menu.window();
+        test::MenuRig<FrmMenu> rig;
+        rig.form.show();
+        QWidget& window = rig.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         test::moveTo(window, test::hotSpot(window, 2)->geometry().topLeft() + QPoint(40, 10));
         test::clickAt(window, test::hotSpot(window, 1)->geometry().topLeft() + QPoint(40, 10));
@@ -99,12 +96,9 @@ private slots:
     }
 
     void levelWindow() {
-        test::EventLog log;
-        test::RecordingCuePlayer cues(log);
-        test::RecordingNavigation navigation(log);
-        FrmObtiznost levels(navigation, cues);
-        levels.show();
-        QWidget& window = levels.window();
+        test::MenuRig<FrmObtiznost> rig;
+        rig.form.show();
+        QWidget& window = rig.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         test::moveTo(window, test::hotSpot(window, 1)->geometry().topLeft() + QPoint(40, 10));
         compareWithReference(rendered(window), QStringLiteral("levels"));

@@ -28,15 +28,12 @@ class LevelWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    EventLog log_;
-    std::unique_ptr<test::RecordingCuePlayer> cues_;
-    std::unique_ptr<test::RecordingNavigation> navigation_;
-    std::unique_ptr<FrmObtiznost> levels_;
+    std::unique_ptr<test::MenuRig<FrmObtiznost>> rig_;
 
     QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
     void moveTo(QPoint inPicture) { test::moveTo(window(), inPicture); }
     void clickAt(QPoint inPicture) { test::clickAt(window(), inPicture); }
-    QWidget& window() { return levels_->window(); }
+    QWidget& window() { return rig_->form.window(); }
     PictureBox* picMenu() { return window().findChild<PictureBox*>(QStringLiteral("PicMenu")); }
     PictureBox* pline() { return window().findChild<PictureBox*>(QStringLiteral("Pline")); }
     void key(Qt::Key key) { QTest::keyClick(window().windowHandle(), key); }
@@ -55,16 +52,13 @@ private:
 
 private slots:
     void init() {
-        log_.clear();
         Difficulty.clear();
-        cues_ = std::make_unique<test::RecordingCuePlayer>(log_);
-        navigation_ = std::make_unique<test::RecordingNavigation>(log_);
-        levels_ = std::make_unique<FrmObtiznost>(*navigation_, *cues_);
-        levels_->enable();
-        levels_->show();
+        rig_ = std::make_unique<test::MenuRig<FrmObtiznost>>();
+        rig_->form.enable();
+        rig_->form.show();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
-    void cleanup() { levels_.reset(); }
+    void cleanup() { rig_.reset(); }
 
     void hotSpotsAndUnderline_data() { wordRows(); }
     void hotSpotsAndUnderline() {
@@ -86,8 +80,8 @@ private slots:
         QCOMPARE(pline()->geometry(), underline);
 
         // The underline stays where it was left when the window goes and comes back.
-        levels_->hide();
-        levels_->show();
+        rig_->form.hide();
+        rig_->form.show();
         QCOMPARE(pline()->geometry(), underline);
     }
 
@@ -100,26 +94,27 @@ private slots:
         const QRect spot = hotSpot(index)->geometry();
         moveTo(spot.topLeft() + QPoint(5, 5));
         clickAt(pline()->geometry().center());
-        QCOMPARE(log_.story(), Story{});
+        QCOMPARE(rig_->log.story(), Story{});
 
         Difficulty = "before";
-        cues_->whilePlaying = [&](Cue) {
+        rig_->cues.whilePlaying = [&](Cue) {
             QCOMPARE(Difficulty, std::string("before"));
-            QCOMPARE(log_.story().size(), std::size_t{1});
+            QCOMPARE(rig_->log.story().size(), std::size_t{1});
         };
         clickAt({spot.left() + 5, spot.bottom()}); // the strip under the underline
-        QCOMPARE(log_.story(), (Story{std::string(cueText(word->cue)), std::string(word->call)}));
+        QCOMPARE(rig_->log.story(),
+                 (Story{std::string(cueText(word->cue)), std::string(word->call)}));
         QCOMPARE(Difficulty, std::string(word->level));
-        QVERIFY(levels_->isVisible()); // stays behind the board
+        QVERIFY(rig_->form.isVisible()); // stays behind the board
     }
 
     void escapeOnThePictureReturnsToTheMenu() {
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_A);
         key(Qt::Key_Return);
-        QCOMPARE(log_.story(), Story{});
+        QCOMPARE(rig_->log.story(), Story{});
         key(Qt::Key_Escape);
-        QCOMPARE(log_.story(), Story{"backToMainMenu"});
+        QCOMPARE(rig_->log.story(), Story{"backToMainMenu"});
     }
 
     // Tab takes the focus to the underline, where Escape does nothing; the picture gets
@@ -128,7 +123,7 @@ private slots:
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pline());
         key(Qt::Key_Escape);
-        QCOMPARE(log_.story(), Story{});
+        QCOMPARE(rig_->log.story(), Story{});
 
         QWidget other;
         other.show();
@@ -136,16 +131,16 @@ private slots:
         activate(window());
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_Escape);
-        QCOMPARE(log_.story(), Story{"backToMainMenu"});
+        QCOMPARE(rig_->log.story(), Story{"backToMainMenu"});
 
         // Hidden behind the main menu and shown again by "Nová hra".
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pline());
         activate(other);
-        levels_->disable();
-        levels_->hide();
-        levels_->enable();
-        levels_->show();
+        rig_->form.disable();
+        rig_->form.hide();
+        rig_->form.enable();
+        rig_->form.show();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         QCOMPARE(QApplication::focusWidget(), picMenu());
     }

@@ -32,15 +32,12 @@ class MenuTest : public QObject {
     Q_OBJECT
 
 private:
-    EventLog log_;
-    std::unique_ptr<test::RecordingCuePlayer> cues_;
-    std::unique_ptr<test::RecordingNavigation> navigation_;
-    std::unique_ptr<FrmMenu> menu_;
+    std::unique_ptr<test::MenuRig<FrmMenu>> rig_;
 
     QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
     void moveTo(QPoint inPicture) { test::moveTo(window(), inPicture); }
     void clickAt(QPoint inPicture) { test::clickAt(window(), inPicture); }
-    QWidget& window() { return menu_->window(); }
+    QWidget& window() { return rig_->form.window(); }
     template <typename T> T* control(const char* name) {
         return window().findChild<T*>(QString::fromLatin1(name));
     }
@@ -66,14 +63,11 @@ private:
 
 private slots:
     void init() {
-        log_.clear();
-        cues_ = std::make_unique<test::RecordingCuePlayer>(log_);
-        navigation_ = std::make_unique<test::RecordingNavigation>(log_);
-        menu_ = std::make_unique<FrmMenu>(*navigation_, *cues_);
-        menu_->show();
+        rig_ = std::make_unique<test::MenuRig<FrmMenu>>();
+        rig_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
-    void cleanup() { menu_.reset(); }
+    void cleanup() { rig_.reset(); }
 
     void hotSpotsCoverTheirWords_data() { wordRows(); }
     void hotSpotsCoverTheirWords() {
@@ -125,13 +119,13 @@ private slots:
         QFETCH(const MenuWord*, word);
         const int index = word->index;
         const Cue cue = word->cue;
-        auto chosen = [&] { return std::ranges::count(log_.cues(), cue); };
+        auto chosen = [&] { return std::ranges::count(rig_->log.cues(), cue); };
         const QRect spot = hotSpot(index)->geometry();
         moveTo(spot.topLeft() + QPoint(5, 5));
         clickAt(underline().center());
         clickAt({underline().left() + 5, underline().top()});
         clickAt({underline().left() + 5, underline().bottom()});
-        QCOMPARE(log_.story(), Story{});
+        QCOMPARE(rig_->log.story(), Story{});
 
         clickAt({spot.left() + 5, underline().bottom() + 1});
         QCOMPARE(chosen(), 1);
@@ -151,8 +145,8 @@ private slots:
             expected.emplace_back(word->call);
         }
         bool checked = false;
-        cues_->whilePlaying = [&](Cue) {
-            QCOMPARE(log_.story().size(), std::size_t{1});
+        rig_->cues.whilePlaying = [&](Cue) {
+            QCOMPARE(rig_->log.story().size(), std::size_t{1});
             QVERIFY(!control<PictureBox>("LA")->isVisible());
             QVERIFY(!nap()->isVisible());
             QVERIFY(helpStopped());
@@ -160,7 +154,7 @@ private slots:
         };
         clickWord(index);
         QVERIFY(checked);
-        QCOMPARE(log_.story(), expected);
+        QCOMPARE(rig_->log.story(), expected);
         QCOMPARE(control<PictureBox>("LA")->isVisible(), index == 1);
         QCOMPARE(nap()->isVisible(), index == 2);
     }
@@ -230,7 +224,7 @@ private slots:
         QTRY_VERIFY(nap()->x() < napStartPx);
         int atStart = 0;
         int atEnd = 0;
-        cues_->whilePlaying = [&](Cue) {
+        rig_->cues.whilePlaying = [&](Cue) {
             atStart = nap()->x();
             QTest::qWait(120); // the timers fall due many times meanwhile
             atEnd = nap()->x();
@@ -243,9 +237,9 @@ private slots:
         clickWord(2);
         clickWord(1);
         moveTo(hotSpot(3)->geometry().topLeft() + QPoint(5, 5));
-        menu_->unload();
+        rig_->form.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        menu_->show();
+        rig_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
 
         QVERIFY(!control<PictureBox>("LA")->isVisible());

@@ -167,12 +167,9 @@ private slots:
     void menuUnderline() {
         QFETCH(QSize, screen);
         QFETCH(QRect, spot);
-        test::EventLog log;
-        test::RecordingCuePlayer cues(log);
-        test::RecordingNavigation navigation(log);
-        FrmMenu menu(navigation, cues);
-        menu.show();
-        QWidget& window = menu.window();
+        test::MenuRig<FrmMenu> rig;
+        rig.form.show();
+        QWidget& window = rig.window();
         showAtSize(window, screen);
         const Stage fitted = stageOf(window);
         QCOMPARE(test::hotSpot(window, 0)->geometry(), spot);
@@ -186,7 +183,7 @@ private slots:
         const QRectF line = QRectF(pline->geometry())
                                 .translated(pline->parentWidget()->mapTo(&window, QPoint(0, 0)));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, line.center().toPoint());
-        QCOMPARE(log.story(), test::Story{});
+        QCOMPARE(rig.log.story(), test::Story{});
         // Just below it, in the hot spot's strip, and above it: "Nová hra" each time.
         const QRect shownSpot(test::hotSpot(window, 0)->mapTo(&window, QPoint(0, 0)),
                               test::hotSpot(window, 0)->size());
@@ -194,7 +191,7 @@ private slots:
                           QPoint(shownSpot.left() + 5, int(line.bottom()) + 1));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                           QPoint(shownSpot.left() + 5, shownSpot.top() + 2));
-        QCOMPARE(std::ranges::count(log.cues(), Cue::NewGame), 2);
+        QCOMPARE(std::ranges::count(rig.log.cues(), Cue::NewGame), 2);
     }
 };
 

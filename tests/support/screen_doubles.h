@@ -29,6 +29,16 @@ private:
     EventLog& log_;
 };
 
+// A menu window (FrmMenu or FrmObtiznost) on its own, with recording doubles behind it.
+template <typename Form> struct MenuRig {
+    EventLog log;
+    RecordingCuePlayer cues{log};
+    RecordingNavigation navigation{log};
+    Form form{navigation, cues};
+
+    QWidget& window() { return form.window(); }
+};
+
 class RecordingDisplaySwitch final : public DisplayModeSwitch {
 public:
     explicit RecordingDisplaySwitch(EventLog& log) : log_(log) {}
