@@ -181,7 +181,7 @@ void GameTable::PicP_KeyDown(int /*n*/, int keyCode, int /*shift*/) {
     }
 }
 
-bool GameTable::computerTurn(Level level) {
+void GameTable::computerTurn(Level level) {
     computer_.startTurn(level);
     for (;;) {
         computer_.choosePick(level, *this);
@@ -193,14 +193,14 @@ bool GameTable::computerTurn(Level level) {
             announce(Cue::ComputerMiss);
             PlayerOnTurn = true;
             CoverAll();
-            return false;
+            return;
         }
 
         ++PairsFound;
         ++ComputerPairs;
         if (PairsFound == pairCount) {
             FinishGame();
-            return true;
+            return;
         }
         announce(Cue::ComputerPair);
         raiseCaption(Poc);

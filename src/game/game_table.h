@@ -81,8 +81,8 @@ private:
 
     void tellPlace(int place);
     void tellCaptions();
-    // The computer's turn at one level; true when it took the 32nd pair.
-    bool computerTurn(Level level);
+    // The computer's turn at one level: until its miss, or its pair that ends the game.
+    void computerTurn(Level level);
 
     RandomSource& random_;
     CuePlayer& cues_;
