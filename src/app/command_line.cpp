@@ -14,7 +14,8 @@ namespace dublo {
 namespace {
 
 // Arguments that Qt's application object takes out of argv itself. They are accepted here
-// without a word in --help, all but the two the display check needs to know.
+// without a word in --help, all but -platform and -display; the display check reads
+// -platformpluginpath too.
 struct QtArgument {
     const char* name;
     bool takesValue;
@@ -115,6 +116,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     line.unscaled = parser.isSet(unscaled);
     line.platform = parser.value(platform);
     line.display = parser.value(display);
+    if (parser.isSet(QStringLiteral("platformpluginpath"))) {
+        line.platformPluginPath = parser.value(QStringLiteral("platformpluginpath"));
+    }
     return line;
 }
 

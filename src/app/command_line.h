@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace dublo {
 
 // What the command line asks of the program. The game itself needs no arguments; these
@@ -27,6 +29,9 @@ struct CommandLine {
     // looked at; they stay in argv for the application object. Empty when not given.
     QString platform; // -platform NAME
     QString display;  // -display NAME (X11)
+    // -platformpluginpath FOLDER: where Qt looks for platform plugins first. Set, even when
+    // empty, only if given: it then stands in for QT_QPA_PLATFORM_PLUGIN_PATH.
+    std::optional<QString> platformPluginPath;
 };
 
 // Reads the program's arguments, the program's name first. Needs no application object,

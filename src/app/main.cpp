@@ -50,10 +50,13 @@ int main(int argc, char* argv[]) {
         return dublo::finishWithoutPlaying(line);
     }
 
+    dublo::DisplayRequest request{line.platform.toLocal8Bit().toStdString(),
+                                  line.display.toLocal8Bit().toStdString(), std::nullopt};
+    if (line.platformPluginPath) {
+        request.pluginPath = line.platformPluginPath->toLocal8Bit().toStdString();
+    }
     std::string problem;
-    if (!dublo::displayAvailable(
-            {line.platform.toLocal8Bit().toStdString(), line.display.toLocal8Bit().toStdString()},
-            problem)) {
+    if (!dublo::displayAvailable(request, problem)) {
         std::fprintf(stderr, "dublo: %s\n", problem.c_str());
         return 1;
     }

@@ -67,9 +67,9 @@ std::string inQuotes(std::string_view text) {
     return "\"" + escapeControlCharacters(text) + "\"";
 }
 
-// Where Qt looks for platform plugins: its own plugin folder, QT_PLUGIN_PATH, the
-// program's folder, QT_QPA_PLATFORM_PLUGIN_PATH, each with its "platforms" folder.
-QStringList platformPluginFolders() {
+// Where Qt looks for platform plugins: the "platforms" folder of its own plugin folder, of
+// each QT_PLUGIN_PATH entry and of the program's folder; and the extra folder as it is.
+QStringList platformPluginFolders(const std::string& extraFolder) {
     QStringList folders;
     QStringList roots{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
     const QString pluginPath = qEnvironmentVariable("QT_PLUGIN_PATH");
@@ -83,18 +83,17 @@ QStringList platformPluginFolders() {
     for (const QString& root : roots) {
         folders += root + QStringLiteral("/platforms");
     }
-    const QString direct = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-    if (!direct.isEmpty()) {
-        folders += direct;
+    if (!extraFolder.empty()) {
+        folders += QString::fromLocal8Bit(extraFolder);
     }
     return folders;
 }
 
 // A plugin's keys are read from its metadata, without loading it.
-bool qtPluginInstalled(std::string_view key) {
+bool qtPluginInstalled(std::string_view key, const std::string& extraFolder) {
     const QString wanted =
         QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())).toLower();
-    for (const QString& folder : platformPluginFolders()) {
+    for (const QString& folder : platformPluginFolders(extraFolder)) {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
             if (!QLibrary::isLibrary(file)) {
@@ -178,6 +177,10 @@ std::optional<std::string> displayProblem(const DisplayRequest& request,
         platforms = defaultPlatforms(world);
     }
 
+    // -platformpluginpath, even an empty one, replaces QT_QPA_PLATFORM_PLUGIN_PATH.
+    const std::string pluginFolder =
+        request.pluginPath ? *request.pluginPath : world.environment("QT_QPA_PLATFORM_PLUGIN_PATH");
+
     std::vector<std::string> problems;
     for (const std::string& entry : split(platforms, ';')) {
         // "name:option=value,…": the options are the plugin's business.
@@ -185,7 +188,7 @@ std::optional<std::string> displayProblem(const DisplayRequest& request,
         if (name.empty()) {
             continue;
         }
-        if (!world.pluginInstalled(name)) {
+        if (!world.pluginInstalled(name, pluginFolder)) {
             problems.push_back("no Qt platform plugin " + inQuotes(name) + " is installed");
             continue;
         }

@@ -50,6 +50,15 @@ TEST(CommandLine, ActionAndQtsWindowSystemArguments) {
     }
 }
 
+TEST(CommandLine, PlatformPluginFolderOnlyWhenGiven) {
+    EXPECT_FALSE(read({"-platform", "vnc"}).platformPluginPath.has_value());
+    EXPECT_EQ(read({"-platformpluginpath", "/opt/qt", "-platform", "vnc"}).platformPluginPath,
+              QStringLiteral("/opt/qt"));
+    // Given empty, it still stands in for QT_QPA_PLATFORM_PLUGIN_PATH, as with Qt.
+    EXPECT_EQ(read({"--platformpluginpath="}).platformPluginPath, QString());
+    EXPECT_EQ(read({"-platformpluginpath"}).action, Action::Refuse);
+}
+
 TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
     const CommandLine line = read({"--help"});
     EXPECT_TRUE(line.message.startsWith("Usage: dublo [options]")) << line.message.toStdString();

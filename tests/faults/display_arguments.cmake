@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # The program started with a platform or display that leads nowhere, given as Qt takes them
-# (-platform, -display, QT_QPA_PLATFORM, DISPLAY): one line on stderr, with any control
-# character of the value escaped, and status 1; never Qt's abort.
+# (-platform, -display, -platformpluginpath, QT_QPA_PLATFORM, DISPLAY): one line on stderr,
+# with any control character of the value escaped, and status 1; never Qt's abort.
 # Run as: cmake -DPROGRAM=<dublo> -P display_arguments.cmake
 string(ASCII 27 escape)
 string(ASCII 7 bell)
@@ -11,6 +11,7 @@ set(cases
   "QT_QPA_PLATFORM=wayland|WAYLAND_DISPLAY=dublo-no-such-socket|"
   "QT_QPA_PLATFORM=offscreen|-platform|nosuch"
   "DISPLAY=:0|-platform|nosuch"
+  "QT_QPA_PLATFORM_PLUGIN_PATH=/usr/lib|-platformpluginpath|/nonexistent|-platform|nosuch"
   "-display|:7319"
   "DISPLAY=:7319"
   "DISPLAY=${escape}2:title${bell}:7319"

@@ -2,19 +2,41 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // The display check decides as Qt will: -platform over QT_QPA_PLATFORM over Qt's own choice,
 // each entry of a ';' list tried in turn, -display over DISPLAY, a plugin only where one is
-// installed. A world of stand-ins tells it what exists.
+// installed or in the folder of -platformpluginpath (which replaces
+// QT_QPA_PLATFORM_PLUGIN_PATH). A world of stand-ins tells it what exists.
 
 #include "platform/display_check.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dublo {
 namespace {
+
+// A plugin that is only in a folder of its own, found there and nowhere else.
+std::string inFolder(const std::string& folder, const std::string& key) {
+    return folder + ": " + key;
+}
+
+DisplayRequest platformArgument(std::string name,
+                                std::optional<std::string> pluginPath = std::nullopt) {
+    DisplayRequest request;
+    request.platform = std::move(name);
+    request.pluginPath = std::move(pluginPath);
+    return request;
+}
+
+DisplayRequest displayArgument(std::string name) {
+    DisplayRequest request;
+    request.display = std::move(name);
+    return request;
+}
 
 struct World {
     std::map<std::string, std::string> environment;
@@ -28,7 +50,11 @@ struct World {
                     const auto found = environment.find(name);
                     return found == environment.end() ? std::string() : found->second;
                 },
-                [this](std::string_view key) { return plugins.count(std::string(key)) > 0; },
+                [this](std::string_view key, const std::string& extraFolder) {
+                    return plugins.count(std::string(key)) > 0 ||
+                           (!extraFolder.empty() &&
+                            plugins.count(inFolder(extraFolder, std::string(key))) > 0);
+                },
                 [this](const std::string& display) {
                     x11Asked.push_back(display);
                     return x11.count(display) > 0;
@@ -68,6 +94,7 @@ TEST_P(DisplayCheck, DecidesAsQtWill) {
 
 const std::set<std::string> usual{"xcb", "offscreen", "wayland"};
 const std::set<std::string> noWayland{"xcb", "offscreen"};
+const std::set<std::string> vncInOptQt{"xcb", "offscreen", inFolder("/opt/qt", "vnc")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayCheck,
@@ -76,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoDisplayAtAll", {}, {}, usual, "no display: DISPLAY is not set"},
         Case{"X11ServerGone", {}, {{"DISPLAY", ":9"}}, usual, "cannot open display \":9\""},
         Case{"DisplayArgumentOverDisplay",
-             {"", ":9"},
+             displayArgument(":9"),
              {{"DISPLAY", ":0"}},
              usual,
              "cannot open display \":9\""},
@@ -112,16 +139,41 @@ INSTANTIATE_TEST_SUITE_P(
              usual,
              nullptr},
         Case{"PlatformArgumentOverEnvironment",
-             {"offscreen", ""},
+             platformArgument("offscreen"),
              {{"QT_QPA_PLATFORM", "bogus"}},
              usual,
              nullptr},
         Case{"PlatformArgumentNamesNoPlugin",
-             {"nosuch", ""},
+             platformArgument("nosuch"),
              {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}},
              usual,
              "no Qt platform plugin \"nosuch\" is installed"},
         Case{"EmptyList", {}, {{"QT_QPA_PLATFORM", ";"}}, usual, "no Qt platform named in \";\""},
+        Case{"PluginInTheArgumentsFolder",
+             platformArgument("vnc", "/opt/qt"),
+             {},
+             vncInOptQt,
+             nullptr},
+        Case{"PluginInTheEnvironmentsFolder",
+             platformArgument("vnc"),
+             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/qt"}},
+             vncInOptQt,
+             nullptr},
+        Case{"ArgumentsFolderReplacesTheEnvironments",
+             platformArgument("vnc", "/usr/local/qt"),
+             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/qt"}},
+             vncInOptQt,
+             "no Qt platform plugin \"vnc\" is installed"},
+        Case{"EmptyFolderArgumentReplacesTheEnvironments",
+             platformArgument("vnc", ""),
+             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/qt"}},
+             vncInOptQt,
+             "no Qt platform plugin \"vnc\" is installed"},
+        Case{"PluginInAFolderNobodyNamed",
+             platformArgument("vnc"),
+             {},
+             vncInOptQt,
+             "no Qt platform plugin \"vnc\" is installed"},
         Case{"ControlCharactersEscaped",
              {},
              {{"DISPLAY", "\x1b]0;owned\x07:9\n"}},
@@ -133,7 +185,7 @@ TEST(DisplayCheck, AsksTheXServerNamedByTheArgument) {
     World world;
     world.environment = {{"DISPLAY", ":0"}};
     world.x11 = {":0", "other:1.0"};
-    EXPECT_FALSE(displayProblem({"", "other:1.0"}, world.stand_ins()).has_value());
+    EXPECT_FALSE(displayProblem(displayArgument("other:1.0"), world.stand_ins()).has_value());
     EXPECT_EQ(world.x11Asked, std::vector<std::string>{"other:1.0"});
 }
 
