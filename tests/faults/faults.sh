@@ -32,11 +32,13 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A private X server of 1024 x 768 on a free display number.
+# A private X server of 1024 x 768 on a free display number. -noreset: by default Xvfb
+# resets when its last client leaves, and a connection made meanwhile (the next copy, an
+# xdotool) fails with "Can't open display".
 for n in $(shuf -i 100-999 -n 50); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
 done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 export DISPLAY=":$n"
