@@ -32,9 +32,22 @@ void ComputerPlayer::choosePick(Level level, const GameTable& table) {
     } else {
         drawComputerPick();
     }
-    while (!computerPickAcceptable(table)) {
-        drawComputerPick();
+    if (!computerPickAcceptable(table)) {
+        std::uint64_t covered = 0;
+        for (int n = 1; n <= placeCount; ++n) {
+            covered |= std::uint64_t{table.PicP[n].covered()} << (n - 1);
+        }
+        // Draws again until both places are covered and differ.
+        setPick(random_.drawPlacePairs(covered, PairTest([&](PlacePair pair) {
+                                           return pair.first != pair.second &&
+                                                  table.PicP[pair.second].covered();
+                                       })));
     }
+}
+
+void ComputerPlayer::setPick(PlacePair pair) {
+    ComputerPick[1] = static_cast<std::int16_t>(pair.first);
+    ComputerPick[2] = static_cast<std::int16_t>(pair.second);
 }
 
 bool ComputerPlayer::rollsPeek(Level level, const GameTable& table) {
@@ -79,15 +92,15 @@ void ComputerPlayer::drawComputerPick() {
 
 void ComputerPlayer::peekSearch(const GameTable& table) {
     // Looks under the cards: draws until it hits two places that hold one face.
-    for (;;) {
-        drawComputerPick();
-        const int first = ComputerPick[1];
-        const int second = ComputerPick[2];
-        if (first != second && table.Dublo[first] == table.Dublo[second] &&
-            table.PicP[first].visible && table.PicP[second].visible) {
-            return;
-        }
+    std::uint64_t onBoard = 0;
+    for (int n = 1; n <= placeCount; ++n) {
+        onBoard |= std::uint64_t{table.PicP[n].visible} << (n - 1);
     }
+    setPick(random_.drawPlacePairs(onBoard, PairTest([&](PlacePair pair) {
+                                       return pair.first != pair.second &&
+                                              table.Dublo[pair.first] == table.Dublo[pair.second] &&
+                                              table.PicP[pair.second].visible;
+                                   })));
 }
 
 bool ComputerPlayer::computerPickAcceptable(const GameTable& table) const {

@@ -45,6 +45,7 @@ public:
 private:
     bool rollsPeek(Level level, const GameTable& table);
     void drawComputerPick();
+    void setPick(PlacePair pair);
     void peekSearch(const GameTable& table);
     bool computerPickAcceptable(const GameTable& table) const;
 

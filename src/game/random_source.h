@@ -4,8 +4,32 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace dublo {
+
+// Two board places, in the order they were drawn.
+struct PlacePair {
+    int first = 0;
+    int second = 0;
+};
+
+// Whether a pair of places will do: a plain function and what it needs to know, so that a
+// source can ask it without knowing the caller's type.
+class PairTest {
+public:
+    template <typename Test>
+    explicit PairTest(const Test& test)
+        : context_(&test), call_([](const void* context, PlacePair pair) {
+              return (*static_cast<const Test*>(context))(pair);
+          }) {}
+    bool operator()(PlacePair pair) const { return call_(context_, pair); }
+
+private:
+    const void* context_;
+    bool (*call_)(const void*, PlacePair);
+};
 
 // Where every random decision of the game comes from: uniform numbers in [0, 1).
 // The program owns one clock-seeded source for the whole run; tests hand in a
@@ -17,6 +41,12 @@ public:
     virtual double next() = 0;
     // Starts a new sequence from the time of day.
     virtual void reseedFromClock() = 0;
+
+    // Draws places two at a time, as drawPlace does, until `test` takes a pair, and returns
+    // it. A pair whose first place is not in `firstPlaces` (bit p - 1 for place p) is passed over
+    // without asking. The numbers drawn are those of as many drawPlace calls; a source that
+    // can look at many numbers at once does it faster.
+    virtual PlacePair drawPlacePairs(std::uint64_t firstPlaces, PairTest test);
 };
 
 // The 32-bit Mersenne Twister: for every seed exactly the numbers std::mt19937 gives. Right
@@ -42,6 +72,11 @@ public:
         return stepByStep();
     }
 
+    // The numbers to come that are already made, at least one: the rest of the round. A
+    // caller that uses some of them passes over them with skip().
+    std::span<const std::uint32_t> upcoming();
+    void skip(std::size_t count) { index_ += static_cast<int>(count); }
+
 private:
     static constexpr int stateSize = 624;
     static constexpr int shiftDistance = 397;
@@ -57,8 +92,10 @@ private:
         return word ^ (word >> 18);
     }
 
+    void fillStateTo(int last);
     std::uint32_t stepByStep();
-    void mixWholeRound();
+    void mixRound(int from);
+    void mixRestOfFirstRound();
 
     std::array<std::uint32_t, stateSize> state_{};
     std::array<std::uint32_t, stateSize> output_{}; // the tempered numbers of a whole round
@@ -73,6 +110,7 @@ public:
     ClockRandom();
     double next() override;
     void reseedFromClock() override;
+    PlacePair drawPlacePairs(std::uint64_t firstPlaces, PairTest test) override;
     void seed(std::uint32_t value) { engine_.seed(value); }
 
 private:
@@ -100,6 +138,13 @@ inline int roundHalfEven(double value) {
 // 1/63 each, places 1 and 64 with 1/126 each.
 inline std::int16_t drawPlace(RandomSource& random) {
     return static_cast<std::int16_t>(roundHalfEven(random.next() * 63.0 + 1.0));
+}
+
+// drawPlace from the generator's 32-bit number, whose top 24 bits make r: r * 63 + 1 lies
+// half way between two whole numbers only at r = 1/2, where 32.5 goes to the even 32; every
+// other value rounds to its nearest, so rounding the halves down is rounding them to even.
+constexpr int placeOfNumber(std::uint32_t number) {
+    return static_cast<int>(((std::uint64_t{number >> 8} * 63u) + (1u << 23) - 1u) >> 24) + 1;
 }
 
 // A roll of r * scale, rounded: 0..scale, the two ends half as likely as the rest.
