@@ -107,5 +107,6 @@ Every move is announced by a short sound. The interface is in Czech.")
 # Debian's finishing touches, made in CPack's staging folder: cmake/deb-staging.cmake.
 set(CPACK_DUBLO_CHANGELOG ${dublo_package_dir}/changelog.Debian.gz)
 set(CPACK_DUBLO_PROGRAM ${dublo_program_dir}/dublo)
+set(CPACK_DUBLO_LAUNCHER ${CMAKE_INSTALL_BINDIR}/dublo)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb-staging.cmake)
 include(CPack)

@@ -12,6 +12,7 @@ packages=(
   libwayland-dev qt6-base-private-dev qt6-wayland weston
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
+  dpkg-dev file lintian
   xvfb xdotool
 )
 

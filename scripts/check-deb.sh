@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
+# Checks what the Debian package holds, without installing it: unpacked into a scratch
+# folder, the program answers --version and --help and comes up on the offscreen platform
+# with its wave files; the launcher, the desktop entry, the AppStream file, the icon, the
+# manual page and the copyright file are where Debian and the desktops look for them and
+# agree with each other; and Depends names the package of every library the program opens
+# by name at run time, which dpkg-shlibdeps cannot see.
+# Usage: scripts/check-deb.sh dublo_<version>_<arch>.deb
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+deb=${1:?usage: check-deb.sh dublo_<version>_<arch>.deb}
+
+failures=0
+fail() {
+  echo "check-deb.sh: FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree" || { echo "check-deb.sh: cannot unpack $deb" >&2; exit 1; }
+field() { dpkg-deb -f "$deb" "$1"; }
+
+# Where things belong.
+launcher=usr/games/dublo
+app_id=example.dublo.Dublo
+desktop=usr/share/applications/$app_id.desktop
+metainfo=usr/share/metainfo/$app_id.metainfo.xml
+for path in "$launcher" "$desktop" "$metainfo" usr/share/icons/hicolor/256x256/apps/dublo.png \
+  usr/share/man/man6/dublo.6.gz usr/share/doc/dublo/copyright \
+  usr/share/doc/dublo/changelog.Debian.gz; do
+  [ -e "$tree/$path" ] || fail "/$path is missing"
+done
+
+# The launcher is a relative link to the program, which has every wave file beside it.
+program=
+if [ -L "$tree/$launcher" ]; then
+  target=$(readlink "$tree/$launcher")
+  case $target in
+  /*) fail "/$launcher links to the absolute $target, outside the package" ;;
+  *) program=$(realpath -m "$tree/usr/games/$target") ;;
+  esac
+  [ -n "$program" ] && [ -x "$program" ] || fail "/$launcher links to $target, which is no program"
+fi
+if [ -n "$program" ]; then
+  for wave in "$root"/assets/sounds/*.wav; do
+    [ -f "$(dirname "$program")/$(basename "$wave")" ] ||
+      fail "$(basename "$wave") is not beside the program"
+  done
+fi
+
+# The unpacked program runs: --version names the package's version, --help its options, and
+# on the offscreen platform it comes up and stays up until it is stopped.
+version=$(field Version)
+if [ -x "$tree/$launcher" ]; then
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$tree/$launcher" --version 2>&1)
+  [ "$out" = "dublo ${version%-*}" ] || fail "--version says '$out', the package is $version"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$tree/$launcher" --help 2>&1)
+  [[ $out == "Usage: dublo "*--unscaled* ]] || fail "--help says '$out'"
+  scratch=$(mktemp -d -p "$tree")
+  (cd "$scratch" && HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen \
+    SDL_AUDIODRIVER=dummy timeout 3 "$tree/$launcher" >"$scratch/out" 2>&1)
+  status=$?
+  [ "$status" = 124 ] || fail "on the offscreen platform it ended with status $status: $(cat "$scratch/out")"
+fi
+
+# The desktop entry starts the launcher by its name and shows the packaged icon; the
+# AppStream file names that entry and the program.
+if [ -f "$tree/$desktop" ]; then
+  desktop-file-validate "$tree/$desktop" || fail "desktop-file-validate rejects /$desktop"
+  exec_line=$(sed -n 's/^Exec=//p' "$tree/$desktop")
+  [ -e "$tree/usr/games/${exec_line%% *}" ] || fail "Exec=$exec_line is not /$launcher"
+  icon=$(sed -n 's/^Icon=//p' "$tree/$desktop")
+  compgen -G "$tree/usr/share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
+    fail "Icon=$icon is not in the package"
+fi
+if [ -f "$tree/$metainfo" ]; then
+  appstreamcli validate --no-net "$tree/$metainfo" >/dev/null ||
+    fail "appstreamcli rejects /$metainfo: $(appstreamcli validate --no-net "$tree/$metainfo")"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$tree/$metainfo" ||
+    fail "/$metainfo does not name $app_id.desktop"
+  grep -q "<binary>$(basename "$launcher")</binary>" "$tree/$metainfo" ||
+    fail "/$metainfo does not name the program"
+fi
+if [ -f "$tree/usr/share/man/man6/dublo.6.gz" ]; then
+  zcat "$tree/usr/share/man/man6/dublo.6.gz" | grep -q '^\.TH DUBLO 6 ' ||
+    fail "/usr/share/man/man6/dublo.6.gz is not the manual page"
+fi
+
+# The libraries the program opens at run time: every library name written in the program
+# that is not among the libraries it is linked with. Each must come with a package named in
+# Depends. Looked up by the package that holds the library on this machine.
+#   libasound.so.2 is only asked whether it is already loaded (the sound output's check
+#   for ALSA), never opened: no dependency of its own.
+only_asked=(libasound.so.2)
+depends=$(field Depends)
+if [ -n "$program" ]; then
+  linked=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
+  named=$(grep -aoE 'lib[A-Za-z0-9_+-]+(-[0-9.]+)?\.so\.[0-9]+' "$program" | sort -u)
+  opened=0
+  for soname in $named; do
+    grep -qxF "$soname" <<<"$linked" && continue
+    [[ " ${only_asked[*]} " == *" $soname "* ]] && continue
+    opened=$((opened + 1))
+    file=$(/sbin/ldconfig -p | awk -v s="$soname" '$1 == s && /x86-64|x32|64bit/ { print $NF; exit }')
+    [ -n "$file" ] || file=$(/sbin/ldconfig -p | awk -v s="$soname" '$1 == s { print $NF; exit }')
+    package=
+    for candidate in "$file" "${file#/usr}" "/usr$file"; do
+      [ -n "$candidate" ] && package=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1) && break
+    done
+    package=${package%%:*}
+    if [ -z "$package" ]; then
+      fail "the program opens $soname, but no installed package holds it here to tell its package"
+    elif ! grep -qE "(^|, )$package( |,|$)" <<<"$depends"; then
+      fail "the program opens $soname at run time, but Depends lacks its package $package"
+    else
+      echo "check-deb.sh: $soname opened at run time, from $package in Depends"
+    fi
+  done
+  [ "$opened" -gt 0 ] || fail "no library opened at run time found in the program (SDL2 at least)"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "check-deb.sh: $failures problems in $deb" >&2
+  exit 1
+fi
+echo "check-deb.sh: $(basename "$deb"): content, program and Depends as they should be"
