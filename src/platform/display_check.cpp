@@ -14,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,26 +90,33 @@ QStringList platformPluginFolders(const std::string& extraFolder) {
     return folders;
 }
 
-// A plugin's keys are read from its metadata, without loading it.
+// A plugin's keys are read from its metadata, without loading it. The files whose names
+// hold the key ("libqxcb.so" for "xcb") are read first: usually the first one read is the one.
 bool qtPluginInstalled(std::string_view key, const std::string& extraFolder) {
     const QString wanted =
         QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())).toLower();
+    QStringList files;
     for (const QString& folder : platformPluginFolders(extraFolder)) {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
-            if (!QLibrary::isLibrary(file)) {
-                continue;
+            if (QLibrary::isLibrary(file)) {
+                files += dir.filePath(file);
             }
-            const QPluginLoader plugin(dir.filePath(file));
-            const QJsonArray keys = plugin.metaData()
-                                        .value(QStringLiteral("MetaData"))
-                                        .toObject()
-                                        .value(QStringLiteral("Keys"))
-                                        .toArray();
-            for (const auto& candidate : keys) {
-                if (candidate.toString().toLower() == wanted) {
-                    return true;
-                }
+        }
+    }
+    std::stable_partition(files.begin(), files.end(), [&wanted](const QString& path) {
+        return QFileInfo(path).fileName().contains(wanted, Qt::CaseInsensitive);
+    });
+    for (const QString& file : files) {
+        const QPluginLoader plugin(file);
+        const QJsonArray keys = plugin.metaData()
+                                    .value(QStringLiteral("MetaData"))
+                                    .toObject()
+                                    .value(QStringLiteral("Keys"))
+                                    .toArray();
+        for (const auto& candidate : keys) {
+            if (candidate.toString().toLower() == wanted) {
+                return true;
             }
         }
     }
