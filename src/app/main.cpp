@@ -14,8 +14,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "media/pictures/picture_store.h"
 #include "media/sound/sdl_cue_player.h"
@@ -40,6 +43,33 @@ public:
     }
 };
 
+// Reading the system's font configuration (some sixty files and the font cache) is the
+// largest part of the notice's first paint. It runs on a second thread while the display
+// is checked and Qt connects to it; Qt's font look-up, at the notice, then finds it done.
+// Through the already loaded fontconfig of Qt's, if Qt has one; otherwise it does nothing.
+class FontConfigurationAhead {
+public:
+    FontConfigurationAhead()
+        : reader_([] {
+              using Init = int (*)();
+              if (auto* init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) {
+                  init();
+              }
+          }) {}
+    ~FontConfigurationAhead() { wait(); }
+    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
+    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+
+    void wait() {
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+    }
+
+private:
+    std::thread reader_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,6 +80,7 @@ int main(int argc, char* argv[]) {
         return dublo::finishWithoutPlaying(line);
     }
 
+    FontConfigurationAhead fonts;
     dublo::DisplayRequest request{line.platform.toLocal8Bit().toStdString(),
                                   line.display.toLocal8Bit().toStdString(), std::nullopt};
     if (line.platformPluginPath) {
@@ -71,6 +102,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dublo.Dublo"));
     // Windows come and go by the program's own steps; it ends by them too.
     QApplication::setQuitOnLastWindowClosed(false);
+    fonts.wait(); // the notice's text is the first to look fonts up
 
     dublo::ClockRandom random;
     dublo::SdlCuePlayer cues;
