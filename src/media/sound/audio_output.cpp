@@ -5,6 +5,7 @@
 #include "media/sound/sdl_library.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -111,10 +112,17 @@ void AudioOutput::closeWhenIdle() {
             continue;
         }
         const auto closeAt = idleFrom_ + idleGrace;
-        if (Clock::now() >= closeAt)
+        if (Clock::now() >= closeAt) {
             stopAudio(); // SDL's audio thread (and ALSA's device watch) stop ticking
-        else
+            // Nothing is happening now: the pages that the closed device, the clip and the
+            // window just built have freed go back to the system (about 0.8 MB once the board
+            // is up), outside the lock, so that a cue starting meanwhile need not wait.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        } else {
             changed_.wait_until(lock, closeAt);
+        }
     }
 }
 
