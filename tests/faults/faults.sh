@@ -65,6 +65,12 @@ wave 3 "$install/novahra.wav"
 
 # Where the program may write if it wrote anything: its folder, HOME, the working folder,
 # the runtime folder. All must stay as they are.
+# XDG_RUNTIME_DIR is always set here. Without it, Qt itself makes /tmp/runtime-$USER (mode
+# 700) and says so on stderr: QGuiApplication's platform setup asks for
+# QStandardPaths::locate(RuntimeLocation, "flatpak-info") to learn whether it runs in a
+# Flatpak sandbox, for every platform plugin, before any code of the game runs. That is the
+# fallback the XDG base directory rules ask of a program without a runtime folder; the game
+# makes no such call of its own.
 snapshot() {
   find "$install" "$work/home" "$work/cwd" "$work/run" \
     -type d -printf '%p/\n' -o -printf '%p %s %T@\n' | sort
