@@ -3,7 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # Measures the game on a private X server against the plainest Qt Widgets window, in the
 # same run on the same machine:
-#   - start: process start to the first window on the screen (median of several starts)
+#   - start: process start to the first window on the screen (median of several starts); also
+#     for the notice's content built in plain Qt (notice_window), which tells how much of
+#     the game's start the notice's text and frame cost in Qt itself
 #   - memory: resident set at the notice and with the board up, against the yardstick
 #     window up
 #   - wake-ups: context switches a second, summed over all of a program's threads, while it
@@ -19,6 +21,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 probe=$build/bench/screens/screen_probe
 yardstick=$build/bench/screens/trivial_window
+content=$build/bench/screens/notice_window
 game=$build/bin/dublo
 starts=${DUBLO_MEASURE_STARTS:-10}
 idle=${DUBLO_MEASURE_IDLE:-10}
@@ -89,10 +92,13 @@ place() { # left, top and size of card place n on the screen
 }
 
 # Start to first window: both first windows stand in the middle of the screen.
-game_starts=() yardstick_starts=()
+game_starts=() yardstick_starts=() content_starts=()
 for _ in $(seq "$starts"); do
     read -r ms pid < <("$probe" start $(centred 512 384) "$game"); stop "$pid"; game_starts+=("$ms")
     read -r ms pid < <("$probe" start 512 384 "$yardstick"); stop "$pid"; yardstick_starts+=("$ms")
+    if [ -x "$content" ]; then
+        read -r ms pid < <("$probe" start 512 384 "$content"); stop "$pid"; content_starts+=("$ms")
+    fi
 done
 
 # The yardstick: memory with its window up, then clicks on its picture.
@@ -134,6 +140,10 @@ stop "$pid"
 
 g_start=$(printf '%s\n' "${game_starts[@]}" | median)
 y_start=$(printf '%s\n' "${yardstick_starts[@]}" | median)
+c_start=0
+if [ "${#content_starts[@]}" -gt 0 ]; then
+    c_start=$(printf '%s\n' "${content_starts[@]}" | median)
+fi
 g_first=$(printf '%s\n' "${first_cards[@]}" | median)
 g_second=$(printf '%s\n' "${second_cards[@]}" | median)
 y_click=$(printf '%s\n' "${yardstick_clicks[@]}" | median)
@@ -141,9 +151,10 @@ awk -v gs="$g_start" -v ys="$y_start" -v gr="$game_rss" -v yr="$yardstick_rss" \
     -v gf="$g_first" -v g2="$g_second" -v yc="$y_click" -v n="$starts" \
     -v nf="${#first_cards[@]}" -v n2="${#second_cards[@]}" -v nr="$notice_rss" \
     -v yi="$yardstick_idle" -v ni="$notice_idle" -v mi="$menu_idle" -v hi="$help_idle" \
-    -v li="$level_idle" -v bi="$board_idle" -v secs="$idle" 'BEGIN {
+    -v li="$level_idle" -v bi="$board_idle" -v secs="$idle" -v cs="$c_start" 'BEGIN {
     printf "%-44s %12s %12s %7s\n", "measure", "game", "yardstick", "ratio"
     printf "%-44s %12.1f %12.1f %7.2f\n", "start to first window, ms (median of " n ")", gs, ys, gs / ys
+    if (cs > 0) printf "%-44s %12.1f %12.1f %7.2f\n", "  against the notice content in plain Qt", gs, cs, gs / cs
     printf "%-44s %12d %12d %7.2f\n", "resident memory, KiB (notice up)", nr, yr, nr / yr
     printf "%-44s %12d %12d %7.2f\n", "resident memory, KiB (board up)", gr, yr, gr / yr
     printf "%-44s %12.1f %12.1f\n", "wake-ups/s over " secs " s: notice", ni, yi
