@@ -44,8 +44,8 @@ public:
 };
 
 // Reading the system's font configuration (some sixty files and the font cache) is the
-// largest part of the notice's first paint. It runs on a second thread while the display
-// is checked and Qt connects to it; Qt's font look-up, at the notice, then finds it done.
+// largest part of the notice's first paint. It runs on a second thread while Qt connects to
+// the display; Qt's font look-up, at the notice, then finds it done.
 // Through the already loaded fontconfig of Qt's, if Qt has one; otherwise it does nothing.
 class FontConfigurationAhead {
 public:
@@ -80,7 +80,6 @@ int main(int argc, char* argv[]) {
         return dublo::finishWithoutPlaying(line);
     }
 
-    FontConfigurationAhead fonts;
     dublo::DisplayRequest request{line.platform.toLocal8Bit().toStdString(),
                                   line.display.toLocal8Bit().toStdString(), std::nullopt};
     if (line.platformPluginPath) {
@@ -91,6 +90,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "dublo: %s\n", problem.c_str());
         return 1;
     }
+    // Only once there is a display to show fonts on.
+    FontConfigurationAhead fonts;
 
     // The board is laid out in fixed pixels: scale only by whole factors, so that a
     // 1024 x 768 screen at 120 dpi still shows all of it.
