@@ -89,8 +89,9 @@ std::vector<Bytes> corpus() {
     return seeds;
 }
 
-// What one mutant may and may not do; a failure names the mutant to replay.
-void checkMutant(const Bytes& mutant, int number) {
+// What one mutant may and may not do; a failure names the mutant to replay. Counts the
+// mutant in `accepted` when the parser takes it.
+void checkMutant(const Bytes& mutant, int number, int& accepted) {
     // Exactly the file's size on the heap: AddressSanitizer sees a read beyond it.
     const auto copy = std::make_unique<std::uint8_t[]>(std::max<std::size_t>(mutant.size(), 1));
     std::copy(mutant.begin(), mutant.end(), copy.get());
@@ -105,6 +106,7 @@ void checkMutant(const Bytes& mutant, int number) {
     ASSERT_EQ(wave.has_value(), clip.has_value()) << "mutant " << number;
     ASSERT_LE(peak, memoryJustifiedBy(mutant.size()))
         << "mutant " << number << " of " << mutant.size() << " bytes";
+    accepted += wave.has_value() ? 1 : 0;
     if (!wave)
         return;
     ASSERT_GT(clip->samples.size(), 0u) << "mutant " << number;
@@ -126,10 +128,9 @@ TEST(WaveFuzz, MutatedFilesNeverCrashOverreadOrOverspend) {
     for (int i = 0; i < mutantCount; ++i) {
         Bytes mutant = seeds[choose() % seeds.size()];
         mutator.mutate(mutant);
-        checkMutant(mutant, i);
+        checkMutant(mutant, i, accepted);
         if (HasFatalFailure())
             return;
-        accepted += sound::parseWave(mutant).has_value() ? 1 : 0;
     }
     // Both paths must be walked often: a mutator that breaks every file proves little.
     std::printf("%d mutated files, %d of them accepted (seed %u)\n", mutantCount, accepted, seed);
