@@ -200,13 +200,6 @@ public:
         }
         return nexts;
     }
-    int count(EventKind kind) const {
-        int n = 0;
-        for (const auto& event : events_) {
-            n += event.kind == kind ? 1 : 0;
-        }
-        return n;
-    }
     // Index of the first event at or after `from` that satisfies `test`, if any.
     template <typename Test>
     std::optional<std::size_t> find(Test test, std::size_t from = 0) const {
