@@ -63,15 +63,13 @@ struct Program : test::ProgramRig {
         test::clickAt(form.window(), {spot.center().x(), spot.top() + spot.height() / 4});
     }
     void clickPlace(int n) {
-        QWidget& board = windows.frmHra().window();
-        for (auto* place : board.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
-            if (place->property("index").toInt() == n) {
-                QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {},
-                                  place->mapTo(&board, place->rect().center()));
-                return;
-            }
+        PictureBox* box = place(n);
+        if (box == nullptr) {
+            QFAIL("no such place");
         }
-        QFAIL("no such place");
+        QWidget& window = board().window();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          box->mapTo(&window, box->rect().center()));
     }
 
     void toMenu() {
