@@ -15,6 +15,7 @@
 #include "screens/stage.h"
 #include "support/event_log.h"
 #include "support/menu_mouse.h"
+#include "support/menu_words.h"
 #include "support/program_rig.h"
 #include "support/screen_doubles.h"
 
@@ -31,8 +32,8 @@ namespace {
 // menu picture, which stands at (310, 130).
 const QRect place64(730, 660, 80, 80);
 const QPoint picMenuAt(310, 130);
-const QRect newGameSpot(30, 46, 311, 63);
-const QRect newGameUnderline(30, 100, 311, 6);
+const QRect& newGameSpot = test::MainMenuWords[0].spot;
+const QRect& newGameUnderline = test::MainMenuWords[0].underline;
 
 void addScreens() {
     QTest::addColumn<QSize>("screen");
@@ -40,8 +41,8 @@ void addScreens() {
     QTest::addColumn<QRect>("stage");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QRect>("spot");
-    QTest::newRow("1024x768") << QSize(1024, 768) << 1.0 << QRect(0, 0, 1024, 768)
-                              << QRect(730, 660, 80, 80) << QRect(30, 46, 311, 63);
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1.0 << QRect(0, 0, 1024, 768) << place64
+                              << newGameSpot;
     QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.40625 << QRect(240, 0, 1440, 1080)
                                << QRect(1267, 928, 113, 113) << QRect(42, 65, 438, 88);
     QTest::newRow("2560x1440") << QSize(2560, 1440) << 1.875 << QRect(320, 0, 1920, 1440)
@@ -54,7 +55,7 @@ void addScreens() {
                                << QRect(2533, 1856, 225, 225) << QRect(84, 129, 875, 178);
     // A tall screen: black above and below.
     QTest::newRow("1024x1280") << QSize(1024, 1280) << 1.0 << QRect(0, 256, 1024, 768)
-                               << QRect(730, 916, 80, 80) << QRect(30, 46, 311, 63);
+                               << place64.translated(0, 256) << newGameSpot;
 }
 
 // A window of that size shows its design on its stage; everything is on the stage.
