@@ -8,13 +8,18 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DUBLO_BUILD_DIR:-$root/build}
+
+# Every test of the build folder DIR, with no display and no sound card.
+run_tests() {
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+}
+
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-format.sh"
 "$root/scripts/build.sh" -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=ON -DDUBLO_LONG_TESTS=ON \
   -DDUBLO_HARDEN=ON
-cd "$build"
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-  ctest --output-on-failure -j"$(nproc)"
+run_tests "$build"
 
 # The Debian package of the program just tested, with no second build: a lintian error or a
 # fault in its content fails the run.
@@ -25,7 +30,5 @@ QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
 if [ "${DUBLO_SANITIZED_PASS:-1}" != 0 ]; then
   DUBLO_BUILD_DIR="$build-asan" "$root/scripts/build.sh" \
     -DDUBLO_SANITIZE=ON -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=OFF
-  cd "$build-asan"
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    ctest --output-on-failure -j"$(nproc)"
+  run_tests "$build-asan"
 fi
