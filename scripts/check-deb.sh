@@ -77,8 +77,8 @@ if [ -f "$tree/$desktop" ]; then
     fail "Icon=$icon is not in the package"
 fi
 if [ -f "$tree/$metainfo" ]; then
-  appstreamcli validate --no-net "$tree/$metainfo" >/dev/null ||
-    fail "appstreamcli rejects /$metainfo: $(appstreamcli validate --no-net "$tree/$metainfo")"
+  validation=$(appstreamcli validate --no-net "$tree/$metainfo") ||
+    fail "appstreamcli rejects /$metainfo: $validation"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$tree/$metainfo" ||
     fail "/$metainfo does not name $app_id.desktop"
   grep -q "<binary>$(basename "$launcher")</binary>" "$tree/$metainfo" ||
@@ -99,13 +99,14 @@ depends=$(field Depends)
 if [ -n "$program" ]; then
   linked=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
   named=$(grep -aoE 'lib[A-Za-z0-9_+-]+(-[0-9.]+)?\.so\.[0-9]+' "$program" | sort -u)
+  libraries=$(/sbin/ldconfig -p)
   opened=0
   for soname in $named; do
     grep -qxF "$soname" <<<"$linked" && continue
     [[ " ${only_asked[*]} " == *" $soname "* ]] && continue
     opened=$((opened + 1))
-    file=$(/sbin/ldconfig -p | awk -v s="$soname" '$1 == s && /x86-64|x32|64bit/ { print $NF; exit }')
-    [ -n "$file" ] || file=$(/sbin/ldconfig -p | awk -v s="$soname" '$1 == s { print $NF; exit }')
+    file=$(awk -v s="$soname" '$1 == s && /x86-64|x32|64bit/ { print $NF; exit }' <<<"$libraries")
+    [ -n "$file" ] || file=$(awk -v s="$soname" '$1 == s { print $NF; exit }' <<<"$libraries")
     package=
     for candidate in "$file" "${file#/usr}" "/usr$file"; do
       [ -n "$candidate" ] && package=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1) && break
