@@ -9,7 +9,7 @@
 #include "screens/picture_box.h"
 #include "support/event_log.h"
 #include "support/menu_mouse.h"
-#include "support/menu_words.h"
+#include "support/menu_word_rows.h"
 #include "support/screen_doubles.h"
 
 #include <QtTest>
@@ -21,8 +21,6 @@ using dublo::test::EventLog;
 using dublo::test::LevelWords;
 using dublo::test::MenuWord;
 using dublo::test::Story;
-
-Q_DECLARE_METATYPE(const MenuWord*)
 
 class LevelWindowTest : public QObject {
     Q_OBJECT
@@ -43,12 +41,7 @@ private:
     }
 
     // One row per level word, for every test that goes through the three.
-    static void wordRows() {
-        QTest::addColumn<const MenuWord*>("word");
-        for (const MenuWord& word : LevelWords) {
-            QTest::newRow(word.name) << &word;
-        }
-    }
+    static void wordRows() { test::addWordRows(LevelWords); }
 
 private slots:
     void init() {

@@ -10,7 +10,7 @@
 #include "screens/picture_box.h"
 #include "support/event_log.h"
 #include "support/menu_mouse.h"
-#include "support/menu_words.h"
+#include "support/menu_word_rows.h"
 #include "support/screen_doubles.h"
 
 #include <QLabel>
@@ -25,8 +25,6 @@ using dublo::test::EventLog;
 using dublo::test::MainMenuWords;
 using dublo::test::MenuWord;
 using dublo::test::Story;
-
-Q_DECLARE_METATYPE(const MenuWord*)
 
 class MenuTest : public QObject {
     Q_OBJECT
@@ -54,12 +52,7 @@ private:
     static constexpr int napStartPx = 1042; // 12500 twips
 
     // One row per word of the menu, for every test that goes through the four words.
-    static void wordRows() {
-        QTest::addColumn<const MenuWord*>("word");
-        for (const MenuWord& word : MainMenuWords) {
-            QTest::newRow(word.name) << &word;
-        }
-    }
+    static void wordRows() { test::addWordRows(MainMenuWords); }
 
 private slots:
     void init() {
