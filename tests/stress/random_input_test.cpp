@@ -52,18 +52,6 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     return std::strtoull(text, nullptr, 10);
 }
 
-// One run of the program, from the notice to its end.
-struct Program {
-    explicit Program(std::uint32_t seed) : random(seed) {}
-
-    ScriptedRandom random;
-    EventLog log;
-    RecordingCuePlayer cues{log};
-    RecordingDisplaySwitch display{log};
-    int stops = 0;
-    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
-};
-
 bool isOutcome(Cue cue) {
     return cue == Cue::PlayerWins || cue == Cue::ComputerWins || cue == Cue::Draw;
 }
@@ -134,7 +122,8 @@ private:
         settle();
         ++programs;
         outcomesCounted_ = 0;
-        program_ = std::make_unique<Program>(static_cast<std::uint32_t>(dice_()));
+        program_ = std::make_unique<ProgramRig>(static_cast<std::uint32_t>(dice_()),
+                                                ScriptedRandom::Fallback::Seeded);
         program_->cues.whilePlaying = [this](Cue cue) { duringCue(cue); };
         program_->windows.start();
         settle();
@@ -334,11 +323,9 @@ private:
             return {}; // checked before the next event
         }
         // Looking at a window that was never used would load it; only the loaded ones.
-        const QString war = ProgramRig::state(windows.frmWar());
-        const QString menu = ProgramRig::state(windows.frmMenu());
-        const QString level = ProgramRig::state(windows.frmObtiznost());
-        const QString board = ProgramRig::state(windows.frmHra());
-        const QString state = QStringLiteral("%1 %2 %3 %4").arg(war, menu, level, board);
+        const QStringList states = program_->states(); // notice, menu, level, board
+        const QString& board = states[3];
+        const QString state = states.join(QLatin1Char(' '));
 
         // Every arrangement of loaded windows the screen flow can leave, and the one in front.
         struct Row {
@@ -447,7 +434,7 @@ private:
     std::uint64_t events_;
     std::uint64_t event_ = 0;
     std::mt19937_64 dice_;
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<ProgramRig> program_; // one run of the program, from the notice to its end
     std::size_t outcomesCounted_ = 0;
     bool boardSeen_ = false;
     QString cueProblem_;

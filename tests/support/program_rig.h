@@ -17,6 +17,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ struct ProgramRig {
     explicit ProgramRig(std::string_view levelText = level::Amater) {
         Difficulty = std::string(levelText);
     }
+    // A program drawing from `seed` with `fallback`, that leaves Difficulty as it finds it:
+    // the level a player chose in an earlier run of the program stays.
+    ProgramRig(std::uint32_t seed, ScriptedRandom::Fallback fallback) : random(seed, fallback) {}
     ProgramRig(const ProgramRig&) = delete;
     ProgramRig& operator=(const ProgramRig&) = delete;
 
