@@ -7,6 +7,19 @@
 
 namespace dublo {
 
+namespace {
+
+// The places of the board that pass `test`, as bit p - 1 for place p.
+template <typename Test> std::uint64_t placesWhere(const GameTable& table, Test test) {
+    std::uint64_t places = 0;
+    for (int n = 1; n <= placeCount; ++n) {
+        places |= std::uint64_t{test(table.PicP[n])} << (n - 1);
+    }
+    return places;
+}
+
+} // namespace
+
 std::optional<ComputerPlayer::Level> ComputerPlayer::levelOf(std::string_view difficulty) {
     if (difficulty == level::Amater) {
         return Level::Amater;
@@ -33,11 +46,8 @@ void ComputerPlayer::choosePick(Level level, const GameTable& table) {
         drawComputerPick();
     }
     if (!computerPickAcceptable(table)) {
-        std::uint64_t covered = 0;
-        for (int n = 1; n <= placeCount; ++n) {
-            covered |= std::uint64_t{table.PicP[n].covered()} << (n - 1);
-        }
         // Draws again until both places are covered and differ.
+        const auto covered = placesWhere(table, [](const Place& place) { return place.covered(); });
         setPick(random_.drawPlacePairs(covered, PairTest([&](PlacePair pair) {
                                            return pair.first != pair.second &&
                                                   table.PicP[pair.second].covered();
@@ -92,10 +102,7 @@ void ComputerPlayer::drawComputerPick() {
 
 void ComputerPlayer::peekSearch(const GameTable& table) {
     // Looks under the cards: draws until it hits two places that hold one face.
-    std::uint64_t onBoard = 0;
-    for (int n = 1; n <= placeCount; ++n) {
-        onBoard |= std::uint64_t{table.PicP[n].visible} << (n - 1);
-    }
+    const auto onBoard = placesWhere(table, [](const Place& place) { return place.visible; });
     setPick(random_.drawPlacePairs(onBoard, PairTest([&](PlacePair pair) {
                                        return pair.first != pair.second &&
                                               table.Dublo[pair.first] == table.Dublo[pair.second] &&

@@ -58,8 +58,7 @@ void markFirstPlaces(const std::uint32_t* numbers, std::size_t pairs, std::uint6
     const auto low = static_cast<std::uint32_t>(places);
     const auto high = static_cast<std::uint32_t>(places >> 32);
     for (std::size_t k = 0; k < pairs; ++k) {
-        // placeOfNumber() - 1, in 32 bits: (2^24 - 1) * 63 + 2^23 still fits.
-        const std::uint32_t index = (((numbers[2 * k] >> 8) * 63u) + (1u << 23) - 1u) >> 24;
+        const auto index = static_cast<std::uint32_t>(placeOfNumber(numbers[2 * k]) - 1);
         const std::uint32_t half = index < 32 ? low : high;
         marks[k] = static_cast<std::uint8_t>((half >> (index & 31u)) & 1u);
     }
@@ -88,7 +87,8 @@ PlacePair ClockRandom::drawPlacePairs(std::uint64_t firstPlaces, PairTest test) 
         const std::size_t pairs = std::min(numbers.size() / 2, chunk);
         chunk = std::min(2 * chunk, marks.size() - 8);
         markFirstPlaces(numbers.data(), pairs, firstPlaces, marks.data());
-        std::fill(marks.begin() + static_cast<std::ptrdiff_t>(pairs), marks.end(), 0);
+        // The last block of eight is read whole: what lies past the marked pairs is none.
+        std::fill_n(marks.begin() + static_cast<std::ptrdiff_t>(pairs), 7, 0);
         for (std::size_t block = 0; block < pairs; block += 8) {
             std::uint64_t eight = 0;
             std::memcpy(&eight, marks.data() + block, sizeof eight);

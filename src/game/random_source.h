@@ -144,7 +144,8 @@ inline std::int16_t drawPlace(RandomSource& random) {
 // half way between two whole numbers only at r = 1/2, where 32.5 goes to the even 32; every
 // other value rounds to its nearest, so rounding the halves down is rounding them to even.
 constexpr int placeOfNumber(std::uint32_t number) {
-    return static_cast<int>(((std::uint64_t{number >> 8} * 63u) + (1u << 23) - 1u) >> 24) + 1;
+    // (2^24 - 1) * 63 + 2^23 still fits in 32 bits.
+    return static_cast<int>((((number >> 8) * 63u) + (1u << 23) - 1u) >> 24) + 1;
 }
 
 // A roll of r * scale, rounded: 0..scale, the two ends half as likely as the rest.

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "platform/display_check.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>

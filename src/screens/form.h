@@ -99,8 +99,6 @@ public:
     // The parent of every control of the window.
     QWidget& stageArea() { return *stageArea_; }
     const Stage& stage() const { return stage_; }
-    // The pixel ratio the pictures are drawn for.
-    qreal pictureRatio() const { return ratio_; }
 
     // Told whenever the stage changes, once the stage area has its new place.
     void setStageListener(std::function<void(const Stage&)> listener) {

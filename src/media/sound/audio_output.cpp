@@ -140,7 +140,7 @@ bool AudioOutput::start() {
     const char* why = nullptr;
     sdl_ = sdlAudioApi(&why);
     if (sdl_ == nullptr) {
-        giveUp();
+        giveUp(why);
         return false;
     }
     // Qt owns the main loop and the signals; SDL is here for its audio only.
@@ -185,14 +185,12 @@ void AudioOutput::stopAudio() {
         state_ = State::NotStarted;
 }
 
-void AudioOutput::giveUp() {
+void AudioOutput::giveUp(const char* unloadable) {
     std::string reason;
     if (sdl_ != nullptr) {
         reason = sdl_->GetError();
-    } else {
-        const char* why = nullptr;
-        sdlAudioApi(&why);
-        reason = why != nullptr ? why : "";
+    } else if (unloadable != nullptr) {
+        reason = unloadable;
     }
     stopAudio();
     if (!reported_) {

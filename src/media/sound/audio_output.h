@@ -51,7 +51,8 @@ private:
     bool start();
     bool open();
     void stopAudio();
-    void giveUp();
+    // Stops for good; says why once: SDL's error, or why SDL could not be loaded.
+    void giveUp(const char* unloadable = nullptr);
     void waitUntilPlayed(Clock::time_point started, const Clip& clip);
     void closeWhenIdle();
 

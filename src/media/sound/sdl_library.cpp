@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/sound/sdl_library.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
+#include "platform/run_time_library.h"
 
 namespace dublo::sound {
 namespace {
@@ -18,36 +16,32 @@ struct Loaded {
     const char* why = nullptr;
 };
 
-template <typename Function> bool take(void* library, Function& into, const char* name) {
-    void* symbol = dlsym(library, name);
-    into = reinterpret_cast<Function>(symbol);
-    return symbol != nullptr;
-}
-
 Loaded load() {
     Loaded loaded;
-    void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        loaded.why = "SDL2 (libSDL2-2.0.so.0) is not installed";
-        return loaded;
-    }
     SdlAudioApi& api = loaded.api;
-    loaded.ok = take(library, api.SetHint, "SDL_SetHint") &&
-                take(library, api.InitSubSystem, "SDL_InitSubSystem") &&
-                take(library, api.QuitSubSystem, "SDL_QuitSubSystem") &&
-                take(library, api.GetError, "SDL_GetError") &&
-                take(library, api.OpenAudioDevice, "SDL_OpenAudioDevice") &&
-                take(library, api.CloseAudioDevice, "SDL_CloseAudioDevice") &&
-                take(library, api.PauseAudioDevice, "SDL_PauseAudioDevice") &&
-                take(library, api.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus") &&
-                take(library, api.QueueAudio, "SDL_QueueAudio") &&
-                take(library, api.GetQueuedAudioSize, "SDL_GetQueuedAudioSize") &&
-                take(library, api.ClearQueuedAudio, "SDL_ClearQueuedAudio");
-    if (!loaded.ok) {
+    switch (loadLibrary(libraryName,
+                        {libraryFunction(api.SetHint, "SDL_SetHint"),
+                         libraryFunction(api.InitSubSystem, "SDL_InitSubSystem"),
+                         libraryFunction(api.QuitSubSystem, "SDL_QuitSubSystem"),
+                         libraryFunction(api.GetError, "SDL_GetError"),
+                         libraryFunction(api.OpenAudioDevice, "SDL_OpenAudioDevice"),
+                         libraryFunction(api.CloseAudioDevice, "SDL_CloseAudioDevice"),
+                         libraryFunction(api.PauseAudioDevice, "SDL_PauseAudioDevice"),
+                         libraryFunction(api.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus"),
+                         libraryFunction(api.QueueAudio, "SDL_QueueAudio"),
+                         libraryFunction(api.GetQueuedAudioSize, "SDL_GetQueuedAudioSize"),
+                         libraryFunction(api.ClearQueuedAudio, "SDL_ClearQueuedAudio")})) {
+    case LibraryLoad::Loaded:
+        // SDL's threads and its sound server client never lose their code.
+        loaded.ok = true;
+        break;
+    case LibraryLoad::Missing:
+        loaded.why = "SDL2 (libSDL2-2.0.so.0) is not installed";
+        break;
+    case LibraryLoad::Incomplete:
         loaded.why = "the installed SDL2 lacks its audio queue";
-        dlclose(library);
+        break;
     }
-    // Loaded for good: SDL's threads and its sound server client must never lose their code.
     return loaded;
 }
 

@@ -5,24 +5,23 @@
 // sound server client and a dozen decoders along, which would all load before the first
 // window could show. Only SDL's headers are used at build time, for its types.
 
-#include <SDL.h> // types and constants only
+#include <SDL.h> // types, constants and declarations only
 
 namespace dublo::sound {
 
 // The few SDL calls the sound output makes, taken from the library at run time.
 struct SdlAudioApi {
-    SDL_bool (*SetHint)(const char*, const char*);
-    int (*InitSubSystem)(Uint32);
-    void (*QuitSubSystem)(Uint32);
-    const char* (*GetError)();
-    SDL_AudioDeviceID (*OpenAudioDevice)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*,
-                                         int);
-    void (*CloseAudioDevice)(SDL_AudioDeviceID);
-    void (*PauseAudioDevice)(SDL_AudioDeviceID, int);
-    SDL_AudioStatus (*GetAudioDeviceStatus)(SDL_AudioDeviceID);
-    int (*QueueAudio)(SDL_AudioDeviceID, const void*, Uint32);
-    Uint32 (*GetQueuedAudioSize)(SDL_AudioDeviceID);
-    void (*ClearQueuedAudio)(SDL_AudioDeviceID);
+    decltype(&::SDL_SetHint) SetHint;
+    decltype(&::SDL_InitSubSystem) InitSubSystem;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&::SDL_GetError) GetError;
+    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
+    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
+    decltype(&::SDL_QueueAudio) QueueAudio;
+    decltype(&::SDL_GetQueuedAudioSize) GetQueuedAudioSize;
+    decltype(&::SDL_ClearQueuedAudio) ClearQueuedAudio;
 };
 
 // SDL's audio calls, loading the library at the first call; nothing if it can't be loaded
