@@ -50,17 +50,9 @@ std::string lower(std::string_view text) {
 // The list of platforms Qt tries, in order, before QT_QPA_PLATFORM or -platform: a
 // Wayland session first, then X11.
 std::string defaultPlatforms(const DisplayWorld& world) {
-    std::vector<std::string> order;
-    if (!world.environment("WAYLAND_DISPLAY").empty() ||
-        world.environment("XDG_SESSION_TYPE") == "wayland") {
-        order.emplace_back("wayland");
-    }
-    order.emplace_back("xcb"); // Qt's own default, tried last
-    std::string joined;
-    for (const std::string& name : order) {
-        joined += (joined.empty() ? "" : ";") + name;
-    }
-    return joined;
+    const bool waylandSession = !world.environment("WAYLAND_DISPLAY").empty() ||
+                                world.environment("XDG_SESSION_TYPE") == "wayland";
+    return waylandSession ? "wayland;xcb" : "xcb"; // xcb, Qt's own default, tried last
 }
 
 std::string inQuotes(std::string_view text) {
