@@ -7,6 +7,7 @@
 
 #include "game/cues.h"
 #include "game/difficulty.h"
+#include "support/game_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -159,9 +160,7 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
                 EXPECT_TRUE(same);
                 EXPECT_EQ(board.pairsFound, pairCount);
                 EXPECT_EQ(board.removedCount(), 62);
-                const Cue expected = board.playerPairs > board.computerPairs   ? Cue::PlayerWins
-                                     : board.playerPairs < board.computerPairs ? Cue::ComputerWins
-                                                                               : Cue::Draw;
+                const Cue expected = winner(board.playerPairs, board.computerPairs);
                 EXPECT_EQ(event.cue, expected);
                 EXPECT_EQ(i + 2, events.size()) << "the outcome is the last sound";
             }

@@ -13,6 +13,7 @@
 
 #include "game/cues.h"
 #include "game/difficulty.h"
+#include "support/game_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -129,21 +130,9 @@ struct Tally {
     double share(int count) const { return 100.0 * count / games; }
 };
 
-int facesUp(const GameTable& table) {
-    int up = 0;
-    for (const Place& place : table.PicP) {
-        up += place.visible && !place.picture.isBack() ? 1 : 0;
-    }
-    return up;
-}
-
 int removed(const GameTable& table) {
     return static_cast<int>(std::count_if(table.PicP.begin(), table.PicP.end(),
                                           [](const Place& p) { return !p.visible; }));
-}
-
-bool isOutcome(Cue cue) {
-    return cue == Cue::PlayerWins || cue == Cue::ComputerWins || cue == Cue::Draw;
 }
 
 // One game from the deal to the menu; adds it to the tally. Fails the test (and returns)
@@ -188,9 +177,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
     const auto cues = rig.log.cues();
     ASSERT_EQ(std::count_if(cues.begin(), cues.end(), isOutcome), 1);
     ASSERT_TRUE(isOutcome(cues.back()));
-    const Cue expected = table.PlayerPairs > table.ComputerPairs   ? Cue::PlayerWins
-                         : table.PlayerPairs < table.ComputerPairs ? Cue::ComputerWins
-                                                                   : Cue::Draw;
+    const Cue expected = winner(table.PlayerPairs, table.ComputerPairs);
     ASSERT_EQ(cues.back(), expected);
 
     ++tally.games;

@@ -22,6 +22,7 @@
 #include "screens/frm_war.h"
 #include "screens/picture_box.h"
 #include "support/event_log.h"
+#include "support/game_rules.h"
 #include "support/program_rig.h"
 #include "support/screen_doubles.h"
 #include "support/scripted_random.h"
@@ -50,10 +51,6 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
         return fallback;
     }
     return std::strtoull(text, nullptr, 10);
-}
-
-bool isOutcome(Cue cue) {
-    return cue == Cue::PlayerWins || cue == Cue::ComputerWins || cue == Cue::Draw;
 }
 
 class Stream {
@@ -262,10 +259,7 @@ private:
         note(QStringLiteral("cue %1").arg(static_cast<int>(cue)));
         FrmHra& board = program_->windows.frmHra();
         if (board.isLoaded()) {
-            int up = 0;
-            for (const Place& place : board.table().PicP) {
-                up += place.visible && !place.picture.isBack() ? 1 : 0;
-            }
+            const int up = facesUp(board.table());
             if (up > 2 && cueProblem_.isEmpty()) {
                 cueProblem_ = QStringLiteral("%1 places face up during a cue").arg(up);
             }
