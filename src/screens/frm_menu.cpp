@@ -25,8 +25,6 @@ constexpr std::array<TwipsRect, 4> pMenuGeometry = {{{360, 550, 3732, 750},
                                                      {360, 4680, 2532, 750}}};
 constexpr TwipsRect plineDesign = {360, 1440, 3732, 75};
 
-constexpr QSize menuPictureSize(400, 500);
-constexpr QSize authorStripSize(400, 100);
 constexpr int laLeft = 3720;
 constexpr int laTop = 7680;
 constexpr int napDesignLeft = 12000;

@@ -78,7 +78,7 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
 
 void FrmObtiznost::onStage(const Stage& stage) {
     picture_.restage(stage,
-                     levelMenuPictureAt(stage.map(QSize(400, 500)), window().devicePixelRatioF()));
+                     levelMenuPictureAt(stage.map(menuPictureSize), window().devicePixelRatioF()));
 }
 
 void FrmObtiznost::onUnload() {

@@ -60,10 +60,6 @@ QString faceName(int k) {
     return QStringLiteral("face%1").arg(k, 2, 10, QLatin1Char('0'));
 }
 
-constexpr QSize cardSize(80, 80);
-constexpr QSize menuSize(400, 500);
-constexpr QSize authorSize(400, 100);
-
 struct BundledFont {
     const char* requestedFamily;
     const char* file;
@@ -103,26 +99,26 @@ QPixmap facePictureAt(int k, QSize shown, qreal ratio) {
     if (k < 1 || k > 32)
         return {};
     return loadPicture(faceName(k) + QStringLiteral(".gif"), faceName(k) + QStringLiteral(".png"),
-                       cardSize, shown, ratio);
+                       cardPictureSize, shown, ratio);
 }
 
 QPixmap cardBackPictureAt(QSize shown, qreal ratio) {
-    return loadPicture(QStringLiteral("cardback.jpg"), QStringLiteral("cardback.jpg"), cardSize,
-                       shown, ratio);
+    return loadPicture(QStringLiteral("cardback.jpg"), QStringLiteral("cardback.jpg"),
+                       cardPictureSize, shown, ratio);
 }
 
 QPixmap mainMenuPictureAt(QSize shown, qreal ratio) {
-    return loadPicture(QStringLiteral("menu.gif"), QStringLiteral("menu.jpg"), menuSize, shown,
-                       ratio);
+    return loadPicture(QStringLiteral("menu.gif"), QStringLiteral("menu.jpg"), menuPictureSize,
+                       shown, ratio);
 }
 
 QPixmap levelMenuPictureAt(QSize shown, qreal ratio) {
-    return loadPicture(QStringLiteral("levels.gif"), QStringLiteral("levels.jpg"), menuSize, shown,
-                       ratio);
+    return loadPicture(QStringLiteral("levels.gif"), QStringLiteral("levels.jpg"), menuPictureSize,
+                       shown, ratio);
 }
 
 QPixmap authorStripPictureAt(QSize shown, qreal ratio) {
-    return loadPicture(QStringLiteral("author.gif"), QStringLiteral("author.png"), authorSize,
+    return loadPicture(QStringLiteral("author.gif"), QStringLiteral("author.png"), authorStripSize,
                        shown, ratio);
 }
 

@@ -30,6 +30,11 @@ QPixmap authorStripPicture();
 // `ratio` device pixels to each of those. At the design's own size and ratio 1 it is the
 // design's picture itself, pixel for pixel; otherwise it is drawn from the picture's large
 // variant at exactly the size it is shown, so that it stays sharp at any scale.
+// The pictures' design sizes, in design pixels.
+inline constexpr QSize cardPictureSize(80, 80);
+inline constexpr QSize menuPictureSize(400, 500); // the main menu's and the level window's
+inline constexpr QSize authorStripSize(400, 100);
+
 QPixmap facePictureAt(int k, QSize shown, qreal ratio);
 QPixmap cardBackPictureAt(QSize shown, qreal ratio);
 QPixmap mainMenuPictureAt(QSize shown, qreal ratio);
