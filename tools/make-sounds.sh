@@ -11,7 +11,13 @@
 # Repeatable: Festival's Czech voice runs without its random intonation and timing, and sox runs
 # with a fixed random seed (SOX_OPTS=-R), so two runs give byte-identical files.
 #
-# Needs: festival festival-czech festvox-czech-machac espeak-ng sox iconv.
+# Words that are heard: each cue's word, as the player hears it over its jingle, is scored for
+# intelligibility against the word alone (STOI, tools/sounds/stoi.py: 1 is the word unharmed, about
+# 0.75 the word under white noise of its own level). The score goes into the table of cues, and
+# the run fails when a cue scores below min_stoi.
+#
+# Needs: festival festival-czech festvox-czech-machac espeak-ng sox iconv, and python3 with
+# python3-numpy and python3-scipy for the score.
 # Usage: tools/make-sounds.sh [output-folder]   (default: assets/sounds next to this script)
 set -euo pipefail
 export LC_ALL=C
@@ -26,15 +32,20 @@ target_rms_db=-17
 peak_ceiling_db=-1.5
 speech_rms_db=-20
 jingle_rms_db=-24
+min_stoi=0.95
 announcer=voice_czech_machac
 computer_voice=cs+m3
 
-for tool in festival espeak-ng sox iconv awk; do
+for tool in festival espeak-ng sox iconv awk python3; do
   command -v "$tool" >/dev/null || {
-    echo "make-sounds: '$tool' is missing (apt-get install festival festival-czech festvox-czech-machac espeak-ng sox)" >&2
+    echo "make-sounds: '$tool' is missing (apt-get install festival festival-czech festvox-czech-machac espeak-ng sox python3-numpy python3-scipy)" >&2
     exit 1
   }
 done
+python3 -c 'import numpy, scipy' 2>/dev/null || {
+  echo "make-sounds: python3 lacks numpy or scipy (apt-get install python3-numpy python3-scipy)" >&2
+  exit 1
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -138,9 +149,10 @@ chain() {
 J=$work # jingle folder
 
 # --- Jingles -------------------------------------------------------------------------------
-# Player's pair: a bright plucked arpeggio up a C major chord, with a high glint on top.
+# Player's pair: a bright plucked arpeggio up a C major chord, with a high glint on top. The chord
+# is cut short with a quick fade, so that it does not ring on under the word.
 sox -n -r "$rate" "$J/yes-pluck.wav" synth 0.55 pluck C5 pluck E5 pluck G5 pluck C6 \
-  delay 0 0.055 0.11 0.165 remix - vol 0.5 fade q 0 0.715 0.25
+  delay 0 0.055 0.11 0.165 remix - vol 0.5 fade q 0 0.45 0.2
 tone "$J/yes-glint.wav" 0.25 sine E7 fade q 0.005 -0 0.22 vol 0.25 pad 0.2
 at "$J/j-yes.wav" "$J/yes-pluck.wav" 0 "$J/yes-glint.wav" 0
 
@@ -176,8 +188,8 @@ brass "$J/sad-4.wav" 0.55 G3
 sox "$J/sad-4.wav" "$J/sad-4w.wav" tremolo 6 45 fade q 0 -0 0.2
 chain "$J/j-lose.wav" "$J/sad-1.wav" "$J/sad-2.wav" "$J/sad-3.wav" "$J/sad-4w.wav"
 
-# Draw: a plain two-note chime, neither up nor down.
-sox -n -r "$rate" "$J/draw-a.wav" synth 0.45 pluck A4 pluck E5 remix - vol 0.5 fade q 0 -0 0.25
+# Draw: a plain two-note chime, neither up nor down, short enough to be gone when the word starts.
+sox -n -r "$rate" "$J/draw-a.wav" synth 0.35 pluck A4 pluck E5 remix - vol 0.5 fade q 0 -0 0.25
 at "$J/j-draw.wav" "$J/draw-a.wav" 0 "$J/draw-a.wav" 0.16
 
 for j in yes no pyes pno win lose draw; do level "$J/j-$j.wav" "$jingle_rms_db"; done
@@ -212,14 +224,19 @@ done
 for n in novahra autor helpp konec amater pokrocily profesional; do
   cp "$work/speech-$n.wav" "$work/cue-$n.wav"
 done
-# Game events: the jingle first, the word over its fading tail.
+# Game events: the jingle first, the word over its fading tail; late enough that the jingle
+# leaves it whole (see min_stoi).
 declare -A jingle=([YES]=yes [no]=no [pYES]=pyes [pno]=pno [hvitez]=win [pvitez]=lose [plichta]=draw)
-declare -A word_at=([YES]=0.24 [no]=0.36 [pYES]=0.25 [pno]=0.36 [hvitez]=0.95 [pvitez]=0.98 [plichta]=0.42)
+declare -A word_at=([YES]=0.38 [no]=0.36 [pYES]=0.25 [pno]=0.36 [hvitez]=0.95 [pvitez]=0.98 [plichta]=0.42)
 declare -A tune=([YES]="rising plucked arpeggio" [no]="falling slide" [pYES]="three rising beeps"
   [pno]="two falling beeps, low buzz" [hvitez]="brass fanfare" [pvitez]="mocking falling brass"
   [plichta]="two-note chime")
 for n in "${!jingle[@]}"; do
   at "$work/cue-$n.wav" "$J/j-${jingle[$n]}.wav" 0 "$work/speech-$n.wav" "${word_at[$n]}"
+done
+# The word alone, where it lies in its cue: what the heard word is scored against.
+for n in "${names[@]}"; do
+  sox "$work/speech-$n.wav" "${F[@]}" "$work/word-$n.wav" pad "${word_at[$n]:-0}"
 done
 
 # --- Levels ----------------------------------------------------------------------------------
@@ -244,6 +261,7 @@ for n in "${names[@]}"; do
 done
 
 # --- Credits and the table of cues ----------------------------------------------------------
+low=()
 # As Debian's /usr/share/doc/<package>/copyright states them.
 machac_licence="© 2005, 2010, 2011 Brailcom, o.p.s., GNU GPL version 3 or later"
 {
@@ -264,21 +282,35 @@ them (the output is byte-for-byte repeatable).
 No voice data or program code is copied into the game: the files are our own output, the audio
 those programs produced for this game's words.
 
+Licence: © 2026 The Dublo team, GPL-3.0-or-later ([LICENSES/GPL-3.0-or-later.txt](../../LICENSES/GPL-3.0-or-later.txt)).
+A diphone voice puts together pieces of its recordings, so the files stay under the voices' own
+licence, which allows everything the game does with them.
+
 Format: PCM, 16-bit, mono, $rate Hz. Silence is trimmed at both ends and every file has the same
 RMS level; peaks stay below $peak_ceiling_db dBFS.
 
-| File | Words | Voice | Jingle | Length (s) | RMS (dBFS) | Peak (dBFS) |
-|---|---|---|---|---|---|---|
+The last column scores how well the word is understood over its jingle: STOI (short-time
+objective intelligibility, Taal et al. 2011) of the cue against the word alone, from 0 to 1; white
+noise as loud as the word brings it to about 0.75. Every cue scores at least $min_stoi.
+
+| File | Words | Voice | Jingle | Word at (s) | Length (s) | RMS (dBFS) | Peak (dBFS) | STOI |
+|---|---|---|---|---|---|---|---|---|
 EOF
   for n in "${names[@]}"; do
     read -r rms peak < <(stat "$out/$n.wav")
     len=$(sox --i -D "$out/$n.wav")
+    score=$(python3 "$root/tools/sounds/stoi.py" "$work/word-$n.wav" "$out/$n.wav")
+    awk -v s="$score" -v m="$min_stoi" 'BEGIN { exit !(s < m) }' && low+=("$n.wav $score")
     case ${speaker[$n]} in
       announcer) voice="Festival czech_machac" ;;
       *) voice="eSpeak NG $computer_voice" ;;
     esac
-    printf '| %s | %s | %s | %s | %.3f | %s | %s |\n' \
-      "$n.wav" "${words[$n]}" "$voice" "${tune[$n]:-none}" "$len" "$rms" "$peak"
+    printf '| %s | %s | %s | %s | %.2f | %.3f | %s | %s | %s |\n' "$n.wav" "${words[$n]}" \
+      "$voice" "${tune[$n]:-none}" "${word_at[$n]:-0}" "$len" "$rms" "$peak" "$score"
   done
 } >"$out/CREDITS.md"
 sed -n '/^| File/,$p' "$out/CREDITS.md"
+if [ ${#low[@]} -gt 0 ]; then
+  echo "make-sounds: the jingle masks the word (STOI below $min_stoi): ${low[*]}" >&2
+  exit 1
+fi

@@ -27,9 +27,11 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t speechRate = 22050;
 
-// Longest allowed playing time of each kind of cue, in seconds.
+// Longest allowed playing time of each kind of cue, in seconds. The game waits for a turn's cue
+// after every pair of cards turned, the player's and the computer's, dozens of times a game: a
+// word moved later to clear its jingle may add a little, not slow the game down.
 constexpr double menuWordSeconds = 1.0;
-constexpr double turnSeconds = 1.3;
+constexpr double turnSeconds = 1.15;
 constexpr double outcomeSeconds = 2.5;
 
 // Longest allowed playing time of a cue: a menu word, a turn, or an outcome.
