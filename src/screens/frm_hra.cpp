@@ -31,30 +31,48 @@ constexpr int captionPixels = 43; // 25.8 pt
 // 96 px the widest ("27") is 120 px, ending at x = 1010, 14 px inside the design's width.
 constexpr int scorePixels = 96;
 
-// A label's place and type size in the design, kept with it for every stage.
-const char* const designTopLeft = "designTopLeft";
-const char* const designPixelSize = "designPixelSize";
+// A label as the design draws it: its type, in design pixels, and its top-left corner,
+// which stays where it is when the label grows with its text.
+struct LabelDesign {
+    const char* name;
+    const char* family;
+    int pixelSize;
+    Qt::Alignment alignment;
+    QPoint topLeft;
+};
 
-QLabel* makeLabel(QWidget* window, const char* name, const QString& family, int pixelSize,
-                  Qt::Alignment alignment, QPoint topLeft) {
+constexpr Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr LabelDesign lblPocDesign{"LblPoc", "Gatineau", captionPixels, leftAligned, {850, 80}};
+constexpr LabelDesign pocDesign{"Poc", "Memorandum", scorePixels, centred, {890, 220}};
+constexpr LabelDesign hracDesign{"Hrac", "Memorandum", scorePixels, centred, {890, 390}};
+constexpr LabelDesign lblHracDesign{"LblHrac", "Gatineau", captionPixels, leftAligned, {880, 640}};
+
+QLabel* makeLabel(QWidget* window, const LabelDesign& design) {
     auto* label = new QLabel(window);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font(family);
-    font.setPixelSize(pixelSize);
+    label->setObjectName(QString::fromLatin1(design.name));
+    QFont font(QString::fromLatin1(design.family));
+    font.setPixelSize(design.pixelSize);
     font.setBold(true);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, yellow);
     label->setPalette(palette);
     label->setAutoFillBackground(false); // the text stands on the black window
-    label->setAlignment(alignment);
+    label->setAlignment(design.alignment);
     label->setMargin(0);
     label->setIndent(0);
     label->setFocusPolicy(Qt::NoFocus);
-    label->move(topLeft);
-    label->setProperty(designTopLeft, topLeft);
-    label->setProperty(designPixelSize, pixelSize);
+    label->move(design.topLeft);
     return label;
+}
+
+void placeLabel(QLabel* label, const LabelDesign& design, const Stage& stage) {
+    QFont font = label->font();
+    font.setPixelSize(stage.map(design.pixelSize));
+    label->setFont(font);
+    label->move(stage.map(design.topLeft));
+    label->adjustSize();
 }
 
 // Key codes as the board's key handler knows them: Escape is 27, letters and digits
@@ -101,22 +119,16 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
                              onPlaceKey(box, n, key, modifiers);
                          });
         if (n > 1) {
-            QWidget::setTabOrder(controls.PicP[static_cast<std::size_t>(n - 1)], box);
+            QWidget::setTabOrder(controls.PicP[n - 1], box);
         }
-        controls.PicP[static_cast<std::size_t>(n)] = box;
+        controls.PicP[n] = box;
     }
     controls.PicP[1]->setFocus();
 
-    const QString gatineau = QStringLiteral("Gatineau");
-    const QString memorandum = QStringLiteral("Memorandum");
-    controls.LblPoc = makeLabel(stage, "LblPoc", gatineau, captionPixels,
-                                Qt::AlignLeft | Qt::AlignTop, {850, 80});
-    controls.Poc = makeLabel(stage, "Poc", memorandum, scorePixels, Qt::AlignHCenter | Qt::AlignTop,
-                             {890, 220});
-    controls.Hrac = makeLabel(stage, "Hrac", memorandum, scorePixels,
-                              Qt::AlignHCenter | Qt::AlignTop, {890, 390});
-    controls.LblHrac = makeLabel(stage, "LblHrac", gatineau, captionPixels,
-                                 Qt::AlignLeft | Qt::AlignTop, {880, 640});
+    controls.LblPoc = makeLabel(stage, lblPocDesign);
+    controls.Poc = makeLabel(stage, pocDesign);
+    controls.Hrac = makeLabel(stage, hracDesign);
+    controls.LblHrac = makeLabel(stage, lblHracDesign);
     showCaption(controls.LblPoc, "Počítač");
     showCaption(controls.LblHrac, "Hráč");
 
@@ -138,17 +150,14 @@ void FrmHra::onStage(const Stage& stage) {
     controls_.back = cardBackPictureAt(controls_.cardSize, controls_.ratio);
     controls_.faces = {};
     for (int n = 1; n <= placeCount; ++n) {
-        PictureBox* box = controls_.PicP[static_cast<std::size_t>(n)];
+        PictureBox* box = controls_.PicP[n];
         box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {placeSize, placeSize}));
-        box->setPicture(pixmapOf(controls_.shown[static_cast<std::size_t>(n)]));
+        box->setPicture(pixmapOf(controls_.shown[n]));
     }
-    for (QLabel* label : {controls_.LblPoc, controls_.Poc, controls_.Hrac, controls_.LblHrac}) {
-        QFont font = label->font();
-        font.setPixelSize(stage.map(label->property(designPixelSize).toInt()));
-        label->setFont(font);
-        label->move(stage.map(label->property(designTopLeft).toPoint()));
-        label->adjustSize();
-    }
+    placeLabel(controls_.LblPoc, lblPocDesign, stage);
+    placeLabel(controls_.Poc, pocDesign, stage);
+    placeLabel(controls_.Hrac, hracDesign, stage);
+    placeLabel(controls_.LblHrac, lblHracDesign, stage);
     dirty_ = QRegion(controls_.stage->rect());
 }
 
@@ -162,7 +171,7 @@ const QPixmap& FrmHra::pixmapOf(Picture picture) {
     if (picture.isBack()) {
         return controls_.back;
     }
-    QPixmap& face = controls_.faces[static_cast<std::size_t>(picture.artwork())];
+    QPixmap& face = controls_.faces[picture.artwork()];
     if (face.isNull()) {
         face = facePictureAt(picture.artwork(), controls_.cardSize, controls_.ratio);
     }
@@ -184,8 +193,8 @@ void FrmHra::placeChanged(int place, Place state) {
     if (!controls_.window || place < 1 || place > placeCount) {
         return;
     }
-    PictureBox* box = controls_.PicP[static_cast<std::size_t>(place)];
-    controls_.shown[static_cast<std::size_t>(place)] = state.picture;
+    PictureBox* box = controls_.PicP[place];
+    controls_.shown[place] = state.picture;
     const QPixmap& picture = pixmapOf(state.picture);
     if (box->pixmap().cacheKey() != picture.cacheKey()) {
         box->setPicture(picture);

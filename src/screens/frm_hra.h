@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include "game/board.h"
 #include "game/game_table.h"
 #include "game/table_view.h"
 #include "screens/form.h"
 
 #include <QPixmap>
 #include <QRegion>
-
-#include <array>
 
 class QLabel;
 
@@ -47,8 +46,8 @@ private:
     struct Controls {
         QWidget* window = nullptr;
         QWidget* stage = nullptr; // the parent of every control; changes are painted in it
-        std::array<PictureBox*, placeCount + 1> PicP{}; // indexed 1..64
-        std::array<Picture, placeCount + 1> shown{};    // what each place shows, as told
+        OneBased<PictureBox*, placeCount> PicP;
+        OneBased<Picture, placeCount> shown; // what each place shows, as told
         QLabel* LblPoc = nullptr;
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
@@ -58,7 +57,7 @@ private:
         QSize cardSize{80, 80};
         qreal ratio = 1.0;
         QPixmap back;
-        std::array<QPixmap, pairCount + 1> faces; // indexed 1..32
+        OneBased<QPixmap, pairCount> faces;
     };
 
     const QPixmap& pixmapOf(Picture picture);
