@@ -27,7 +27,7 @@ enum class Cue {
     Draw,
 };
 
-inline constexpr std::array<Cue, 14> AllCues = {
+inline constexpr std::array<Cue, 14> allCues = {
     Cue::NewGame,      Cue::Author,      Cue::Help,         Cue::Quit,       Cue::Amater,
     Cue::Pokrocily,    Cue::Profesional, Cue::PlayerPair,   Cue::PlayerMiss, Cue::ComputerPair,
     Cue::ComputerMiss, Cue::PlayerWins,  Cue::ComputerWins, Cue::Draw};

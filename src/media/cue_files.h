@@ -18,7 +18,7 @@ struct CueFile {
     std::string_view text;
 };
 
-inline constexpr std::array<CueFile, 14> CueFiles = {{
+inline constexpr std::array<CueFile, 14> cueFiles = {{
     {Cue::NewGame, "\\novahra.wav"},
     {Cue::Author, "\\autor.wav"},
     {Cue::Help, "\\helpp.wav"},
@@ -37,17 +37,17 @@ inline constexpr std::array<CueFile, 14> CueFiles = {{
 
 // Every cue has its row, in the order of the enumeration.
 static_assert([] {
-    for (std::size_t i = 0; i < CueFiles.size(); ++i) {
-        if (CueFiles[i].cue != AllCues[i]) {
+    for (std::size_t i = 0; i < cueFiles.size(); ++i) {
+        if (cueFiles[i].cue != allCues[i]) {
             return false;
         }
     }
-    return CueFiles.size() == AllCues.size();
+    return cueFiles.size() == allCues.size();
 }());
 
 // The cue text of a cue, such as "\\YES.wav".
 constexpr std::string_view cueText(Cue cue) {
-    return CueFiles[static_cast<std::size_t>(cue)].text;
+    return cueFiles[static_cast<std::size_t>(cue)].text;
 }
 
 } // namespace dublo

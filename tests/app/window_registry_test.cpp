@@ -53,11 +53,6 @@ const Closing closings[] = {
      1},
 };
 
-QStringList expect(const char* war, const char* menu, const char* level, const char* board) {
-    return {QString::fromLatin1(war), QString::fromLatin1(menu), QString::fromLatin1(level),
-            QString::fromLatin1(board)};
-}
-
 } // namespace
 
 class WindowRegistryTest : public QObject {
@@ -69,32 +64,32 @@ private slots:
     void everyHandOverLeavesTheWindowsAsTheFlowSays() {
         Program program;
         program.windows.start();
-        QCOMPARE(program.states(), expect("shown", "-", "-", "-"));
+        QCOMPARE(program.states(), Program::states("shown", "-", "-", "-"));
 
         program.windows.openMainMenuFromNotice();
-        QCOMPARE(program.states(), expect("hidden/off", "shown", "-", "-"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "shown", "-", "-"));
 
         program.windows.openLevelWindow();
-        QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "-"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "-"));
 
         test::scriptDeal(program.random);
         program.windows.openBoard();
-        QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "shown"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "shown"));
 
         program.windows.leaveBoard(NextWindow::LevelWindow);
-        QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "-"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "-"));
 
         test::scriptDeal(program.random);
         program.windows.openBoard();
         program.windows.leaveBoard(NextWindow::MainMenu);
-        QCOMPARE(program.states(), expect("hidden/off", "shown", "shown", "-"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "shown", "shown", "-"));
 
         program.windows.backToMainMenu();
-        QCOMPARE(program.states(), expect("hidden/off", "shown", "hidden/off", "-"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "shown", "hidden/off", "-"));
 
         // "Nová hra" again uncovers the level window it left behind.
         program.windows.openLevelWindow();
-        QCOMPARE(program.states(), expect("hidden/off", "-", "shown", "-"));
+        QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "-"));
         QCOMPARE(program.stops, 0);
     }
 

@@ -5,14 +5,13 @@
 // does not depend on the audio library that plays the files.
 
 #include "media/cue_files.h"
+#include "support/wave_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -132,11 +131,6 @@ std::optional<WaveHeader> parseWave(const std::vector<unsigned char>& bytes) {
     return header;
 }
 
-std::vector<unsigned char> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SoundFileTest : public testing::TestWithParam<CueFile> {};
 
 TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
@@ -144,7 +138,7 @@ TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
     const fs::path path = fs::path(DUBLO_SOUNDS_DIR) / fileNameOf(cue);
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
 
-    const std::optional<WaveHeader> header = parseWave(readFile(path));
+    const std::optional<WaveHeader> header = parseWave(soundtest::readFile(path));
     ASSERT_TRUE(header.has_value()) << path << " is not a well-formed RIFF/WAVE file";
     EXPECT_EQ(header->format, 1) << "not plain PCM";
     EXPECT_EQ(header->channels, 1);
@@ -157,7 +151,7 @@ TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
     EXPECT_LE(header->seconds(), longestFor(cue.cue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(CueFiles),
+INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(cueFiles),
                          [](const testing::TestParamInfo<CueFile>& info) {
                              const std::string name = fileNameOf(info.param);
                              return name.substr(0, name.find('.'));
@@ -167,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(CueFiles),
 // "Yes.wav", a leftover draft) would ship too.
 TEST(SoundFolder, HoldsOnlyTheFourteenCues) {
     std::set<std::string> expected;
-    for (const CueFile& cue : CueFiles) {
+    for (const CueFile& cue : cueFiles) {
         expected.insert(fileNameOf(cue));
     }
     std::set<std::string> found;
@@ -182,34 +176,11 @@ TEST(SoundFolder, HoldsOnlyTheFourteenCues) {
 // The header walk itself: an odd-sized chunk before the audio is skipped with its pad byte,
 // and a data chunk that claims more bytes than the file holds is refused.
 TEST(WaveHeaderParser, SkipsPaddedChunksAndRefusesTruncatedData) {
-    auto littleEndian = [](std::vector<unsigned char>& out, std::uint32_t value, int width) {
-        for (int i = 0; i < width; ++i) {
-            out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-        }
-    };
-    auto tag = [](std::vector<unsigned char>& out, std::string_view text) {
-        out.insert(out.end(), text.begin(), text.end());
-    };
-    auto build = [&](std::uint32_t claimedDataBytes) {
-        std::vector<unsigned char> out;
-        tag(out, "RIFF");
-        littleEndian(out, 0, 4); // not relied upon
-        tag(out, "WAVE");
-        tag(out, "LIST");
-        littleEndian(out, 3, 4);
-        out.insert(out.end(), {'a', 'b', 'c', 0});
-        tag(out, "fmt ");
-        littleEndian(out, 16, 4);
-        littleEndian(out, 1, 2);
-        littleEndian(out, 1, 2);
-        littleEndian(out, speechRate, 4);
-        littleEndian(out, speechRate * 2, 4);
-        littleEndian(out, 2, 2);
-        littleEndian(out, 16, 2);
-        tag(out, "data");
-        littleEndian(out, claimedDataBytes, 4);
-        out.insert(out.end(), 8, 0);
-        return out;
+    auto build = [](std::uint32_t claimedDataBytes) {
+        const soundtest::WaveFormat speech{.rate = speechRate, .channels = 1, .bits = 16};
+        return soundtest::riffWave({{"LIST", {'a', 'b', 'c'}},
+                                    {"fmt ", soundtest::formatBody(speech)},
+                                    {"data", std::vector<std::uint8_t>(8, 0), claimedDataBytes}});
     };
 
     const std::optional<WaveHeader> whole = parseWave(build(8));

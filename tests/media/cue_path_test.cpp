@@ -32,7 +32,7 @@ TEST(CueFilePath, JoinsFolderAndCueWithOneSeparator) {
 }
 
 TEST(CueFilePath, KeepsEveryCueNameAsWritten) {
-    for (const CueFile& file : CueFiles) {
+    for (const CueFile& file : cueFiles) {
         const std::string_view name = file.text;
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(cueFilePath("/games", name), "/games/" + std::string(name.substr(1)));

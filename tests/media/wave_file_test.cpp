@@ -16,58 +16,22 @@ namespace {
 using namespace soundtest;
 using Bytes = std::vector<std::uint8_t>;
 
-void putU16(Bytes& bytes, std::size_t at, std::uint16_t value) {
-    bytes[at] = static_cast<std::uint8_t>(value & 0xff);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void putU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    putU16(bytes, at, static_cast<std::uint16_t>(value & 0xffff));
-    putU16(bytes, at + 2, static_cast<std::uint16_t>(value >> 16));
-}
-
 // Offsets in the files waveBytes() writes.
 constexpr std::size_t riffSizeAt = 4;
 constexpr std::size_t fmtAt = 12;
 constexpr std::size_t dataAt = 36;
 
-Bytes withChunkBefore(const Bytes& wave, std::string_view id, const Bytes& body) {
-    Bytes out(wave.begin(), wave.begin() + dataAt);
-    for (char c : id)
-        out.push_back(static_cast<std::uint8_t>(c));
-    Bytes size(4);
-    putU32(size, 0, static_cast<std::uint32_t>(body.size()));
-    out.insert(out.end(), size.begin(), size.end());
-    out.insert(out.end(), body.begin(), body.end());
-    if (body.size() % 2 == 1)
-        out.push_back(0);
-    out.insert(out.end(), wave.begin() + dataAt, wave.end());
-    putU32(out, riffSizeAt, static_cast<std::uint32_t>(out.size() - 8));
-    return out;
-}
-
 // The same samples in WAVE_FORMAT_EXTENSIBLE, sub-format PCM or another.
 Bytes extensible(const WaveFormat& format, const Bytes& samples, std::uint16_t subFormat) {
-    Bytes plain = waveBytes(format, samples);
-    Bytes out(plain.begin(), plain.begin() + fmtAt);
-    const Bytes fmtBody(plain.begin() + fmtAt + 8, plain.begin() + dataAt);
-    Bytes body = fmtBody;
-    putU16(body, 0, 0xfffe);
-    const std::uint8_t tail[] = {22, 0,    16,   0,    4,    0,    0,    0,    0,    0,    0,
-                                 0,  0x10, 0x00, 0x80, 0x00, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71};
-    body.insert(body.end(), std::begin(tail), std::end(tail));
-    body.insert(body.begin() + 16 + 8, {static_cast<std::uint8_t>(subFormat & 0xff),
-                                        static_cast<std::uint8_t>(subFormat >> 8)});
-    body.resize(40);
-    const char id[] = "fmt ";
-    out.insert(out.end(), id, id + 4);
-    Bytes size(4);
-    putU32(size, 0, 40);
-    out.insert(out.end(), size.begin(), size.end());
-    out.insert(out.end(), body.begin(), body.end());
-    out.insert(out.end(), plain.begin() + dataAt, plain.end());
-    putU32(out, riffSizeAt, static_cast<std::uint32_t>(out.size() - 8));
-    return out;
+    Bytes fmt = formatBody(format);
+    putLittleEndian(fmt, 0, 0xfffe, 2);
+    appendLittleEndian(fmt, 22, 2);        // the extension's size
+    appendLittleEndian(fmt, 16, 2);        // valid bits per sample
+    appendLittleEndian(fmt, 4, 4);         // channel mask: front centre
+    appendLittleEndian(fmt, subFormat, 2); // the sub-format GUID: the format code, then the rest
+    fmt.insert(fmt.end(), {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xaa, 0x00, 0x38,
+                           0x9b, 0x71});
+    return riffWave({{"fmt ", fmt}, {"data", samples}});
 }
 
 struct ParseCase {
@@ -90,11 +54,12 @@ std::vector<ParseCase> parseCases() {
     };
 
     Bytes lyingAlign = waveBytes(mono16, tone);
-    putU16(lyingAlign, fmtAt + 8 + 12, 4);
+    putLittleEndian(lyingAlign, fmtAt + 8 + 12, 4, 2);
     Bytes fmtCut = waveBytes(mono16, tone);
-    putU32(fmtCut, fmtAt + 4, 40); // the format chunk claims to run into the samples
+    putLittleEndian(fmtCut, fmtAt + 4, 40, 4); // the format chunk claims to run into the samples
     Bytes riffShort = waveBytes(mono16, tone);
-    putU32(riffShort, riffSizeAt, 36 + 200); // the RIFF chunk ends 200 bytes into the data
+    putLittleEndian(riffShort, riffSizeAt, 36 + 200,
+                    4); // the RIFF chunk ends 200 bytes into the data
     Bytes dataFirst;
     {
         const Bytes wave = waveBytes(mono16, tone);
@@ -115,8 +80,9 @@ std::vector<ParseCase> parseCases() {
         {"Stereo44kHz", waveBytes(stereo, toneStereo), toneStereo.size() / 4, 44100},
         {"Extensible", extensible(mono16, tone, 1), 2205, 22050},
         {"ExtensibleFloat", extensible(mono16, tone, 3), 0},
-        {"OddChunkBeforeData", withChunkBefore(waveBytes(mono16, tone), "LIST", Bytes(7, 'x')),
-         2205, 22050},
+        {"OddChunkBeforeData",
+         riffWave({{"fmt ", formatBody(mono16)}, {"LIST", Bytes(7, 'x')}, {"data", tone}}), 2205,
+         22050},
         {"LowestRate", at(8000, 1, 8), 64, 8000},
         {"HighestRate", at(96000, 2, 16), 64, 96000},
         {"DataCutShort", waveBytes(mono16, tone, 1'000'000), 2205, 22050},

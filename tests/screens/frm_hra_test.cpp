@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 using namespace dublo;
 
@@ -41,12 +42,17 @@ QImage placeOn(const QImage& screen, int n) {
 // A running program, walked up to a freshly dealt board: face k lies on places
 // 2k - 1 and 2k.
 struct Game : test::ProgramRig {
-    Game() {
-        walkToBoard();
-        // As for a player: the board is on the screen before the first click.
-        QVERIFY(QTest::qWaitForWindowExposed(&board().window()));
+    Game() { walkToBoard(); }
+
+    // As for a player: the board is on the screen before the first click. Notes the card
+    // back as the places hold it and as the display shows it.
+    bool waitUntilOnScreen() {
+        if (!QTest::qWaitForWindowExposed(&board().window())) {
+            return false;
+        }
         back = place(64)->pixmap().toImage();
         backOnScreen = placeOn(onScreen(board().window()), 64);
+        return true;
     }
 
     QLabel* label(const char* name) {
@@ -71,9 +77,19 @@ struct Game : test::ProgramRig {
 class FrmHraTest : public QObject {
     Q_OBJECT
 
+private:
+    std::unique_ptr<Game> game_;
+
 private slots:
+    // Every case starts from a fresh program on a freshly dealt board on the screen.
+    void init() {
+        game_ = std::make_unique<Game>();
+        QVERIFY(game_->waitUntilOnScreen());
+    }
+    void cleanup() { game_.reset(); }
+
     void layoutIsInDesignPixels() {
-        Game game;
+        Game& game = *game_;
         QWidget& window = game.board().window();
         QCOMPARE(window.objectName(), QStringLiteral("FrmHra"));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
@@ -105,7 +121,7 @@ private slots:
     }
 
     void clickRevealsCoveredPlace() {
-        Game game;
+        Game& game = *game_;
         QVERIFY(game.showsBack(5));
         game.click(5);
         QVERIFY(!game.showsBack(5));
@@ -118,7 +134,7 @@ private slots:
     }
 
     void pairLeavesBoardAndRaisesPlayerScore() {
-        Game game;
+        Game& game = *game_;
         bool bothUpDuringCue = false;
         game.cues.whilePlaying = [&](Cue) {
             const QImage screen = onScreen(game.board().window());
@@ -137,7 +153,7 @@ private slots:
     // A miss: its cue with both cards up on the screen, then every card covered and
     // the computer's whole turn inside the same click.
     void missCoversAllAndComputerPlaysInSameClick() {
-        Game game;
+        Game& game = *game_;
         game.random.pushPlaces({5, 7});             // the computer's miss
         std::vector<std::vector<bool>> upDuringCue; // places 1, 3, 5, 7 per cue
         game.cues.whilePlaying = [&](Cue) {
@@ -164,7 +180,7 @@ private slots:
     }
 
     void escapeWithOneCardUpReturnsToLevelWindowAndNextGameIsFresh() {
-        Game game;
+        Game& game = *game_;
         game.click(1);
         game.click(2); // a pair: Hrac 1, places 1 and 2 gone
         game.click(3);
@@ -192,7 +208,7 @@ private slots:
     }
 
     void otherKeysDoNothing() {
-        Game game;
+        Game& game = *game_;
         game.click(1);
         QTest::keyClick(game.place(1), Qt::Key_A);
         QTest::keyClick(game.place(1), Qt::Key_Return);
@@ -203,7 +219,7 @@ private slots:
     // The 32nd pair: only the outcome cue, with the last two cards up and the score
     // one short; then the board goes, from inside its own click, and the menu is back.
     void lastPairPlaysOutcomeAndBringsMainMenu() {
-        Game game;
+        Game& game = *game_;
         QString scoreDuringOutcome;
         bool lastCardsUp = false;
         game.cues.whilePlaying = [&](Cue cue) {
@@ -234,7 +250,7 @@ private slots:
     }
 
     void placeThreeShowsLightCyanThroughTheFace() {
-        Game game;
+        Game& game = *game_;
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
         QCOMPARE(game.place(3)->palette().color(QPalette::Window), QColor(192, 255, 255));
         QCOMPARE(game.place(4)->palette().color(QPalette::Window), buttonFace);
@@ -256,7 +272,7 @@ private slots:
     }
 
     void scoreOfTenWidensToTheRightOnly() {
-        Game game;
+        Game& game = *game_;
         game.board().table().Hrac = std::to_string(9);
         const QRect before = game.label("Hrac")->geometry();
         const QRect poc = game.label("Poc")->geometry();
@@ -272,7 +288,7 @@ private slots:
     // Every score a game can reach stands whole inside the design's width, with a margin,
     // in the score face the board shows.
     void everyScoreFitsOnTheScreen() {
-        Game game;
+        Game& game = *game_;
         QLabel* hrac = game.label("Hrac");
         int widest = 0;
         for (int score = 0; score <= 32; ++score) {
@@ -287,7 +303,7 @@ private slots:
     }
 
     void placesTakeFocusInIndexOrderSkippingRemovedOnes() {
-        Game game;
+        Game& game = *game_;
         QWidget& window = game.board().window();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), game.place(1));

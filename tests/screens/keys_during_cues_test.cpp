@@ -134,20 +134,15 @@ private slots:
         const QString menu = QStringLiteral("FrmMenu");
         const QString level = QStringLiteral("FrmObtiznost");
         const QString board = QStringLiteral("FrmHra");
-        const auto states = [](const char* war, const char* menu, const char* level,
-                               const char* board) {
-            return QStringList{QString::fromLatin1(war), QString::fromLatin1(menu),
-                               QString::fromLatin1(level), QString::fromLatin1(board)};
-        };
         const auto cue = [](Cue played) { return QString::fromLatin1(cueText(played)); };
-        const QStringList menuOverLevel = states("hidden/off", "shown", "shown", "-");
-        const QStringList levelAlone = states("hidden/off", "-", "shown", "-");
-        const QStringList boardOverLevel = states("hidden/off", "-", "shown", "shown");
+        const QStringList menuOverLevel = Program::states("hidden/off", "shown", "shown", "-");
+        const QStringList levelAlone = Program::states("hidden/off", "-", "shown", "-");
+        const QStringList boardOverLevel = Program::states("hidden/off", "-", "shown", "shown");
 
         // The level window comes up after "Nová hra": Escape there is row 9.
         QTest::newRow("Escape during novahra: the level window's Escape")
             << Trigger::NewGame << cue(Cue::NewGame) << int(Qt::Key_Escape) << menu << "none"
-            << states("hidden/off", "shown", "hidden/off", "-");
+            << Program::states("hidden/off", "shown", "hidden/off", "-");
         QTest::newRow("Tab during novahra: from the picture to the underline")
             << Trigger::NewGame << cue(Cue::NewGame) << int(Qt::Key_Tab) << level << "Pline"
             << levelAlone;

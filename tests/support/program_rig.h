@@ -59,6 +59,12 @@ struct ProgramRig {
         return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
                 state(windows.frmHra())};
     }
+    // The states() a test expects, in the same order.
+    static QStringList states(const char* war, const char* menu, const char* level,
+                              const char* board) {
+        return {QString::fromLatin1(war), QString::fromLatin1(menu), QString::fromLatin1(level),
+                QString::fromLatin1(board)};
+    }
 
     FrmHra& board() { return windows.frmHra(); }
     // Card place n (1..64) of the loaded board, found as a player's mouse finds it.

@@ -64,41 +64,76 @@ inline std::vector<std::uint8_t> toneSamples(const WaveFormat& format, double se
     return bytes;
 }
 
-// A RIFF/WAVE file: "fmt " and "data" chunks. The data chunk may declare another size than the
-// bytes that follow it (a truncated or damaged file).
+// Little-endian fields, as RIFF files hold them: appended, or written over bytes at `at`.
+inline void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+inline void putLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value,
+                            int width) {
+    for (int i = 0; i < width; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+// One chunk of a RIFF file. Its size field may declare another length than the body has (a
+// truncated or damaged file); a body of odd length is followed by its pad byte.
+struct Chunk {
+    std::string_view id;
+    std::vector<std::uint8_t> body;
+    std::optional<std::uint32_t> declaredSize{};
+};
+
+// A RIFF/WAVE file of the chunks, in their order. The RIFF size counts what the chunks declare.
+inline std::vector<std::uint8_t> riffWave(const std::vector<Chunk>& chunks) {
+    std::vector<std::uint8_t> out;
+    auto text = [&](std::string_view fourCharacters) {
+        out.insert(out.end(), fourCharacters.begin(), fourCharacters.end());
+    };
+    std::uint64_t riffSize = 4;
+    for (const Chunk& chunk : chunks) {
+        const std::uint64_t declared =
+            chunk.declaredSize.value_or(static_cast<std::uint32_t>(chunk.body.size()));
+        riffSize += 8 + declared + chunk.body.size() % 2;
+    }
+    text("RIFF");
+    appendLittleEndian(
+        out, static_cast<std::uint32_t>(std::min<std::uint64_t>(riffSize, 0xffffffffu)), 4);
+    text("WAVE");
+    for (const Chunk& chunk : chunks) {
+        text(chunk.id);
+        appendLittleEndian(
+            out, chunk.declaredSize.value_or(static_cast<std::uint32_t>(chunk.body.size())), 4);
+        out.insert(out.end(), chunk.body.begin(), chunk.body.end());
+        if (chunk.body.size() % 2 == 1) {
+            out.push_back(0);
+        }
+    }
+    return out;
+}
+
+// The body of a plain PCM "fmt " chunk: 16 bytes.
+inline std::vector<std::uint8_t> formatBody(const WaveFormat& format) {
+    std::vector<std::uint8_t> body;
+    appendLittleEndian(body, format.encoding, 2);
+    appendLittleEndian(body, static_cast<std::uint32_t>(format.channels), 2);
+    appendLittleEndian(body, static_cast<std::uint32_t>(format.rate), 4);
+    appendLittleEndian(
+        body,
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(format.rate) * frameBytes(format)),
+        4);
+    appendLittleEndian(body, static_cast<std::uint32_t>(frameBytes(format)), 2);
+    appendLittleEndian(body, static_cast<std::uint32_t>(format.bits), 2);
+    return body;
+}
+
+// A RIFF/WAVE file of a "fmt " and a "data" chunk; the data chunk may declare another size
+// than the bytes that follow it.
 inline std::vector<std::uint8_t> waveBytes(const WaveFormat& format,
                                            const std::vector<std::uint8_t>& data,
                                            std::optional<std::uint32_t> declaredDataSize = {}) {
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + data.size());
-    auto text = [&](std::string_view fourCharacters) {
-        for (char c : fourCharacters)
-            out.push_back(static_cast<std::uint8_t>(c));
-    };
-    auto u16 = [&](std::uint32_t v) {
-        out.push_back(static_cast<std::uint8_t>(v & 0xff));
-        out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
-    };
-    auto u32 = [&](std::uint32_t v) {
-        u16(v & 0xffff);
-        u16(v >> 16);
-    };
-    const auto dataSize = declaredDataSize.value_or(static_cast<std::uint32_t>(data.size()));
-    text("RIFF");
-    u32(static_cast<std::uint32_t>(std::min<std::uint64_t>(36ull + dataSize, 0xffffffffu)));
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(format.encoding);
-    u16(static_cast<std::uint32_t>(format.channels));
-    u32(static_cast<std::uint32_t>(format.rate));
-    u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(format.rate) * frameBytes(format)));
-    u16(static_cast<std::uint32_t>(frameBytes(format)));
-    u16(static_cast<std::uint32_t>(format.bits));
-    text("data");
-    u32(dataSize);
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
+    return riffWave({{"fmt ", formatBody(format)}, {"data", data, declaredDataSize}});
 }
 
 inline void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
