@@ -4,31 +4,68 @@
 # Installs what is missing, checks the C++ files' format, builds (hardened, as the package
 # is), and runs every test; packs that same tree into the Debian package, which lintian and
 # scripts/check-deb.sh check; then builds and runs the tests once more with
-# AddressSanitizer, LeakSanitizer and UBSan.
+# AddressSanitizer, LeakSanitizer and UBSan. Each stage prints how long it took.
+#
+# --quick, for everyday work: the format check, the build and the tests without the `long`
+# label; no installing, no package and no sanitized pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DUBLO_BUILD_DIR:-$root/build}
 
-# Every test of the build folder DIR, with no display and no sound card.
-run_tests() {
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
+
+# Runs the command after NAME as one stage of the run, and prints the stage's time.
+times=()
+stage() {
+  local name=$1
+  shift
+  echo "==> $name"
+  local start=${EPOCHREALTIME/./}
+  if ! "$@"; then
+    echo "==> $name failed" >&2
+    return 1
+  fi
+  local tenths=$(((${EPOCHREALTIME/./} - start) / 100000))
+  local took="$((tenths / 10)).$((tenths % 10)) s"
+  echo "==> $name: $took"
+  times+=("$(printf '%-16s %10s' "$name" "$took")")
 }
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/check-format.sh"
-"$root/scripts/build.sh" -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=ON -DDUBLO_LONG_TESTS=ON \
-  -DDUBLO_HARDEN=ON
-run_tests "$build"
+# The tests of the build folder DIR, with no display and no sound card; further arguments
+# go to ctest.
+run_tests() {
+  local dir=$1
+  shift
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
+}
 
-# The Debian package of the program just tested, with no second build: a lintian error or a
-# fault in its content fails the run.
-"$root/scripts/build-deb.sh" --from "$build"
+[ "$quick" = 1 ] || stage deps "$root/scripts/install-deps.sh"
+stage format "$root/scripts/check-format.sh"
+stage build "$root/scripts/build.sh" -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=ON \
+  -DDUBLO_LONG_TESTS=ON -DDUBLO_HARDEN=ON
+if [ "$quick" = 1 ]; then
+  stage tests run_tests "$build" -LE long
+else
+  stage tests run_tests "$build"
 
-# The second pass, in its own build folder and without the benchmarks: any sanitizer report
-# fails a test, and so the run. DUBLO_SANITIZED_PASS=0 leaves it out.
-if [ "${DUBLO_SANITIZED_PASS:-1}" != 0 ]; then
-  DUBLO_BUILD_DIR="$build-asan" "$root/scripts/build.sh" \
-    -DDUBLO_SANITIZE=ON -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=OFF
-  run_tests "$build-asan"
+  # The Debian package of the program just tested, with no second build: a lintian error or
+  # a fault in its content fails the run.
+  stage package "$root/scripts/build-deb.sh" --from "$build"
+
+  # The second pass, in its own build folder and without the benchmarks: any sanitizer
+  # report fails a test, and so the run. DUBLO_SANITIZED_PASS=0 leaves it out.
+  if [ "${DUBLO_SANITIZED_PASS:-1}" != 0 ]; then
+    stage "sanitized build" env DUBLO_BUILD_DIR="$build-asan" "$root/scripts/build.sh" \
+      -DDUBLO_SANITIZE=ON -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=OFF
+    stage "sanitized tests" run_tests "$build-asan"
+  fi
 fi
+
+echo "==> all stages passed"
+printf '%s\n' "${times[@]}"

@@ -49,6 +49,15 @@ private:
         return !control<QTimer>("Timer1")->isActive() && !control<QTimer>("Timer2")->isActive();
     }
 
+    // A tick of help timer `name` as it falls due, without waiting for it. The timer keeps
+    // its own schedule; no tick of it comes while the test does not return to the event loop.
+    bool tick(const char* name) {
+        return QMetaObject::invokeMethod(control<QTimer>(name), "timeout");
+    }
+    // Where the help line stands after `ticks` ticks of either timer: 12500 twips less 70 a
+    // tick, at the nearest pixel.
+    static int napAfter(int ticks) { return twipsToPixels(12500 - 70 * ticks); }
+
     static constexpr int napStartPx = 1042; // 12500 twips
 
     // One row per word of the menu, for every test that goes through the four words.
@@ -180,29 +189,30 @@ private slots:
         QCOMPARE(nap()->y(), 700);
     }
 
-    // However many ticks have passed, the line stands at 12500 − 70 n twips, placed at the
-    // nearest pixel: no rounding error piles up.
+    // However many ticks have passed, and of whichever timer, the line stands at
+    // 12500 − 70 n twips, placed at the nearest pixel: no rounding error piles up.
     void helpLineMovesInWholeTicks() {
         clickWord(2);
-        for (int sample = 0; sample < 8; ++sample) {
-            QTest::qWait(37);
-            const int x = nap()->x();
-            const int ticks = (12500 - twipsPerPixel * x) / 70;
-            const bool onATick = twipsToPixels(12500 - 70 * ticks) == x ||
-                                 twipsToPixels(12500 - 70 * (ticks + 1)) == x ||
-                                 twipsToPixels(12500 - 70 * (ticks - 1)) == x;
-            QVERIFY2(onATick, qPrintable(QString::number(x)));
+        QCOMPARE(nap()->x(), napAfter(0));
+        for (int ticks = 1; ticks <= 40; ++ticks) {
+            QVERIFY(tick(ticks % 3 == 0 ? "Timer2" : "Timer1"));
+            QCOMPARE(nap()->x(), napAfter(ticks));
         }
-        QVERIFY(nap()->x() < napStartPx);
     }
 
-    // The line runs out of sight in about six seconds; the timers stop right after its
+    // The line runs out of sight after a few hundred ticks; the timers stop right after its
     // right end has passed the left edge, not before, and a later "Nápověda" starts it anew.
     void helpLineStopsOnceOutOfSight() {
         clickWord(2);
-        QTRY_VERIFY_WITH_TIMEOUT(helpStopped(), 60000);
+        int ticks = 0;
+        while (helpRunning() && ticks < 2000) {
+            QVERIFY(tick(ticks % 2 == 0 ? "Timer1" : "Timer2"));
+            ++ticks;
+        }
+        QVERIFY(helpStopped());
         const int rightEnd = nap()->x() + nap()->width();
         QVERIFY2(rightEnd <= 0 && rightEnd > -6, qPrintable(QString::number(rightEnd)));
+        QCOMPARE(nap()->x(), napAfter(ticks));
         QVERIFY(nap()->isVisible());
         QTest::qWait(50);
         QCOMPARE(nap()->x() + nap()->width(), rightEnd);
