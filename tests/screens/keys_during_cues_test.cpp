@@ -62,34 +62,42 @@ struct Program : test::ProgramRig {
         const QRect spot = test::hotSpot(form.window(), index)->geometry();
         test::clickAt(form.window(), {spot.center().x(), spot.top() + spot.height() / 4});
     }
-    void clickPlace(int n) {
+    // The walks and the clicks tell whether they got where they meant to; the case checks.
+    bool clickPlace(int n) {
         PictureBox* box = place(n);
         if (box == nullptr) {
-            QFAIL("no such place");
+            return false;
         }
         QWidget& window = board().window();
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                           box->mapTo(&window, box->rect().center()));
+        return true;
     }
 
-    void toMenu() {
+    bool toMenu() {
         windows.start();
-        QVERIFY(waitUntilActive(windows.frmWar()));
+        if (!waitUntilActive(windows.frmWar())) {
+            return false;
+        }
         QTest::mouseClick(windows.frmWar().window().findChild<QPushButton*>(QStringLiteral("Ne")),
                           Qt::LeftButton);
-        QVERIFY(waitUntilActive(windows.frmMenu()));
+        return waitUntilActive(windows.frmMenu());
     }
-    void toLevelWindow() {
-        toMenu();
+    bool toLevelWindow() {
+        if (!toMenu()) {
+            return false;
+        }
         clickHotSpot(windows.frmMenu(), 0);
-        QVERIFY(waitUntilActive(windows.frmObtiznost()));
+        return waitUntilActive(windows.frmObtiznost());
     }
     // "Amatér" on a board whose neighbouring places 2k - 1 and 2k hold one face.
-    void toBoard() {
-        toLevelWindow();
+    bool toBoard() {
+        if (!toLevelWindow()) {
+            return false;
+        }
         test::scriptDeal(random);
         clickHotSpot(windows.frmObtiznost(), 0);
-        QVERIFY(waitUntilActive(windows.frmHra()));
+        return waitUntilActive(windows.frmHra());
     }
 
     // Lets everything queued meanwhile be handled, the windows' activations included.
@@ -208,29 +216,29 @@ private slots:
 
         switch (trigger) {
         case Trigger::NewGame:
-            program.toMenu();
+            QVERIFY(program.toMenu());
             Program::clickHotSpot(program.windows.frmMenu(), 0);
             break;
         case Trigger::Level:
-            program.toLevelWindow();
+            QVERIFY(program.toLevelWindow());
             test::scriptDeal(program.random);
             Program::clickHotSpot(program.windows.frmObtiznost(), 1);
             break;
         case Trigger::PlayerPair:
-            program.toBoard();
-            program.clickPlace(1);
-            program.clickPlace(2);
+            QVERIFY(program.toBoard());
+            QVERIFY(program.clickPlace(1));
+            QVERIFY(program.clickPlace(2));
             break;
         case Trigger::PlayerMiss:
-            program.toBoard();
-            program.clickPlace(1);
-            program.clickPlace(3);
+            QVERIFY(program.toBoard());
+            QVERIFY(program.clickPlace(1));
+            QVERIFY(program.clickPlace(3));
             break;
         case Trigger::ComputerMisses:
-            program.toBoard();
+            QVERIFY(program.toBoard());
             program.random.pushPlaces({5, 7});
-            program.clickPlace(1);
-            program.clickPlace(3);
+            QVERIFY(program.clickPlace(1));
+            QVERIFY(program.clickPlace(3));
             break;
         }
         QVERIFY2(queued, "the cue never played");

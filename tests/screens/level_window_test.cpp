@@ -35,9 +35,10 @@ private:
     PictureBox* picMenu() { return window().findChild<PictureBox*>(QStringLiteral("PicMenu")); }
     PictureBox* pline() { return window().findChild<PictureBox*>(QStringLiteral("Pline")); }
     void key(Qt::Key key) { QTest::keyClick(window().windowHandle(), key); }
-    void activate(QWidget& widget) {
+    // Whether the widget's window became the active one.
+    bool activate(QWidget& widget) {
         widget.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        return QTest::qWaitForWindowActive(&widget);
     }
 
     // One row per level word, for every test that goes through the three.
@@ -120,8 +121,8 @@ private slots:
 
         QWidget other;
         other.show();
-        activate(other);
-        activate(window());
+        QVERIFY(activate(other));
+        QVERIFY(activate(window()));
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_Escape);
         QCOMPARE(rig_->log.story(), Story{"backToMainMenu"});
@@ -129,7 +130,7 @@ private slots:
         // Hidden behind the main menu and shown again by "Nová hra".
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pline());
-        activate(other);
+        QVERIFY(activate(other));
         rig_->form.disable();
         rig_->form.hide();
         rig_->form.enable();
