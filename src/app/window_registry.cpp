@@ -5,6 +5,7 @@
 #include "game/game_table.h"
 
 #include "platform/key_delivery.h"
+#include "platform/window_loss.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -86,7 +87,8 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
       keys_(std::make_unique<KeysToActiveWindow>([this]() -> QWindow* {
           QWidget* window = activeWindow();
           return window ? window->windowHandle() : nullptr;
-      })) {
+      })),
+      lossWatch_(std::make_unique<WindowLossWatch>([this] { endProgram(); })) {
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
     }

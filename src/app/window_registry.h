@@ -22,6 +22,7 @@ class Form;
 class FrmHra;
 class GameTable;
 class KeysToActiveWindow;
+class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
@@ -88,6 +89,8 @@ private:
     // The window the program made active last: keys go to its focus control.
     std::optional<Window> active_;
     std::unique_ptr<KeysToActiveWindow> keys_;
+    // A window destroyed by another program ends the game: nothing is left to play on.
+    std::unique_ptr<WindowLossWatch> lossWatch_;
     std::unique_ptr<QObject> inputBlock_;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;
