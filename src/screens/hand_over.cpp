@@ -13,9 +13,10 @@ namespace dublo {
 
 namespace {
 
-// Far longer than any window system takes to show a window (some 50 ms), and short enough
-// that a window left behind by one that never shows does not linger noticeably.
-constexpr int patienceMs = 500;
+// Far longer than a window system takes to show a new window (50 ms on a desktop, 250 ms
+// in a nested compositor drawing in software), and short enough that a window left behind
+// by one that never shows does not linger for long.
+constexpr int patienceMs = 1000;
 
 } // namespace
 

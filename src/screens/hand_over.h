@@ -55,7 +55,7 @@ private:
     std::vector<QPointer<QWidget>> dying_;
     // The window whose first picture the leaving windows wait for.
     QPointer<QWindow> awaited_;
-    // A window system that never shows the new window does not keep the old one forever.
+    // A window system that never shows the new window does not keep the old one for ever.
     QTimer patience_;
     bool settling_ = false;
 };
