@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
-  xvfb xdotool
+  xvfb xdotool openbox
 )
 
 missing=()

@@ -5,51 +5,21 @@
 #include "game/game_table.h"
 
 #include "platform/key_delivery.h"
+#include "platform/window_loss.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
+#include "screens/hand_over.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace dublo {
 
 namespace {
-
-// While the board covers the whole level window, the level window keeps no painted picture
-// (a full-screen backing store, 3 MB at 1024 x 768): it is let go after each repaint, and the
-// window is painted afresh once the board is gone.
-class CoveredWindowPicture final : public QObject {
-public:
-    CoveredWindowPicture(QWidget& window, std::function<bool()> covered)
-        : QObject(&window), window_(window), covered_(std::move(covered)) {
-        window.installEventFilter(this);
-    }
-
-    void letGoSoon() {
-        QTimer::singleShot(0, this, [this] {
-            if (covered_() && window_.backingStore()) {
-                window_.backingStore()->resize(QSize(0, 0));
-            }
-        });
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::UpdateRequest && covered_()) {
-            letGoSoon(); // once this repaint is done
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    std::function<bool()> covered_;
-};
 
 // Once the program ends nothing more is handled: input still queued, and timer ticks
 // that fall due before the event loop has stopped, are dropped on the floor.
@@ -86,11 +56,13 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
       keys_(std::make_unique<KeysToActiveWindow>([this]() -> QWindow* {
           QWidget* window = activeWindow();
           return window ? window->windowHandle() : nullptr;
-      })) {
+      })),
+      lossWatch_(std::make_unique<WindowLossWatch>([this] { endProgram(); })) {
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
     }
     table_ = std::make_unique<GameTable>(random, cues, *this);
+    handOver_ = std::make_unique<ScreenHandOver>();
 }
 
 WindowRegistry::~WindowRegistry() = default;
@@ -133,6 +105,7 @@ FrmHra& WindowRegistry::frmHra() {
 
 void WindowRegistry::watch(Form& form, bool fullScreen) {
     form.setUnloadListener([this] { windowUnloaded(); });
+    form.setHandOver(handOver_.get());
     if (fullScreen) {
         form.setStageMode(stageMode_);
         // A borderless full-screen window offers no other way out: a close request
@@ -199,21 +172,6 @@ void WindowRegistry::openLevelWindow() {
 // A level chosen, after its cue: showing the board loads it, and the load deals.
 void WindowRegistry::openBoard() {
     run({{Op::Show, Window::Board}, {Op::Enable, Window::Board}, {Op::Unload, Window::Menu}});
-    if (ended_ || !level_ || !level_->isVisible()) {
-        return;
-    }
-    QWidget& levelWindow = level_->window();
-    // One watcher per level window, found again by its name.
-    const QString name = QStringLiteral("dublo-covered-picture");
-    auto* picture = static_cast<CoveredWindowPicture*>(
-        levelWindow.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
-    if (!picture) {
-        picture = new CoveredWindowPicture(levelWindow, [this] {
-            return board_ && board_->isVisible() && level_ && level_->isVisible();
-        });
-        picture->setObjectName(name);
-    }
-    picture->letGoSoon();
 }
 
 // Escape on the level window.
@@ -247,6 +205,7 @@ void WindowRegistry::endProgram() {
             form->hide();
         }
     }
+    handOver_->finish();
     stopProcess_();
 }
 

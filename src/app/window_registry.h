@@ -22,6 +22,8 @@ class Form;
 class FrmHra;
 class GameTable;
 class KeysToActiveWindow;
+class ScreenHandOver;
+class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
@@ -84,10 +86,15 @@ private:
     // The rules of the board for the whole run; the board window is handed them.
     std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
+    // Keeps each window drawn until the one that replaces it is on the screen. It goes before
+    // the windows do: a window it still keeps is told to leave at once.
+    std::unique_ptr<ScreenHandOver> handOver_;
 
     // The window the program made active last: keys go to its focus control.
     std::optional<Window> active_;
     std::unique_ptr<KeysToActiveWindow> keys_;
+    // A window destroyed by another program ends the game: nothing is left to play on.
+    std::unique_ptr<WindowLossWatch> lossWatch_;
     std::unique_ptr<QObject> inputBlock_;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/form.h"
 
+#include "screens/hand_over.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,6 +55,9 @@ void Form::load() {
 
 void Form::show() {
     load();
+    QWindow* handle = widget_->windowHandle();
+    const bool onScreen = widget_->isVisible() && handle && handle->isExposed();
+    hidden_ = false;
     if (auto* window = qobject_cast<FullScreenWindow*>(widget_); window && fullScreen()) {
         window->coverScreen();
         window->showFullScreen();
@@ -63,13 +68,24 @@ void Form::show() {
     }
     widget_->raise();
     widget_->activateWindow();
+    if (handOver_) {
+        handOver_->arriving(*widget_, onScreen);
+    }
     onShown();
 }
 
 void Form::hide() {
-    if (widget_) {
-        widget_->hide();
+    if (!widget_ || hidden_ || !widget_->isVisible()) {
+        return;
     }
+    if (!handOver_) {
+        widget_->hide();
+        return;
+    }
+    hidden_ = true;
+    handOver_->leaving(*widget_, [this, window = QPointer<QWidget>(widget_)] {
+        return hidden_ && widget_ == window;
+    });
 }
 
 void Form::enable() {
@@ -90,9 +106,17 @@ void Form::unload() {
     onUnload();
     QWidget* doomed = widget_;
     widget_ = nullptr;
+    hidden_ = false;
     doomed->setEnabled(false);
-    doomed->hide();
-    doomed->deleteLater();
+    if (auto* window = qobject_cast<FullScreenWindow*>(doomed)) {
+        window->setStageListener({}); // the controls are no longer the window object's
+    }
+    if (handOver_ && doomed->isVisible()) {
+        handOver_->leavingForGood(std::unique_ptr<QWidget>(doomed));
+    } else {
+        doomed->hide();
+        doomed->deleteLater();
+    }
     if (unloadListener_) {
         unloadListener_();
     }

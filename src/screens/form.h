@@ -15,6 +15,8 @@ class QScreen;
 
 namespace dublo {
 
+class ScreenHandOver;
+
 // One window of the program as the rest of the program sees it: an object that
 // lives for the whole run, and an on-screen window with its controls that exists
 // only while the window is loaded. Unloading destroys the on-screen window and every
@@ -27,7 +29,7 @@ public:
     virtual ~Form();
 
     bool isLoaded() const { return widget_ != nullptr; }
-    bool isVisible() const { return widget_ && widget_->isVisible(); }
+    bool isVisible() const { return widget_ && !hidden_ && widget_->isVisible(); }
     bool isEnabled() const { return widget_ && widget_->isEnabled(); }
 
     // Builds the window and its controls in their design state and runs the load
@@ -59,6 +61,9 @@ public:
     // How a full-screen window shows its design: scaled to fit its screen, or literally
     // at its pixel size from the top-left corner. Takes effect at the next load.
     void setStageMode(StageMode mode) { stageMode_ = mode; }
+    // Lets the window, once hidden or unloaded, stay drawn until the window shown in its place
+    // is on the screen. Without one it leaves the screen at once.
+    void setHandOver(ScreenHandOver* handOver) { handOver_ = handOver; }
 
 protected:
     // Creates the on-screen window with all its controls in their design state.
@@ -83,6 +88,9 @@ private:
     StageMode stageMode_ = StageMode::Scaled;
 
     QWidget* widget_ = nullptr; // owned; destroyed with deleteLater() at unload
+    // Hidden for the program, while the hand-over still keeps it drawn.
+    bool hidden_ = false;
+    ScreenHandOver* handOver_ = nullptr;
     std::function<void()> closeHandler_;
     std::function<void()> unloadListener_;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace dublo {
 
@@ -43,6 +44,23 @@ protected:
     }
 };
 
+// The notice cannot grow. Where the window system offers to maximise it all the same (on
+// Wayland Qt draws the title bar itself, with that button on every window), it stays as
+// it is: a request to maximise it is turned down.
+class NoticeWindow final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && windowState() & Qt::WindowMaximized) {
+            QTimer::singleShot(0, this,
+                               [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+        }
+    }
+};
+
 QPushButton* makeButton(QWidget& window, const char* name, const char* text, int left) {
     auto* button = new NoticeButton(QString::fromUtf8(text), &window);
     button->setObjectName(name);
@@ -57,7 +75,7 @@ QPushButton* makeButton(QWidget& window, const char* name, const char* text, int
 
 std::unique_ptr<QWidget> FrmWar::createWindow() {
     // A fixed single border: title bar and close box, nothing to resize the window by.
-    auto window = std::make_unique<QWidget>(
+    auto window = std::make_unique<NoticeWindow>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");

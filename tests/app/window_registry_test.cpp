@@ -11,8 +11,12 @@
 #include "screens/picture_box.h"
 #include "support/program_rig.h"
 
+#include <QGuiApplication>
+#include <QMetaEnum>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 using namespace dublo;
@@ -52,6 +56,63 @@ const Closing closings[] = {
      },
      1},
 };
+
+// Through a switch between windows: at every event that Qt delivers, some window of the
+// program is on the screen (shown and exposed), so the desktop never shows between two.
+class ScreenWatch final : public QObject {
+public:
+    ScreenWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ScreenWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
+
+    static bool somethingOnScreen() {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWindow* window) {
+            return window->isVisible() && window->isExposed();
+        });
+    }
+    void check(const char* when) {
+        if (!somethingOnScreen() && gap_.isEmpty()) {
+            gap_ = QString::fromLatin1(when);
+        }
+    }
+    // The first moment no window was on the screen, or nothing.
+    QString gap() const { return gap_; }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (gap_.isEmpty() && !somethingOnScreen()) {
+            gap_ = QStringLiteral("at the event %1")
+                       .arg(QString::fromLatin1(
+                           QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type())));
+        }
+        return false;
+    }
+
+private:
+    QString gap_;
+};
+
+// The windows on the screen are those the program has shown, and all of them are drawn:
+// nothing is left over from the switch.
+bool settled(Program& program) {
+    QList<QWindow*> shown;
+    for (Form* form :
+         std::initializer_list<Form*>{&program.windows.frmWar(), &program.windows.frmMenu(),
+                                      &program.windows.frmObtiznost(), &program.windows.frmHra()}) {
+        if (form->isVisible()) {
+            QWindow* window = form->window().windowHandle();
+            if (!window || !window->isExposed()) {
+                return false;
+            }
+            shown.append(window);
+        }
+    }
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::all_of(windows.cbegin(), windows.cend(), [&shown](QWindow* window) {
+        return !window->isVisible() || shown.contains(window);
+    });
+}
 
 } // namespace
 
@@ -93,6 +154,44 @@ private slots:
         QCOMPARE(program.stops, 0);
     }
 
+    // notice -> menu -> level window -> board -> (Escape) level window -> board -> (end of
+    // game) menu over the level window -> ("Nová hra") level window -> (Escape) menu.
+    void noMomentWithoutAWindowThroughEverySwitch() {
+        Program program;
+        const std::pair<const char*, std::function<void()>> switches[] = {
+            {"notice -> menu", [&] { program.windows.openMainMenuFromNotice(); }},
+            {"menu -> level window", [&] { program.windows.openLevelWindow(); }},
+            {"level window -> board",
+             [&] {
+                 test::scriptDeal(program.random);
+                 program.windows.openBoard();
+             }},
+            {"board -> level window", [&] { program.windows.leaveBoard(NextWindow::LevelWindow); }},
+            {"level window -> board again",
+             [&] {
+                 test::scriptDeal(program.random);
+                 program.windows.openBoard();
+             }},
+            {"board -> menu", [&] { program.windows.leaveBoard(NextWindow::MainMenu); }},
+            {"menu -> level window behind it", [&] { program.windows.openLevelWindow(); }},
+            {"level window -> menu", [&] { program.windows.backToMainMenu(); }},
+        };
+        program.windows.start();
+        QTRY_VERIFY(settled(program));
+        QStringList gaps;
+        for (const auto& [name, act] : switches) {
+            ScreenWatch watch;
+            act();
+            watch.check("right after the switch");
+            QTRY_VERIFY2(settled(program), name);
+            if (!watch.gap().isEmpty()) {
+                gaps << QStringLiteral("%1: %2").arg(QString::fromLatin1(name), watch.gap());
+            }
+        }
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QStringLiteral("; "))));
+        QCOMPARE(program.stops, 0);
+    }
+
     void endingClosesEveryWindowAtOnceAndStopsOnce() {
         Program program;
         program.walkToBoard();
@@ -101,6 +200,7 @@ private slots:
         program.windows.endProgram();
         QCOMPARE(program.stops, 1);
         QVERIFY(program.windows.ended());
+        QVERIFY(!ScreenWatch::somethingOnScreen());
         for (const QString& state : program.states()) {
             QVERIFY2(state == QStringLiteral("-") || state == QStringLiteral("hidden/off"),
                      qPrintable(state));

@@ -147,6 +147,15 @@ private slots:
         QCOMPARE(log_.story(), expected);
     }
 
+    // A maximise request (the button Qt's own title bar shows on Wayland) leaves the notice
+    // as it was.
+    void maximisingIsTurnedDown() {
+        const QRect before = window().geometry();
+        window().setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(window().windowState() & Qt::WindowMaximized));
+        QTRY_COMPARE(window().geometry(), before);
+    }
+
     // The close box unloads the notice and answers nothing; with no window left loaded,
     // the program's window registry ends it.
     void closeBoxUnloadsTheNotice() {

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
+# One of the program's windows destroyed by another program, outright (XDestroyWindow, as
+# `xdotool windowclose` does), not asked to close: the game ends within a few seconds with
+# status 0 and leaves no process behind. On a private X server with a window manager (Xvfb,
+# openbox), one run per window: the notice, the main menu, the level window, the board, and
+# the level window while the board covers it.
+# Run as: window_destroyed.sh <the program>
+set -uo pipefail
+
+program=$(realpath "${1:?the program}")
+for tool in Xvfb xdotool openbox; do
+  command -v "$tool" >/dev/null || {
+    echo "window_destroyed.sh: needs Xvfb, xdotool and openbox (scripts/install-deps.sh)"
+    exit 77
+  }
+done
+
+work=$(mktemp -d)
+xvfb= openbox=
+cleanup() {
+  [ -n "$openbox" ] && kill "$openbox" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A private X server of 1024 x 768 on a free display number (DUBLO_TEST_DISPLAYS lists the
+# numbers to try), kept from resetting when its last client leaves.
+for n in ${DUBLO_TEST_DISPLAYS:-$(shuf -i 100-999 -n 50)}; do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$n" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$n"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+mkdir -m 700 "$work/run"
+HOME="$work" openbox --config-file /dev/null >/dev/null 2>&1 &
+openbox=$!
+
+# Waits, up to `seconds`, until `command …` succeeds.
+until_true() { # seconds command …
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# The program's visible windows named like $1. xdotool gives up when a window vanishes while
+# it looks (the window manager's frames come and go): it is asked again.
+search() { until_true 20 xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null; }
+# The program's visible full-screen windows, by X window id, one a line.
+shown() { xdotool search --onlyvisible --pid "$pid" --name '^Form1$' 2>/dev/null | sort; }
+# Exactly one full-screen window is visible and it is not $1: prints its id.
+one_other_than() {
+  local windows
+  windows=$(shown)
+  [ -n "$windows" ] && [ "$(wc -l <<<"$windows")" = 1 ] && [ "$windows" != "$1" ] &&
+    echo "$windows"
+}
+# Two full-screen windows are visible, $1 among them: prints the other one.
+beside() {
+  local windows
+  windows=$(shown)
+  [ "$(wc -l <<<"$windows")" = 2 ] && grep -qx "$1" <<<"$windows" && grep -vx "$1" <<<"$windows"
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# The ways to each window, as a player takes them; each prints the window's X id. The
+# screen positions are pixels of the 1024 x 768 screen: the menu picture lies at 310, 130.
+notice() { search 'rozli'; }
+menu() {
+  local window
+  window=$(notice) || return 1
+  xdotool mousemove --window "$window" 185 285 click 1 # "Ne"
+  search '^Form1$'
+}
+level() {
+  local window
+  window=$(menu) || return 1
+  click 495 207 # "Nová hra"
+  until_true 20 one_other_than "$window" >/dev/null && one_other_than "$window"
+}
+board() {
+  local window
+  window=$(level) || return 1
+  click 470 238 # "Amatér"
+  until_true 20 beside "$window" >/dev/null && beside "$window"
+}
+level_behind_board() {
+  local window
+  window=$(level) || return 1
+  click 470 238
+  until_true 20 beside "$window" >/dev/null && echo "$window"
+}
+
+for row in notice menu level board level_behind_board; do
+  (cd "$work" && exec env HOME="$work" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
+    "$program" 2>>"$work/stderr") &
+  pid=$!
+  began=$(date +%s%N)
+  if window=$($row) && [ -n "$window" ]; then
+    began=$(date +%s%N)
+    xdotool windowclose "$window"
+    until_true 5 eval '! kill -0 "$pid" 2>/dev/null'
+  else
+    fail "$row: the window never came up"
+  fi
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$row: still running after its window was destroyed"
+    kill -KILL "$pid"
+    wait "$pid"
+  else
+    wait "$pid"
+    status=$?
+    [ "$status" = 0 ] || fail "$row: ended with status $status"
+    echo "$row destroyed: status $status after $((($(date +%s%N) - began) / 1000000)) ms"
+  fi
+done
+
+if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$work/stderr"; then
+  fail "stderr: $(cat "$work/stderr")"
+fi
+echo "stderr of all runs:"
+sort "$work/stderr" | uniq -c
+[ "$failures" = 0 ]
