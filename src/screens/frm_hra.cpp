@@ -4,10 +4,15 @@
 
 #include "media/pictures/picture_store.h"
 #include "platform/display_sync.h"
+#include "screens/accessible.h"
+#include "screens/board_access.h"
+#include "screens/focus_frame.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace dublo {
 
@@ -133,6 +138,7 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     showCaption(controls.LblHrac, "Hráč");
 
     controls_ = std::move(controls);
+    buildKeyboardAccess();
     return window;
 }
 
@@ -158,6 +164,7 @@ void FrmHra::onStage(const Stage& stage) {
     placeLabel(controls_.Poc, pocDesign, stage);
     placeLabel(controls_.Hrac, hracDesign, stage);
     placeLabel(controls_.LblHrac, lblHracDesign, stage);
+    placeFocusFrame();
     dirty_ = QRegion(controls_.stage->rect());
 }
 
@@ -203,7 +210,9 @@ void FrmHra::placeChanged(int place, Place state) {
     if (box->isVisibleTo(controls_.window) != state.visible) {
         box->setVisible(state.visible);
         dirty_ += box->geometry();
+        placeFocusFrame(); // the focus leaves a removed place for the next one
     }
+    describePlace(place, state);
 }
 
 void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
@@ -212,6 +221,7 @@ void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
     }
     showCaption(controls_.Poc, poc);
     showCaption(controls_.Hrac, hrac);
+    describeScores();
 }
 
 // A cue is about to block the user-interface thread: paint what changed now, hand it
@@ -234,6 +244,10 @@ void FrmHra::onPlaceClicked(PictureBox* box, int n) {
     if (box->window() != controls_.window) {
         return;
     }
+    if (keyboardPlay_) {
+        keyboardPlay_ = false;
+        placeFocusFrame();
+    }
     table_.PicP_Click(n);
 }
 
@@ -242,6 +256,83 @@ void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers m
         return;
     }
     table_.PicP_KeyDown(n, keyCodeOf(key), shiftStateOf(modifiers));
+    playByKeys(n, key);
+}
+
+void FrmHra::buildKeyboardAccess() {
+    QWidget& window = *controls_.window;
+    window.setAccessibleName(QStringLiteral("Dublo: hra"));
+    window.setAccessibleDescription(
+        QStringLiteral("Šipky vybírají kartu, mezerník nebo Enter ji otočí, Escape vrací k "
+                       "volbě obtížnosti."));
+    for (int n = 1; n <= placeCount; ++n) {
+        setAccessibleRole(*controls_.PicP[n], QAccessible::Button);
+    }
+    controls_.frame = new FocusFrame(controls_.stage);
+    controls_.frame->hide();
+    QObject::connect(qApp, &QApplication::focusChanged, controls_.frame,
+                     [this](QWidget* /*old*/, QWidget* now) {
+                         if (now && now->window() == controls_.window) {
+                             placeFocusFrame();
+                         }
+                     });
+    placeFocusFrame();
+}
+
+// A key on place n after the board's own key handler: Escape has left the board by then.
+void FrmHra::playByKeys(int n, int key) {
+    if (!controls_.window) {
+        return;
+    }
+    PictureBox* box = controls_.PicP[n];
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        keyboardPlay_ = true;
+        placeFocusFrame();
+        if (box->isVisibleTo(controls_.window)) { // as a click, only on a place on the board
+            table_.PicP_Click(n);
+        }
+        return;
+    }
+    if (const std::optional<Step> step = stepOf(key)) {
+        const int next = stepFrom(n, *step, [this](int place) {
+            return controls_.PicP[place]->isVisibleTo(controls_.window);
+        });
+        keyboardPlay_ = true;
+        controls_.PicP[next]->setFocus(Qt::OtherFocusReason);
+        placeFocusFrame();
+    }
+}
+
+// The frame stands round the place that has the window's focus while the player plays by
+// keys; it is drawn with the other changes before the next cue.
+void FrmHra::placeFocusFrame() {
+    FocusFrame* frame = controls_.frame;
+    if (!frame) {
+        return;
+    }
+    QWidget* focus = controls_.window->focusWidget();
+    const bool onPlace = keyboardPlay_ && focus && focus->isVisibleTo(controls_.window) &&
+                         std::ranges::find(controls_.PicP, focus) != controls_.PicP.end();
+    if (frame->isVisibleTo(controls_.window)) {
+        dirty_ += frame->geometry();
+    }
+    if (onPlace) {
+        frame->surround(*focus, stageOf(*frame));
+        dirty_ += frame->geometry();
+    }
+    frame->setVisible(onPlace);
+}
+
+void FrmHra::describePlace(int n, Place state) {
+    describe(*controls_.PicP[n], placeDescription(n, state));
+}
+
+// Each score is read with its caption, and a screen reader hears when it changes.
+void FrmHra::describeScores() {
+    describe(*controls_.Hrac,
+             controls_.LblHrac->text() + QStringLiteral(": ") + controls_.Hrac->text());
+    describe(*controls_.Poc,
+             controls_.LblPoc->text() + QStringLiteral(": ") + controls_.Poc->text());
 }
 
 } // namespace dublo

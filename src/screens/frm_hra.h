@@ -14,6 +14,7 @@ class QLabel;
 
 namespace dublo {
 
+class FocusFrame;
 class PictureBox;
 
 // The game board: a borderless black full-screen window with the 64 card places
@@ -23,6 +24,12 @@ class PictureBox;
 //
 // Everything is laid out in pixels of the 120 dpi design (twips / 12), whatever the
 // font DPI of the display: fonts are sized in pixels too.
+//
+// By keyboard: the arrow keys move the focus from place to place and Space or Enter turns
+// the card there, as a click does. A yellow frame shows the focus from the first of these
+// keys until the next click on a place, in this game and the ones after it: a player who
+// plays by mouse sees the board as it always was, one who plays by keys always sees where
+// the focus is. A screen reader hears each place, both scores and every change of them.
 class FrmHra final : public Form, public TableView {
 public:
     explicit FrmHra(GameTable& table);
@@ -52,6 +59,7 @@ private:
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
         QLabel* LblHrac = nullptr;
+        FocusFrame* frame = nullptr;
         // The pictures as the stage shows them: the card back, and each face from the
         // first time it is turned.
         QSize cardSize{80, 80};
@@ -65,9 +73,17 @@ private:
     void onPlaceClicked(PictureBox* box, int n);
     void onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers);
 
+    // Play by keys and by screen reader.
+    void buildKeyboardAccess();
+    void playByKeys(int n, int key);
+    void placeFocusFrame();
+    void describePlace(int n, Place state);
+    void describeScores();
+
     GameTable& table_;
     Controls controls_;
     QRegion dirty_;
+    bool keyboardPlay_ = false; // the focus frame is shown
 };
 
 } // namespace dublo

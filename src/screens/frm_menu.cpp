@@ -57,6 +57,10 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
 
     picture_ = buildMenuPicture(stage, mainMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
+    window->setAccessibleName(QStringLiteral("Dublo: hlavní nabídka"));
+    picture_.describe(QStringLiteral("Hlavní nabídka"),
+                      {QStringLiteral("Nová hra"), QStringLiteral("Autor"),
+                       QStringLiteral("Nápověda"), QStringLiteral("Konec")});
 
     la_ = new PictureBox(&stage);
     la_->setObjectName("LA");

@@ -17,7 +17,8 @@ namespace dublo {
 // The main menu: the menu picture with a hot spot over each of its four words and a
 // yellow underline under the word the mouse was last on. "Nová hra" opens the level
 // window, "Autor" shows the author strip under the picture, "Nápověda" sends the help
-// line across the lower part of the screen, "Konec" ends the program. Mouse only.
+// line across the lower part of the screen, "Konec" ends the program. By mouse, or by
+// Up, Down and Enter on the picture.
 class FrmMenu final : public Form {
 public:
     FrmMenu(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}

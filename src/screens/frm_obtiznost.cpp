@@ -68,6 +68,10 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
 
     picture_ = buildMenuPicture(window->stageArea(), levelMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
+    window->setAccessibleName(QStringLiteral("Dublo: obtížnost"));
+    picture_.describe(
+        QStringLiteral("Obtížnost"),
+        {QStringLiteral("Amatér"), QStringLiteral("Pokročilý"), QStringLiteral("Profesionál")});
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/hot_spot.h"
 
+#include "screens/accessible.h"
 #include "screens/form.h"
 #include "screens/picture_box.h"
 
@@ -18,6 +19,8 @@ const QColor underlineYellow(255, 255, 0);
 static_assert(twipsToPixels(75) == 6 && twipsToPixels(2550) == 213 && twipsToPixels(3270) == 273);
 static_assert(twipsToPixels(-6) == 0 && twipsToPixels(-7) == -1 && twipsToPixels(-18) == -1);
 const char* const underlineDesign = "designGeometry";
+// The hot spot whose word the underline is under.
+const char* const underlinedWord = "underlinedWord";
 
 } // namespace
 
@@ -64,6 +67,20 @@ void placeUnderline(PictureBox& pline, const QRect& design, const Stage& stage) 
     pline.setFixedSize(shown.size());
 }
 
+// What a mouse move over hot spot `index` does: the underline jumps under its word. The
+// word becomes the current one, for the keys and for a screen reader.
+void underlineWord(PictureBox& pline, const TwipsRect& spot, HotSpot& word, int index) {
+    QRect line = pline.property(underlineDesign).toRect();
+    line.moveTop(twipsToPixels(spot.top + underlineBelowHotSpotTop));
+    line.setWidth(twipsToPixels(spot.width));
+    placeUnderline(pline, line, stageOf(pline));
+    if (pline.property(underlinedWord).toInt() != index) {
+        pline.setProperty(underlinedWord, index);
+        makeCurrentWord(word);
+        describe(pline, word.accessibleName());
+    }
+}
+
 } // namespace
 
 void MenuPicture::restage(const Stage& stage, const QPixmap& picture) {
@@ -98,19 +115,48 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
     menu.pline->raise();
     menu.restage(stageOf(stageArea), picture);
 
+    menu.pline->setProperty(underlinedWord, 0);
+    PictureBox* pline = menu.pline;
     for (std::size_t i = 0; i < hotSpots.size(); ++i) {
-        PictureBox* pline = menu.pline;
-        const TwipsRect spot = hotSpots[i];
-        QObject::connect(menu.pMenu[i], &HotSpot::moved, pline, [pline, spot] {
-            QRect line = pline->property(underlineDesign).toRect();
-            line.moveTop(twipsToPixels(spot.top + underlineBelowHotSpotTop));
-            line.setWidth(twipsToPixels(spot.width));
-            placeUnderline(*pline, line, stageOf(*pline));
-        });
-        QObject::connect(menu.pMenu[i], &HotSpot::clicked,
+        HotSpot* word = menu.pMenu[i];
+        QObject::connect(word, &HotSpot::moved, pline,
+                         [pline, spot = hotSpots[i], word, index = static_cast<int>(i)] {
+                             underlineWord(*pline, spot, *word, index);
+                         });
+        QObject::connect(word, &HotSpot::clicked,
                          [onClick, index = static_cast<int>(i)] { onClick(index); });
     }
+    // A key the underline does not take goes on to the picture: one handler serves both.
+    QObject::connect(menu.picMenu, &PictureBox::keyPressed, pline,
+                     [pline, spots = std::vector<TwipsRect>(hotSpots.begin(), hotSpots.end()),
+                      words = menu.pMenu, onClick](int key, Qt::KeyboardModifiers) {
+                         const int count = static_cast<int>(words.size());
+                         const int current = pline->property(underlinedWord).toInt();
+                         if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                             const int next =
+                                 (current + (key == Qt::Key_Down ? 1 : count - 1)) % count;
+                             underlineWord(*pline, spots[static_cast<std::size_t>(next)],
+                                           *words[static_cast<std::size_t>(next)], next);
+                         } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                             onClick(current);
+                         }
+                     });
     return menu;
+}
+
+void MenuPicture::describe(const QString& menu, const QStringList& words) {
+    setAccessibleRole(*picMenu, QAccessible::PopupMenu);
+    dublo::describe(*picMenu, menu);
+    for (std::size_t i = 0; i < pMenu.size() && i < static_cast<std::size_t>(words.size()); ++i) {
+        setAccessibleRole(*pMenu[i], QAccessible::MenuItem);
+        dublo::describe(*pMenu[i], words[static_cast<qsizetype>(i)]);
+    }
+    const int current = pline->property(underlinedWord).toInt();
+    if (current >= 0 && static_cast<std::size_t>(current) < pMenu.size()) {
+        makeCurrentWord(*pMenu[static_cast<std::size_t>(current)]);
+        setAccessibleRole(*pline, QAccessible::Indicator);
+        dublo::describe(*pline, pMenu[static_cast<std::size_t>(current)]->accessibleName());
+    }
 }
 
 } // namespace dublo

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -69,12 +70,21 @@ struct MenuPicture {
     // Places the picture, the hot spots and the underline where the stage shows them, the
     // picture drawn for that stage.
     void restage(const Stage& stage, const QPixmap& picture);
+
+    // Names the picture (a menu) and its words (menu items, in the hot spots' order) for a
+    // screen reader.
+    void describe(const QString& menu, const QStringList& words);
 };
 
 // Builds the menu picture at Left 3720, Top 1560 of `stageArea`: the picture box first (tab
 // position 0), the hot spots in it, then the underline on top (tab position 1). On every
 // mouse move over hot spot i the underline jumps 650 twips below its top and takes its
 // width (its left edge and height never change); a click on hot spot i calls onClick(i).
+//
+// By keyboard, while the picture or the underline has the focus: Down and Up move the
+// underline to the next and the previous word, wrapping round, as a mouse move over that
+// word does; Enter chooses the word the underline is under, as a click on it does. The
+// underline starts under the first word, where the design puts it.
 MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
                              std::span<const TwipsRect> hotSpots, const TwipsRect& underline,
                              std::function<void(int)> onClick);

@@ -23,6 +23,7 @@
 #include "screens/picture_box.h"
 #include "support/event_log.h"
 #include "support/game_rules.h"
+#include "support/program_checks.h"
 #include "support/program_rig.h"
 #include "support/screen_doubles.h"
 #include "support/scripted_random.h"
@@ -201,8 +202,10 @@ private:
     }
 
     static constexpr Qt::Key keys[] = {
-        Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-        Qt::Key_A,      Qt::Key_N,   Qt::Key_K,       Qt::Key_Q,      Qt::Key_Z,     Qt::Key_F4};
+        Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return,
+        Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Left,    Qt::Key_Right,
+        Qt::Key_Up,     Qt::Key_Down,  Qt::Key_A,       Qt::Key_N,
+        Qt::Key_K,      Qt::Key_Q,     Qt::Key_Z,       Qt::Key_F4};
 
     Qt::Key randomKey(bool onBoard) {
         // On the board Escape leaves the game: rare there, so that games get finished.
@@ -317,110 +320,17 @@ private:
             return {}; // checked before the next event
         }
         // Looking at a window that was never used would load it; only the loaded ones.
-        const QStringList states = program_->states(); // notice, menu, level, board
-        const QString& board = states[3];
-        const QString state = states.join(QLatin1Char(' '));
-
-        // Every arrangement of loaded windows the screen flow can leave, and the one in front.
-        struct Row {
-            const char* state;
-            const char* front;
-        };
-        static constexpr Row rows[] = {
-            {"shown - - -", "FrmWar"},                    // start
-            {"hidden/off shown - -", "FrmMenu"},          // notice answered
-            {"hidden/off - shown -", "FrmObtiznost"},     // "Nová hra"; Escape on the board
-            {"hidden/off - shown shown", "FrmHra"},       // a level chosen
-            {"hidden/off shown hidden/off -", "FrmMenu"}, // Escape on the level window
-            {"hidden/off shown shown -", "FrmMenu"},      // a game finished
-        };
-        const Row* row = nullptr;
-        for (const Row& candidate : rows) {
-            if (state == QLatin1String(candidate.state)) {
-                row = &candidate;
-            }
+        if (QString problem = windowsProblem(*program_); !problem.isEmpty()) {
+            return problem;
         }
-        if (!row) {
-            return QStringLiteral("windows (notice, menu, level, board) stand as no row of the "
-                                  "screen flow leaves them: %1")
-                .arg(state);
-        }
-        QWidget* active = QApplication::activeWindow();
-        if (!active || active->objectName() != QLatin1String(row->front)) {
-            return QStringLiteral("%1 should be in front with %2, but %3 is")
-                .arg(QLatin1String(row->front), state,
-                     active ? active->objectName() : QStringLiteral("none"));
-        }
-        int visible = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            visible += widget->isVisible() ? 1 : 0;
-        }
-        const int expectedVisible = static_cast<int>(state.count(QStringLiteral("shown")));
-        if (visible != expectedVisible) {
-            return QStringLiteral("%1 windows on the screen, %2 expected")
-                .arg(visible)
-                .arg(expectedVisible);
-        }
-        if (row->front != std::string_view("FrmWar") &&
-            active->geometry() != active->screen()->geometry()) {
-            return QStringLiteral("%1 in front does not cover the screen")
-                .arg(active->objectName());
-        }
-        if (board.startsWith(QStringLiteral("shown"))) {
+        if (program_->states()[3].startsWith(QStringLiteral("shown"))) {
             if (!boardSeen_) {
                 ++boards;
             }
             boardSeen_ = true;
-            return checkBoard(windows.frmHra());
+            return boardProblem(windows.frmHra());
         }
         boardSeen_ = false;
-        return {};
-    }
-
-    static QString checkBoard(FrmHra& form) {
-        const GameTable& table = form.table();
-        if (table.PairsFound != table.PlayerPairs + table.ComputerPairs) {
-            return QStringLiteral("PairsFound %1, PlayerPairs %2, ComputerPairs %3")
-                .arg(table.PairsFound)
-                .arg(table.PlayerPairs)
-                .arg(table.ComputerPairs);
-        }
-        QWidget& window = form.window();
-        const auto* hrac = window.findChild<QLabel*>(QStringLiteral("Hrac"));
-        const auto* poc = window.findChild<QLabel*>(QStringLiteral("Poc"));
-        if (!hrac || !poc || hrac->text() != QString::number(table.PlayerPairs) ||
-            poc->text() != QString::number(table.ComputerPairs) ||
-            table.Hrac != std::to_string(table.PlayerPairs) ||
-            table.Poc != std::to_string(table.ComputerPairs)) {
-            return QStringLiteral("the scores show %1 : %2 for %3 : %4 pairs")
-                .arg(hrac ? hrac->text() : QString(), poc ? poc->text() : QString())
-                .arg(table.PlayerPairs)
-                .arg(table.ComputerPairs);
-        }
-        int removed = 0;
-        int up = 0;
-        for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
-            const Place& place = table.PicP[box->property("index").toInt()];
-            if (box->isVisibleTo(&window) != place.visible) {
-                return QStringLiteral("place %1 on the screen is not the board's")
-                    .arg(box->property("index").toInt());
-            }
-            removed += place.visible ? 0 : 1;
-            up += place.visible && !place.picture.isBack() ? 1 : 0;
-        }
-        if (removed != 2 * table.PairsFound) {
-            return QStringLiteral("%1 places removed for %2 pairs")
-                .arg(removed)
-                .arg(table.PairsFound);
-        }
-        // Between turns every place on the board shows the back; halfway through the
-        // player's turn only the first card is up.
-        const int expectedUp = table.ClickNo == 2 ? 1 : 0;
-        if (up != expectedUp || !table.PlayerOnTurn) {
-            return QStringLiteral("%1 places face up between clicks (ClickNo %2)")
-                .arg(up)
-                .arg(table.ClickNo);
-        }
         return {};
     }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+
 // The resource lives in this static library; naming it here keeps the linker from dropping
 // it, and registering it again is harmless. Q_INIT_RESOURCE must stand outside a namespace.
 static void initPictureResources() {
@@ -77,6 +79,22 @@ QPixmap facePicture(int k) {
     if (k < 1 || k > 32)
         return {};
     return loadPicture(QStringLiteral("face%1.gif").arg(k, 2, 10, QLatin1Char('0')));
+}
+
+QString faceWord(int k) {
+    // In the order of face01.gif … face32.gif, eight to a line.
+    // clang-format off
+    static const char* const words[] = {
+        "beruška", "pes", "tulipán", "týpí", "auto", "motorka", "sklápěčka", "joystick",
+        "troll", "miminko", "baterka", "televize", "konvice", "vysavač", "kohoutek", "pytle peněz",
+        "sud", "srdce", "stromeček", "drak", "pingpong", "basketbalový míč", "cyklista",
+            "fotbalový míč",
+        "hrozny", "jojo", "revolver", "motorová pila", "diář", "kytara", "přilba", "prsten"};
+    // clang-format on
+    static_assert(std::size(words) == 32);
+    if (k < 1 || k > 32)
+        return {};
+    return QString::fromUtf8(words[k - 1]);
 }
 
 QPixmap cardBackPicture() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 namespace dublo {
 
@@ -13,6 +14,10 @@ namespace dublo {
 // Card face k, k = 1..32: 80 × 80 with one transparent colour, so the place's background
 // shows through. Null for any other k.
 QPixmap facePicture(int k);
+
+// What card face k, k = 1..32, shows, in one or two Czech words, as a screen reader says
+// it: "beruška", "pes" … Empty for any other k.
+QString faceWord(int k);
 
 // The card back: 80 × 80, fully opaque.
 QPixmap cardBackPicture();

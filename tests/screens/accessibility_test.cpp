@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+// What a screen reader finds in the windows: every control a player can reach has a Czech
+// name and a role, the focus is reported as it moves, a card's and a score's change is
+// told, and the buttons and menu words can be pressed from the screen reader.
+
+#include "game/cues.h"
+#include "game/difficulty.h"
+#include "media/pictures/picture_store.h"
+#include "screens/frm_hra.h"
+#include "screens/frm_menu.h"
+#include "screens/frm_obtiznost.h"
+#include "screens/frm_war.h"
+#include "screens/picture_box.h"
+#include "support/menu_mouse.h"
+#include "support/program_rig.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+using namespace dublo;
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QString name; // of the object, as the screen reader reads it on hearing the event
+};
+std::vector<Heard> heard;
+
+void listen(QAccessibleEvent* event) {
+    QAccessibleInterface* control = event->accessibleInterface();
+    heard.push_back(
+        {event->type(), event->object(), control ? control->text(QAccessible::Name) : QString()});
+}
+
+QString roleName(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::PopupMenu:
+        return QStringLiteral("menu");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menu item");
+    case QAccessible::Indicator:
+        return QStringLiteral("indicator");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    default:
+        return QString::number(static_cast<int>(role));
+    }
+}
+
+// A control as a screen reader presents it: its role and its name.
+QString presented(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? roleName(accessible->role()) + QStringLiteral(": ") +
+                            accessible->text(QAccessible::Name)
+                      : QStringLiteral("nothing");
+}
+
+// Every control of the window a player reaches: by the keyboard (all that take the focus by
+// Tab) or by the mouse (the menus' hot spots and the card places), in the order of the
+// window's children.
+QStringList reachable(QWidget& window) {
+    QStringList controls;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool byKeys = (control->focusPolicy() & Qt::TabFocus) != 0;
+        const bool byMouse = control->objectName() == QStringLiteral("PMenu");
+        if (control->isVisible() && (byKeys || byMouse)) {
+            controls.append(presented(control));
+        }
+    }
+    return controls;
+}
+
+bool heardFocusOn(QObject* control) {
+    return std::ranges::any_of(heard, [&](const Heard& event) {
+        return event.type == QAccessible::Focus && event.object == control;
+    });
+}
+
+std::vector<QString> namesHeardFor(QObject* control) {
+    std::vector<QString> names;
+    for (const Heard& event : heard) {
+        if (event.type == QAccessible::NameChanged && event.object == control) {
+            names.push_back(event.name);
+        }
+    }
+    return names;
+}
+
+struct Program : test::ProgramRig {
+    QWidget* control(Form& form, const char* name, int index = -1) {
+        for (QWidget* widget : form.window().findChildren<QWidget*>(QString::fromLatin1(name))) {
+            if (index < 0 || widget->property("index").toInt() == index) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+    static void press(Form& form, Qt::Key key) {
+        QTest::keyClick(form.window().windowHandle(), key);
+    }
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // As when a screen reader has asked for the program's controls.
+        QPlatformAccessibility* bridge =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(bridge);
+        bridge->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(listen);
+    }
+    void init() {
+        Difficulty.clear();
+        heard.clear();
+    }
+
+    // Window by window, from the notice to the board: the controls a player can reach.
+    void everyReachableControlHasANameAndARole() {
+        Program program;
+        program.windows.start();
+        QCOMPARE(reachable(program.windows.frmWar().window()),
+                 QStringList({"button: Ano", "button: Ne", "button: Konec"}));
+
+        program.windows.openMainMenuFromNotice();
+        QCOMPARE(reachable(program.windows.frmMenu().window()),
+                 QStringList({"menu: Hlavní nabídka", "menu item: Nová hra", "menu item: Autor",
+                              "menu item: Nápověda", "menu item: Konec", "indicator: Nová hra"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&program.windows.frmMenu().window())
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Dublo: hlavní nabídka"));
+
+        program.windows.openLevelWindow();
+        QCOMPARE(reachable(program.windows.frmObtiznost().window()),
+                 QStringList({"menu: Obtížnost", "menu item: Amatér", "menu item: Pokročilý",
+                              "menu item: Profesionál", "indicator: Amatér"}));
+
+        test::scriptDeal(program.random);
+        program.windows.openBoard();
+        QStringList places;
+        for (int n = 1; n <= placeCount; ++n) {
+            places.append(QStringLiteral("button: karta %1, zakrytá").arg(n));
+        }
+        QCOMPARE(reachable(program.board().window()), places);
+        Form& board = program.board();
+        QCOMPARE(presented(program.control(board, "Hrac")), QStringLiteral("text: Hráč: 0"));
+        QCOMPARE(presented(program.control(board, "Poc")), QStringLiteral("text: Počítač: 0"));
+        QCOMPARE(presented(program.control(board, "LblHrac")), QStringLiteral("text: Hráč"));
+        QCOMPARE(presented(program.control(board, "LblPoc")), QStringLiteral("text: Počítač"));
+    }
+
+    // Every face has its own word.
+    void everyFaceHasAWord() {
+        std::set<QString> words;
+        for (int k = 1; k <= pairCount; ++k) {
+            QVERIFY(!faceWord(k).isEmpty());
+            words.insert(faceWord(k));
+        }
+        QCOMPARE(words.size(), std::size_t{pairCount});
+        QVERIFY(faceWord(0).isEmpty() && faceWord(33).isEmpty());
+    }
+
+    // A card is told turned, covered and taken as it happens, and a score with its caption
+    // as it rises: the player's by a pair, the computer's by its own.
+    void cardsAndScoresAreToldAsTheyChange() {
+        Program program;
+        program.walkToBoard();
+        QVERIFY(QTest::qWaitForWindowActive(&program.board().window()));
+        Form& board = program.board();
+        QWidget* hrac = program.control(board, "Hrac");
+        QWidget* poc = program.control(board, "Poc");
+        heard.clear();
+
+        QTest::mouseClick(program.place(1), Qt::LeftButton);
+        QCOMPARE(presented(program.place(1)), QStringLiteral("button: karta 1, obrázek beruška"));
+        QCOMPARE(namesHeardFor(program.place(1)),
+                 std::vector<QString>{QStringLiteral("karta 1, obrázek beruška")});
+        QTest::mouseClick(program.place(2), Qt::LeftButton);
+        QCOMPARE(presented(program.place(2)), QStringLiteral("button: karta 2, odebraná"));
+        QCOMPARE(namesHeardFor(hrac), std::vector<QString>{QStringLiteral("Hráč: 1")});
+        QVERIFY(namesHeardFor(program.place(3)).empty()); // nothing changed there
+
+        // A miss (3 and 5); the computer takes 7 and 8, then misses with 9 and 11.
+        program.random.pushPlaces({7, 8, 9, 11});
+        heard.clear();
+        QTest::mouseClick(program.place(3), Qt::LeftButton);
+        QTest::mouseClick(program.place(5), Qt::LeftButton);
+        QCOMPARE(namesHeardFor(poc), std::vector<QString>{QStringLiteral("Počítač: 1")});
+        QCOMPARE(presented(program.place(7)), QStringLiteral("button: karta 7, odebraná"));
+        QCOMPARE(presented(program.place(5)), QStringLiteral("button: karta 5, zakrytá"));
+        QCOMPARE(namesHeardFor(program.place(5)),
+                 (std::vector<QString>{QStringLiteral("karta 5, obrázek tulipán"),
+                                       QStringLiteral("karta 5, zakrytá")}));
+        QVERIFY(namesHeardFor(hrac).empty());
+    }
+
+    // On the board the focus is the real one, told as the arrows move it; Space then tells
+    // the turned card. In the menus the word under the underline has the focus for the
+    // screen reader, whether keys or the mouse moved the underline.
+    void focusIsToldAsItMoves() {
+        Program program;
+        program.walkToBoard();
+        QVERIFY(QTest::qWaitForWindowActive(&program.board().window()));
+        heard.clear();
+        Program::press(program.board(), Qt::Key_Right);
+        QVERIFY(heardFocusOn(program.place(2)));
+        QVERIFY(QAccessible::queryAccessibleInterface(program.place(2))->state().focused);
+        Program::press(program.board(), Qt::Key_Space);
+        QCOMPARE(namesHeardFor(program.place(2)),
+                 std::vector<QString>{QStringLiteral("karta 2, obrázek beruška")});
+
+        Program::press(program.board(), Qt::Key_Escape);
+        FrmObtiznost& levels = program.windows.frmObtiznost();
+        QVERIFY(QTest::qWaitForWindowActive(&levels.window()));
+        heard.clear();
+        Program::press(levels, Qt::Key_Down);
+        QWidget* pokrocily = program.control(levels, "PMenu", 1);
+        QVERIFY(heardFocusOn(pokrocily));
+        QVERIFY(QAccessible::queryAccessibleInterface(pokrocily)->state().focused);
+        QVERIFY(!QAccessible::queryAccessibleInterface(program.control(levels, "PMenu", 0))
+                     ->state()
+                     .focused);
+        QCOMPARE(presented(program.control(levels, "Pline")),
+                 QStringLiteral("indicator: Pokročilý"));
+
+        heard.clear();
+        QWidget* profesional = program.control(levels, "PMenu", 2);
+        test::moveTo(levels.window(), profesional->geometry().topLeft() + QPoint(5, 5));
+        QVERIFY(heardFocusOn(profesional));
+        heard.clear();
+        test::moveTo(levels.window(), profesional->geometry().topLeft() + QPoint(9, 5));
+        QVERIFY(heard.empty()); // the same word: nothing new to tell
+    }
+
+    // A screen reader's "press" is a click, once its request has been answered.
+    void pressFromTheScreenReaderIsAClick() {
+        Program program;
+        program.walkToBoard();
+        QAccessibleInterface* place = QAccessible::queryAccessibleInterface(program.place(1));
+        QVERIFY(place->actionInterface());
+        QCOMPARE(place->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        place->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(program.board().table().ClickNo, 1);
+        QTRY_COMPARE(program.board().table().ClickNo, 2);
+
+        Program::press(program.board(), Qt::Key_Escape);
+        program.log.clear();
+        QAccessibleInterface* amater = QAccessible::queryAccessibleInterface(
+            program.control(program.windows.frmObtiznost(), "PMenu", 0));
+        test::scriptDeal(program.random);
+        amater->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(program.log.cues(), std::vector<Cue>{Cue::Amater});
+        QVERIFY(program.board().isVisible());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
