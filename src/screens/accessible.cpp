@@ -79,6 +79,11 @@ void describe(QWidget& control, const QString& name) {
     }
 }
 
+void describeWindow(QWidget& window, const QString& name) {
+    setAccessibleRole(window, QAccessible::Window);
+    describe(window, name);
+}
+
 void makeCurrentWord(QWidget& word) {
     if (QWidget* picture = word.parentWidget()) {
         for (QObject* sibling : picture->children()) {

@@ -15,6 +15,10 @@ namespace dublo {
 // item can be pressed from the screen reader as by a click.
 void setAccessibleRole(QWidget& control, QAccessible::Role role);
 
+// Names a window for a screen reader and presents it as a window: the full-screen windows
+// keep the caption "Form1", which no title bar shows.
+void describeWindow(QWidget& window, const QString& name);
+
 // Names the control for a screen reader; one that is already so named stays as it is, so
 // a screen reader hears of a change only when there is one.
 void describe(QWidget& control, const QString& name);

@@ -261,7 +261,7 @@ void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers m
 
 void FrmHra::buildKeyboardAccess() {
     QWidget& window = *controls_.window;
-    window.setAccessibleName(QStringLiteral("Dublo: hra"));
+    describeWindow(window, QStringLiteral("Dublo: hra"));
     window.setAccessibleDescription(
         QStringLiteral("Šipky vybírají kartu, mezerník nebo Enter ji otočí, Escape vrací k "
                        "volbě obtížnosti."));

@@ -5,6 +5,7 @@
 #include "game/cues.h"
 #include "media/pictures/picture_store.h"
 #include "platform/display_sync.h"
+#include "screens/accessible.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
 
     picture_ = buildMenuPicture(stage, mainMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
-    window->setAccessibleName(QStringLiteral("Dublo: hlavní nabídka"));
+    describeWindow(*window, QStringLiteral("Dublo: hlavní nabídka"));
     picture_.describe(QStringLiteral("Hlavní nabídka"),
                       {QStringLiteral("Nová hra"), QStringLiteral("Autor"),
                        QStringLiteral("Nápověda"), QStringLiteral("Konec")});

@@ -6,6 +6,7 @@
 #include "game/difficulty.h"
 #include "media/pictures/picture_store.h"
 #include "platform/display_sync.h"
+#include "screens/accessible.h"
 #include "screens/picture_box.h"
 
 #include <QEvent>
@@ -68,7 +69,7 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
 
     picture_ = buildMenuPicture(window->stageArea(), levelMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
-    window->setAccessibleName(QStringLiteral("Dublo: obtížnost"));
+    describeWindow(*window, QStringLiteral("Dublo: obtížnost"));
     picture_.describe(
         QStringLiteral("Obtížnost"),
         {QStringLiteral("Amatér"), QStringLiteral("Pokročilý"), QStringLiteral("Profesionál")});

@@ -154,7 +154,7 @@ void MenuPicture::describe(const QString& menu, const QStringList& words) {
     const int current = pline->property(underlinedWord).toInt();
     if (current >= 0 && static_cast<std::size_t>(current) < pMenu.size()) {
         makeCurrentWord(*pMenu[static_cast<std::size_t>(current)]);
-        setAccessibleRole(*pline, QAccessible::Indicator);
+        setAccessibleRole(*pline, QAccessible::Graphic);
         dublo::describe(*pline, pMenu[static_cast<std::size_t>(current)]->accessibleName());
     }
 }

@@ -72,7 +72,7 @@ struct MenuPicture {
     void restage(const Stage& stage, const QPixmap& picture);
 
     // Names the picture (a menu) and its words (menu items, in the hot spots' order) for a
-    // screen reader.
+    // screen reader; the underline is read as the word it is under.
     void describe(const QString& menu, const QStringList& words);
 };
 

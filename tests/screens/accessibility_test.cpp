@@ -52,8 +52,8 @@ QString roleName(QAccessible::Role role) {
         return QStringLiteral("menu");
     case QAccessible::MenuItem:
         return QStringLiteral("menu item");
-    case QAccessible::Indicator:
-        return QStringLiteral("indicator");
+    case QAccessible::Graphic:
+        return QStringLiteral("picture");
     case QAccessible::StaticText:
         return QStringLiteral("text");
     default:
@@ -144,7 +144,7 @@ private slots:
         program.windows.openMainMenuFromNotice();
         QCOMPARE(reachable(program.windows.frmMenu().window()),
                  QStringList({"menu: Hlavní nabídka", "menu item: Nová hra", "menu item: Autor",
-                              "menu item: Nápověda", "menu item: Konec", "indicator: Nová hra"}));
+                              "menu item: Nápověda", "menu item: Konec", "picture: Nová hra"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&program.windows.frmMenu().window())
                      ->text(QAccessible::Name),
                  QStringLiteral("Dublo: hlavní nabídka"));
@@ -152,7 +152,7 @@ private slots:
         program.windows.openLevelWindow();
         QCOMPARE(reachable(program.windows.frmObtiznost().window()),
                  QStringList({"menu: Obtížnost", "menu item: Amatér", "menu item: Pokročilý",
-                              "menu item: Profesionál", "indicator: Amatér"}));
+                              "menu item: Profesionál", "picture: Amatér"}));
 
         test::scriptDeal(program.random);
         program.windows.openBoard();
@@ -239,8 +239,7 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(program.control(levels, "PMenu", 0))
                      ->state()
                      .focused);
-        QCOMPARE(presented(program.control(levels, "Pline")),
-                 QStringLiteral("indicator: Pokročilý"));
+        QCOMPARE(presented(program.control(levels, "Pline")), QStringLiteral("picture: Pokročilý"));
 
         heard.clear();
         QWidget* profesional = program.control(levels, "PMenu", 2);
