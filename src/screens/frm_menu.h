@@ -18,7 +18,7 @@ namespace dublo {
 // yellow underline under the word the mouse was last on. "Nová hra" opens the level
 // window, "Autor" shows the author strip under the picture, "Nápověda" sends the help
 // line across the lower part of the screen, "Konec" ends the program. By mouse, or by
-// Up, Down and Enter on the picture.
+// Up, Down, Enter and Space on the picture.
 class FrmMenu final : public Form {
 public:
     FrmMenu(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}

@@ -12,10 +12,10 @@ namespace dublo {
 class FocusOnActivation;
 
 // The level window: the level picture with a hot spot over each of "Amatér",
-// "Pokročilý" and "Profesionál" and the yellow underline. A click on a word (or Enter on
-// the word the underline is under, which Up and Down move) sets `Difficulty` and opens a
-// freshly dealt board; Escape on the picture returns to the main menu. Loaded once and never
-// unloaded, so the underline stays where it was left.
+// "Pokročilý" and "Profesionál" and the yellow underline. A click on a word, or Enter or
+// Space on the word the underline is under (Up and Down move it), sets `Difficulty` and
+// opens a freshly dealt board; Escape on the picture returns to the main menu. Loaded once
+// and never unloaded, so the underline stays where it was left.
 class FrmObtiznost final : public Form {
 public:
     FrmObtiznost(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}

@@ -127,20 +127,20 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
                          [onClick, index = static_cast<int>(i)] { onClick(index); });
     }
     // A key the underline does not take goes on to the picture: one handler serves both.
-    QObject::connect(menu.picMenu, &PictureBox::keyPressed, pline,
-                     [pline, spots = std::vector<TwipsRect>(hotSpots.begin(), hotSpots.end()),
-                      words = menu.pMenu, onClick](int key, Qt::KeyboardModifiers) {
-                         const int count = static_cast<int>(words.size());
-                         const int current = pline->property(underlinedWord).toInt();
-                         if (key == Qt::Key_Down || key == Qt::Key_Up) {
-                             const int next =
-                                 (current + (key == Qt::Key_Down ? 1 : count - 1)) % count;
-                             underlineWord(*pline, spots[static_cast<std::size_t>(next)],
-                                           *words[static_cast<std::size_t>(next)], next);
-                         } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                             onClick(current);
-                         }
-                     });
+    QObject::connect(
+        menu.picMenu, &PictureBox::keyPressed, pline,
+        [pline, spots = std::vector<TwipsRect>(hotSpots.begin(), hotSpots.end()),
+         words = menu.pMenu, onClick](int key, Qt::KeyboardModifiers) {
+            const int count = static_cast<int>(words.size());
+            const int current = pline->property(underlinedWord).toInt();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                const int next = (current + (key == Qt::Key_Down ? 1 : count - 1)) % count;
+                underlineWord(*pline, spots[static_cast<std::size_t>(next)],
+                              *words[static_cast<std::size_t>(next)], next);
+            } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                onClick(current);
+            }
+        });
     return menu;
 }
 

@@ -83,7 +83,7 @@ struct MenuPicture {
 //
 // By keyboard, while the picture or the underline has the focus: Down and Up move the
 // underline to the next and the previous word, wrapping round, as a mouse move over that
-// word does; Enter chooses the word the underline is under, as a click on it does. The
+// word does; Enter or Space chooses the word the underline is under, as a click on it does. The
 // underline starts under the first word, where the design puts it.
 MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
                              std::span<const TwipsRect> hotSpots, const TwipsRect& underline,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // Play by keyboard: the arrow keys move the focus frame over the board's places, Space and
-// Enter turn the card under it as a click does, Up, Down and Enter work the two menus as the
-// mouse does, and Escape keeps its meaning. A whole game at each level is played by keys
+// Enter turn the card under it as a click does, Up, Down, Enter and Space work the two menus
+// as the mouse does, and Escape keeps its meaning. A whole game at each level is played by keys
 // alone, through the same checks as the random input.
 
 #include "game/cues.h"
@@ -290,7 +290,7 @@ private slots:
     }
 
     // Up and Down move the underline as a mouse move over the word does, wrapping round,
-    // from wherever the mouse left it; Enter then chooses as a click on the word does.
+    // from wherever the mouse left it; Enter or Space then chooses as a click on the word does.
     void menuKeysWorkAsTheMouse_data() {
         QTest::addColumn<const MenuWord*>("word");
         QTest::addColumn<bool>("levels");
@@ -328,7 +328,7 @@ private slots:
             test::moveTo(window, test::hotSpot(window, other)->geometry().topLeft() + QPoint(5, 5));
             KeyGame::press(Qt::Key_Up);
             QCOMPARE(pline->geometry(), word->underline);
-            KeyGame::press(Qt::Key_Return);
+            KeyGame::press(word->index % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
         };
         Story expected{std::string(cueText(word->cue))};
         if (!word->call.empty()) {

@@ -105,7 +105,7 @@ private slots:
     void escapeOnThePictureReturnsToTheMenu() {
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_A);
-        key(Qt::Key_Space); // Return chooses the underlined level
+        key(Qt::Key_Home); // Return and Space choose the underlined level
         QCOMPARE(rig_->log.story(), Story{});
         key(Qt::Key_Escape);
         QCOMPARE(rig_->log.story(), Story{"backToMainMenu"});
