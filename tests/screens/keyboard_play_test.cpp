@@ -357,7 +357,7 @@ private slots:
         game.toBoard();
         KeyGame::press(Qt::Key_Down);
         KeyGame::press(Qt::Key_Escape);
-        QCOMPARE(game.states(), QStringList({"hidden/off", "-", "shown", "-"}));
+        QCOMPARE(game.states(), KeyGame::states("hidden/off", "-", "shown", "-"));
         QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().window()));
         KeyGame::press(Qt::Key_Down);
         KeyGame::press(Qt::Key_Down);
@@ -367,7 +367,7 @@ private slots:
                                     ->geometry();
         QCOMPARE(underline, test::LevelWords[2].underline);
         KeyGame::press(Qt::Key_Escape);
-        QCOMPARE(game.states(), QStringList({"hidden/off", "shown", "hidden/off", "-"}));
+        QCOMPARE(game.states(), KeyGame::states("hidden/off", "shown", "hidden/off", "-"));
         QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmMenu().window()));
         game.log.clear();
         KeyGame::press(Qt::Key_Escape);
@@ -484,7 +484,7 @@ private slots:
         QVERIFY(!game.board().isLoaded());
         QCOMPARE(table.PlayerPairs + table.ComputerPairs, 32); // FinishGame clears PairsFound
         QVERIFY(table.PlayerPairs > 0);
-        QCOMPARE(game.states(), QStringList({"hidden/off", "shown", "shown", "-"}));
+        QCOMPARE(game.states(), KeyGame::states("hidden/off", "shown", "shown", "-"));
         const std::vector<Cue> cues = game.log.cues();
         QCOMPARE(cues.back(), test::winner(table.PlayerPairs, table.ComputerPairs));
         QCOMPARE(std::ranges::count_if(cues, test::isOutcome), 1);
