@@ -157,13 +157,15 @@ TEST(Draws, PairSearchOverMadeNumbersGivesThePlainSearchsPairAndDraws) {
             for (int i = 0; i < before; ++i) {
                 ASSERT_EQ(fast.next(), plain.next());
             }
+            int fits = 0; // pairs that fit so far in this search
             const auto test = [&](PlacePair pair) {
                 const bool secondWanted = w.second == 0
                                               ? ((w.firstPlaces >> (pair.second - 1)) & 1u) != 0
                                               : pair.second == w.second;
-                return pair.first != pair.second && secondWanted;
+                return pair.first != pair.second && secondWanted && ++fits == w.taken;
             };
             const PlacePair got = fast.drawPlacePairs(w.firstPlaces, PairTest(test));
+            fits = 0;
             const PlacePair expected = plain.drawPlacePairs(w.firstPlaces, PairTest(test));
             ASSERT_EQ(got.first, expected.first) << w.name << ", " << before << " draws before";
             ASSERT_EQ(got.second, expected.second) << w.name << ", " << before << " draws before";
