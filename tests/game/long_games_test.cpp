@@ -130,11 +130,6 @@ struct Tally {
     double share(int count) const { return 100.0 * count / games; }
 };
 
-int removed(const GameTable& table) {
-    return static_cast<int>(std::count_if(table.PicP.begin(), table.PicP.end(),
-                                          [](const Place& p) { return !p.visible; }));
-}
-
 // One game from the deal to the menu; adds it to the tally. Fails the test (and returns)
 // at the first broken rule.
 void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
@@ -162,14 +157,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
         if (!rig.log.leaves().empty()) {
             break; // the game is over; FinishGame has set PairsFound back to 0
         }
-        ASSERT_EQ(table.PairsFound, table.PlayerPairs + table.ComputerPairs);
-        ASSERT_EQ(table.Hrac, std::to_string(table.PlayerPairs));
-        ASSERT_EQ(table.Poc, std::to_string(table.ComputerPairs));
-        ASSERT_EQ(removed(table), 2 * table.PairsFound);
-        // Between turns every place on the board shows the back; halfway through the
-        // player's turn only the first card is up.
-        ASSERT_EQ(facesUp(table), table.ClickNo == 2 ? 1 : 0) << "ClickNo " << table.ClickNo;
-        ASSERT_TRUE(table.PlayerOnTurn);
+        ASSERT_EQ(betweenClicksFault(table), "");
     }
 
     ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::MainMenu});
