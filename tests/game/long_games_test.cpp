@@ -184,7 +184,7 @@ struct LevelRow {
     const char* text;
     const char* shown; // as the level window writes it
 };
-constexpr std::array<LevelRow, 3> Levels{{
+constexpr std::array<LevelRow, 3> levels{{
     {"Amater", "Amatér"},
     {"Pokrocily", "Pokročilý"},
     {"Profesional", "Profesionál"},
@@ -193,8 +193,8 @@ constexpr std::array<LevelRow, 3> Levels{{
 TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
     const int games = gamesPerLevel();
     std::map<std::pair<int, Memory>, Tally> tallies;
-    for (int level = 0; level < static_cast<int>(Levels.size()); ++level) {
-        Difficulty = Levels[static_cast<std::size_t>(level)].text;
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        Difficulty = levels[static_cast<std::size_t>(level)].text;
         for (const Memory memory : {Memory::Everything, Memory::Nothing}) {
             Tally& tally = tallies[{level, memory}];
             for (int game = 1; game <= games; ++game) {
@@ -217,7 +217,7 @@ TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
         "(player : computer) | Longest computer streak |\n|---|---|---|---|---|---|---|---|\n");
     for (const auto& [key, t] : tallies) {
         std::printf("| %s | %s | %d | %.1f %% | %.1f %% | %.1f %% | %.1f : %.1f | %d |\n",
-                    Levels[static_cast<std::size_t>(key.first)].shown, nameOf(key.second), t.games,
+                    levels[static_cast<std::size_t>(key.first)].shown, nameOf(key.second), t.games,
                     t.share(t.playerWins), t.share(t.draws), t.share(t.computerWins),
                     t.meanPlayer(), t.meanComputer(), t.longestComputerStreak);
     }
@@ -228,7 +228,7 @@ TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
     for (int level = 0; level < 3; ++level) {
         const Tally& remembers = tallies[{level, Memory::Everything}];
         const Tally& forgets = tallies[{level, Memory::Nothing}];
-        EXPECT_GT(remembers.meanPlayer(), forgets.meanPlayer() + 2.0) << Levels[level].text;
+        EXPECT_GT(remembers.meanPlayer(), forgets.meanPlayer() + 2.0) << levels[level].text;
     }
     for (const Memory memory : {Memory::Everything, Memory::Nothing}) {
         const double amater = tallies[{0, memory}].meanComputer();
