@@ -21,7 +21,7 @@
 namespace dublo {
 namespace {
 
-constexpr std::array<std::string_view, 3> Levels = {level::Amater, level::Pokrocily,
+constexpr std::array<std::string_view, 3> levels = {level::Amater, level::Pokrocily,
                                                     level::Profesional};
 
 class SilentCues final : public CuePlayer {
@@ -44,7 +44,7 @@ struct Rig {
 };
 
 void setLevel(const benchmark::State& state) {
-    Difficulty = std::string(Levels[static_cast<std::size_t>(state.range(0))]);
+    Difficulty = std::string(levels[static_cast<std::size_t>(state.range(0))]);
 }
 
 // The place that holds the same face as `place`.

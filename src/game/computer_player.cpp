@@ -7,19 +7,6 @@
 
 namespace dublo {
 
-namespace {
-
-// The places of the board that pass `test`, as bit p - 1 for place p.
-template <typename Test> std::uint64_t placesWhere(const GameTable& table, Test test) {
-    std::uint64_t places = 0;
-    for (int n = 1; n <= placeCount; ++n) {
-        places |= std::uint64_t{test(table.PicP[n])} << (n - 1);
-    }
-    return places;
-}
-
-} // namespace
-
 std::optional<ComputerPlayer::Level> ComputerPlayer::levelOf(std::string_view difficulty) {
     if (difficulty == level::Amater) {
         return Level::Amater;
@@ -45,19 +32,10 @@ void ComputerPlayer::choosePick(Level level, const GameTable& table) {
     } else {
         drawComputerPick();
     }
-    if (!computerPickAcceptable(table)) {
-        // Draws again until both places are covered and differ.
-        const auto covered = placesWhere(table, [](const Place& place) { return place.covered(); });
-        setPick(random_.drawPlacePairs(covered, PairTest([&](PlacePair pair) {
-                                           return pair.first != pair.second &&
-                                                  table.PicP[pair.second].covered();
-                                       })));
+    // Draws again until both places are covered and differ.
+    while (!computerPickAcceptable(table)) {
+        drawComputerPick();
     }
-}
-
-void ComputerPlayer::setPick(PlacePair pair) {
-    ComputerPick[1] = static_cast<std::int16_t>(pair.first);
-    ComputerPick[2] = static_cast<std::int16_t>(pair.second);
 }
 
 bool ComputerPlayer::rollsPeek(Level level, const GameTable& table) {
@@ -101,13 +79,16 @@ void ComputerPlayer::drawComputerPick() {
 }
 
 void ComputerPlayer::peekSearch(const GameTable& table) {
-    // Looks under the cards: draws until it hits two places that hold one face.
-    const auto onBoard = placesWhere(table, [](const Place& place) { return place.visible; });
-    setPick(random_.drawPlacePairs(onBoard, PairTest([&](PlacePair pair) {
-                                       return pair.first != pair.second &&
-                                              table.Dublo[pair.first] == table.Dublo[pair.second] &&
-                                              table.PicP[pair.second].visible;
-                                   })));
+    // Looks under the cards: draws until it hits two places on the board that hold one face.
+    for (;;) {
+        drawComputerPick();
+        const int first = ComputerPick[1];
+        const int second = ComputerPick[2];
+        if (first != second && table.Dublo[first] == table.Dublo[second] &&
+            table.PicP[first].visible && table.PicP[second].visible) {
+            return;
+        }
+    }
 }
 
 bool ComputerPlayer::computerPickAcceptable(const GameTable& table) const {

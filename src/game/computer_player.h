@@ -5,7 +5,6 @@
 #include "game/board.h"
 #include "game/random_source.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -45,7 +44,6 @@ public:
 private:
     bool rollsPeek(Level level, const GameTable& table);
     void drawComputerPick();
-    void setPick(PlacePair pair);
     void peekSearch(const GameTable& table);
     bool computerPickAcceptable(const GameTable& table) const;
 

@@ -15,10 +15,6 @@ namespace {
 
 using Cues = std::vector<Cue>;
 
-constexpr Cue PlayerMiss = Cue::PlayerMiss;
-constexpr Cue ComputerPair = Cue::ComputerPair;
-constexpr Cue ComputerMiss = Cue::ComputerMiss;
-
 class ComputerTurnBase : public ::testing::Test {
 protected:
     void start(std::string_view levelText) {
@@ -88,7 +84,8 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     rig.random.pushPlaces({9, 11}); // faces 5 and 6: a miss
     const int turnStart = playerMisses(1, 3);
 
-    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, ComputerPair, ComputerMiss}));
+    EXPECT_EQ(rig.log.cues(),
+              (Cues{Cue::PlayerMiss, Cue::ComputerPair, Cue::ComputerPair, Cue::ComputerMiss}));
     const auto pairs = rig.log.cueEvents(Cue::ComputerPair);
     ASSERT_EQ(pairs.size(), 2u);
     const int rolls = levelText == level::Amater ? 0 : 1;
@@ -133,7 +130,7 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     // The next turn reseeds once more at the two upper levels.
     scriptPlainAttempt(rig.random, levelText, 2, 13, 15);
     const int secondTurn = playerMisses(17, 19);
-    EXPECT_EQ(rig.log.cues().back(), ComputerMiss);
+    EXPECT_EQ(rig.log.cues().back(), Cue::ComputerMiss);
     EXPECT_EQ(table.computer().ComputerPick[1], 13);
     if (reseedsPerTurn()) {
         EXPECT_EQ(rig.random.drawsAtReseed(), (std::vector<int>{0, turnStart, secondTurn}));
@@ -150,7 +147,7 @@ TEST_P(EveryLevel, LongSearchAfterAPairFindsTheLastPairAndNeverARemovedPlace) {
     // Then the fallback draws on until it meets 63 and 64, however long it takes.
     playerMisses(61, 63);
 
-    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, Cue::ComputerWins}));
+    EXPECT_EQ(rig.log.cues(), (Cues{Cue::PlayerMiss, Cue::ComputerPair, Cue::ComputerWins}));
     const auto last = rig.log.cueEvents(Cue::ComputerWins);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0]->board.faceUpPlaces(), (std::vector<int>{63, 64}));
@@ -182,7 +179,7 @@ TEST_P(Peeking, SearchesOnUntilTwoPlacesOnTheBoardHoldOneFaceAndNeverMisses) {
     scriptPlainAttempt(rig.random, levelText, 3, 11, 13);
     const int turnStart = playerMisses(5, 7);
 
-    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, ComputerMiss}));
+    EXPECT_EQ(rig.log.cues(), (Cues{Cue::PlayerMiss, Cue::ComputerPair, Cue::ComputerMiss}));
     const Snapshot& pair = firstComputerCue();
     EXPECT_EQ(pair.faceUpPlaces(), (std::vector<int>{9, 10}));
     EXPECT_EQ(pair.computerPick, std::pair(10, 9));
@@ -242,8 +239,8 @@ protected:
         const int turnStart = playerMisses(57, 59);
 
         const Cues cues = rig.log.cues();
-        const bool peeked = cues == Cues{PlayerMiss, ComputerPair, ComputerMiss};
-        const bool plain = cues == Cues{PlayerMiss, ComputerMiss};
+        const bool peeked = cues == Cues{Cue::PlayerMiss, Cue::ComputerPair, Cue::ComputerMiss};
+        const bool plain = cues == Cues{Cue::PlayerMiss, Cue::ComputerMiss};
         EXPECT_TRUE(peeked || plain) << ::testing::PrintToString(cues);
         const Snapshot& first = firstComputerCue();
         EXPECT_EQ(first.faceUpPlaces(),
@@ -380,7 +377,7 @@ TEST_F(ProfesionalLabels, APairThatBringsTheSumTo11MakesTheNextAttemptRollThreeW
     rig.random.pushPlaces({57, 63});             // plain: a miss
     playerMisses(57, 59);
 
-    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerPair, ComputerMiss}));
+    EXPECT_EQ(rig.log.cues(), (Cues{Cue::PlayerMiss, Cue::ComputerPair, Cue::ComputerMiss}));
     EXPECT_EQ(rig.log.cueEvents(Cue::ComputerMiss)[0]->board.faceUpPlaces(),
               (std::vector<int>{57, 63}));
     EXPECT_EQ(table.computer().ComputerScoreShown, 6);
@@ -406,7 +403,7 @@ TEST_F(ComputerTurnBase, PokrocilyReadsNoLabels) {
     rig.random.push(rollR(0, 7));
     rig.random.pushPlaces({5, 7});
     playerMisses(1, 3);
-    EXPECT_EQ(rig.log.cues(), (Cues{PlayerMiss, ComputerMiss}));
+    EXPECT_EQ(rig.log.cues(), (Cues{Cue::PlayerMiss, Cue::ComputerMiss}));
     EXPECT_EQ(table.computer().ComputerScoreShown, 77);
     EXPECT_EQ(table.computer().PlayerScoreShown, 88);
 }

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A player without memory clicking covered places at random, against each level, from
-// the deal to the menu, with the board checked at every sound.
+// the deal to the menu, with the board checked after every click and at every sound.
 class WholeGames : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
@@ -128,6 +128,9 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
             ASSERT_FALSE(covered.empty());
             table.PicP_Click(covered[player() % covered.size()]);
             ++clicks;
+            if (rig.log.leaves().empty()) {
+                ASSERT_EQ(betweenClicksFault(table), "") << "click " << clicks;
+            }
         }
         ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::MainMenu});
         ASSERT_EQ(rig.log.events().back().kind, EventKind::LeaveBoard);

@@ -130,11 +130,6 @@ struct Tally {
     double share(int count) const { return 100.0 * count / games; }
 };
 
-int removed(const GameTable& table) {
-    return static_cast<int>(std::count_if(table.PicP.begin(), table.PicP.end(),
-                                          [](const Place& p) { return !p.visible; }));
-}
-
 // One game from the deal to the menu; adds it to the tally. Fails the test (and returns)
 // at the first broken rule.
 void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
@@ -162,14 +157,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
         if (!rig.log.leaves().empty()) {
             break; // the game is over; FinishGame has set PairsFound back to 0
         }
-        ASSERT_EQ(table.PairsFound, table.PlayerPairs + table.ComputerPairs);
-        ASSERT_EQ(table.Hrac, std::to_string(table.PlayerPairs));
-        ASSERT_EQ(table.Poc, std::to_string(table.ComputerPairs));
-        ASSERT_EQ(removed(table), 2 * table.PairsFound);
-        // Between turns every place on the board shows the back; halfway through the
-        // player's turn only the first card is up.
-        ASSERT_EQ(facesUp(table), table.ClickNo == 2 ? 1 : 0) << "ClickNo " << table.ClickNo;
-        ASSERT_TRUE(table.PlayerOnTurn);
+        ASSERT_EQ(betweenClicksFault(table), "");
     }
 
     ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::MainMenu});
@@ -196,7 +184,7 @@ struct LevelRow {
     const char* text;
     const char* shown; // as the level window writes it
 };
-constexpr std::array<LevelRow, 3> Levels{{
+constexpr std::array<LevelRow, 3> levels{{
     {"Amater", "Amatér"},
     {"Pokrocily", "Pokročilý"},
     {"Profesional", "Profesionál"},
@@ -205,8 +193,8 @@ constexpr std::array<LevelRow, 3> Levels{{
 TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
     const int games = gamesPerLevel();
     std::map<std::pair<int, Memory>, Tally> tallies;
-    for (int level = 0; level < static_cast<int>(Levels.size()); ++level) {
-        Difficulty = Levels[static_cast<std::size_t>(level)].text;
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        Difficulty = levels[static_cast<std::size_t>(level)].text;
         for (const Memory memory : {Memory::Everything, Memory::Nothing}) {
             Tally& tally = tallies[{level, memory}];
             for (int game = 1; game <= games; ++game) {
@@ -229,7 +217,7 @@ TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
         "(player : computer) | Longest computer streak |\n|---|---|---|---|---|---|---|---|\n");
     for (const auto& [key, t] : tallies) {
         std::printf("| %s | %s | %d | %.1f %% | %.1f %% | %.1f %% | %.1f : %.1f | %d |\n",
-                    Levels[static_cast<std::size_t>(key.first)].shown, nameOf(key.second), t.games,
+                    levels[static_cast<std::size_t>(key.first)].shown, nameOf(key.second), t.games,
                     t.share(t.playerWins), t.share(t.draws), t.share(t.computerWins),
                     t.meanPlayer(), t.meanComputer(), t.longestComputerStreak);
     }
@@ -240,7 +228,7 @@ TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
     for (int level = 0; level < 3; ++level) {
         const Tally& remembers = tallies[{level, Memory::Everything}];
         const Tally& forgets = tallies[{level, Memory::Nothing}];
-        EXPECT_GT(remembers.meanPlayer(), forgets.meanPlayer() + 2.0) << Levels[level].text;
+        EXPECT_GT(remembers.meanPlayer(), forgets.meanPlayer() + 2.0) << levels[level].text;
     }
     for (const Memory memory : {Memory::Everything, Memory::Nothing}) {
         const double amater = tallies[{0, memory}].meanComputer();

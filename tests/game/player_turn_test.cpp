@@ -191,8 +191,8 @@ void PrintTo(const Side& side, std::ostream* os) {
     *os << side.name;
 }
 
-const Side Player{"player", &GameTable::Hrac, &GameTable::PlayerPairs, {3, 4}, Cue::PlayerPair};
-const Side Computer{
+const Side playerSide{"player", &GameTable::Hrac, &GameTable::PlayerPairs, {3, 4}, Cue::PlayerPair};
+const Side computerSide{
     "computer", &GameTable::Poc, &GameTable::ComputerPairs, {5, 6}, Cue::ComputerMiss};
 
 class ScoreCaptions : public PlayerTurn,
@@ -220,7 +220,7 @@ TEST_P(ScoreCaptions, APairRaisesItsSidesLabelByArithmeticOrLeavesItsTextAndGoes
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ScoreCaptions,
-    ::testing::Combine(::testing::Values(Player, Computer),
+    ::testing::Combine(::testing::Values(playerSide, computerSide),
                        ::testing::Values(CaptionCase{"0", "1"}, CaptionCase{"9", "10"},
                                          CaptionCase{"99", "100"}, CaptionCase{"x", "x"},
                                          CaptionCase{"", ""}, CaptionCase{"1x", "1x"},

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // Rules of the game that the long and the random runs check a board against: how many
-// cards lie face up, which sounds end a game, and which of them a final score earns.
+// cards lie face up, what holds between two clicks, which sounds end a game, and which of
+// them a final score earns.
 
 #include "game/cues.h"
 #include "game/game_table.h"
+
+#include <string>
 
 namespace dublo::test {
 
@@ -16,6 +19,29 @@ inline int facesUp(const GameTable& table) {
         up += place.visible && !place.picture.isBack() ? 1 : 0;
     }
     return up;
+}
+
+// What holds between two clicks while a game runs: the pairs add up, the score labels show
+// them, two places are gone for every pair, the player is on turn, and every place on the
+// board shows the back but the player's first card halfway through a turn. Empty when it
+// holds, else the board's state.
+inline std::string betweenClicksFault(const GameTable& table) {
+    int removed = 0;
+    for (const Place& place : table.PicP) {
+        removed += place.visible ? 0 : 1;
+    }
+    const int up = facesUp(table);
+    if (table.PairsFound == table.PlayerPairs + table.ComputerPairs &&
+        table.Hrac == std::to_string(table.PlayerPairs) &&
+        table.Poc == std::to_string(table.ComputerPairs) && removed == 2 * table.PairsFound &&
+        table.PlayerOnTurn && up == (table.ClickNo == 2 ? 1 : 0)) {
+        return {};
+    }
+    return "PairsFound " + std::to_string(table.PairsFound) + " = " +
+           std::to_string(table.PlayerPairs) + " + " + std::to_string(table.ComputerPairs) +
+           ", scores " + table.Hrac + " : " + table.Poc + ", " + std::to_string(removed) +
+           " removed, " + std::to_string(up) + " face up at ClickNo " +
+           std::to_string(table.ClickNo) + (table.PlayerOnTurn ? "" : ", the computer on turn");
 }
 
 // The sounds that end a game.

@@ -9,6 +9,7 @@
 #include "game/game_table.h"
 #include "screens/frm_hra.h"
 #include "screens/picture_box.h"
+#include "support/game_rules.h"
 #include "support/program_rig.h"
 
 #include <QApplication>
@@ -76,45 +77,25 @@ inline QString windowsProblem(ProgramRig& program) {
 // the places on the screen are the table's; between turns every card is covered.
 inline QString boardProblem(FrmHra& form) {
     const GameTable& table = form.table();
-    if (table.PairsFound != table.PlayerPairs + table.ComputerPairs) {
-        return QStringLiteral("PairsFound %1, PlayerPairs %2, ComputerPairs %3")
-            .arg(table.PairsFound)
-            .arg(table.PlayerPairs)
-            .arg(table.ComputerPairs);
+    if (const std::string fault = betweenClicksFault(table); !fault.empty()) {
+        return QString::fromStdString(fault);
     }
     QWidget& window = form.window();
     const auto* hrac = window.findChild<QLabel*>(QStringLiteral("Hrac"));
     const auto* poc = window.findChild<QLabel*>(QStringLiteral("Poc"));
-    if (!hrac || !poc || hrac->text() != QString::number(table.PlayerPairs) ||
-        poc->text() != QString::number(table.ComputerPairs) ||
-        table.Hrac != std::to_string(table.PlayerPairs) ||
-        table.Poc != std::to_string(table.ComputerPairs)) {
-        return QStringLiteral("the scores show %1 : %2 for %3 : %4 pairs")
+    if (!hrac || !poc || hrac->text() != QString::fromStdString(table.Hrac) ||
+        poc->text() != QString::fromStdString(table.Poc)) {
+        return QStringLiteral("the score labels show %1 : %2 for %3 : %4")
             .arg(hrac ? hrac->text() : QString(), poc ? poc->text() : QString())
             .arg(table.PlayerPairs)
             .arg(table.ComputerPairs);
     }
-    int removed = 0;
-    int up = 0;
     for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
         const Place& place = table.PicP[box->property("index").toInt()];
         if (box->isVisibleTo(&window) != place.visible) {
             return QStringLiteral("place %1 on the screen is not the board's")
                 .arg(box->property("index").toInt());
         }
-        removed += place.visible ? 0 : 1;
-        up += place.visible && !place.picture.isBack() ? 1 : 0;
-    }
-    if (removed != 2 * table.PairsFound) {
-        return QStringLiteral("%1 places removed for %2 pairs").arg(removed).arg(table.PairsFound);
-    }
-    // Between turns every place on the board shows the back; halfway through the
-    // player's turn only the first card is up.
-    const int expectedUp = table.ClickNo == 2 ? 1 : 0;
-    if (up != expectedUp || !table.PlayerOnTurn) {
-        return QStringLiteral("%1 places face up between clicks (ClickNo %2)")
-            .arg(up)
-            .arg(table.ClickNo);
     }
     return {};
 }
