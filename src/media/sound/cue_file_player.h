@@ -30,7 +30,7 @@ void playCueFrom(const std::optional<std::string>& folder, std::string_view cue)
 std::chrono::nanoseconds defaultSoundLength();
 
 // Closes the sound output and leaves the process as if no cue had been played yet: the next cue
-// reads SDL's environment (driver, output file) afresh. Closing also flushes SDL's disk driver.
+// connects afresh, to the server its environment names (PULSE_SERVER) then.
 void shutDownAudio();
 
 } // namespace dublo::sound
