@@ -183,7 +183,12 @@ public:
     bool running() const { return pid_ > 0; }
 
     // Waits until the recording holds samples played up to `time` (monotonic seconds), or for
-    // two seconds at most.
+    // two seconds at most; the samples then.
+    std::vector<std::int16_t> heardUntil(double time) const {
+        waitUntilPlayed(time);
+        return samples();
+    }
+
     void waitUntilPlayed(double time) const {
         for (int i = 0; i < 200 && (!started() || timeOf(count()) < time); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -291,8 +296,7 @@ public:
 
     // Everything the sink played until `time` (monotonic seconds, by default now).
     std::vector<std::int16_t> heardUntil(double time = monotonicNow()) const {
-        recording_->waitUntilPlayed(time);
-        return recording_->samples();
+        return recording_->heardUntil(time);
     }
 
 private:

@@ -13,10 +13,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the server holds of a clip ahead of the sample it plays: about half of it in the
-// device, the rest refilled from the game's side as it plays. Long enough that two busy
-// programs on the cores can't starve it; short enough that a cue starts at once.
-constexpr std::chrono::milliseconds serverBuffer{100};
+// What the server holds of a clip ahead of the sample it plays, refilled from the game's side
+// as it plays. With 100 ms, a quarter of the cues lost pieces on two cores busy with a dozen
+// compilers; with 300 ms none did. The server starts a new stream at once whatever its
+// buffer, and the drain and the device's latency end it, so its length costs no time.
+constexpr std::chrono::milliseconds serverBuffer{300};
 // Silence ahead of each clip: a new stream on a sink that is already playing may lose its
 // first few milliseconds while the server fits it in, and so they are silence.
 constexpr std::chrono::milliseconds leadIn{10};
