@@ -8,7 +8,8 @@
 // (PULSE_SERVER); its sink "nullsink" must play the cues' own format (22050 Hz mono 16-bit),
 // or `--tolerance` allow for a conversion. bench/media/sound_figures.sh sets up the servers.
 //
-// Usage: cue_figures SOUNDS_FOLDER [--cues N] [--tolerance T] [--seed S]
+// Usage: cue_figures SOUNDS_FOLDER [--cues N] [--tolerance T] [--seed S] [--piece MS]
+// (--piece: the recording's step; PipeWire runs its whole graph in steps that small.)
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 #include "media/sound/play_sound_cue.h"
@@ -106,18 +107,21 @@ int main(int argc, char** argv) {
     int count = 100;
     int tolerance = 0;
     unsigned seed = 17;
+    int piece = 5; // the recording's step, ms
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--cues")
             count = std::atoi(argv[i + 1]);
         else if (option == "--tolerance")
             tolerance = std::atoi(argv[i + 1]);
+        else if (option == "--piece")
+            piece = std::atoi(argv[i + 1]);
         else if (option == "--seed")
             seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     }
 
     ScratchFolder scratch;
-    MonitorRecording recording(scratch.path() / "parec.log", sound::outputRate);
+    MonitorRecording recording(scratch.path() / "parec.log", sound::outputRate, piece);
     recording.waitUntilPlayed(monotonicNow());
     // As the game does once the notice is answered, a while before the first cue.
     PrepareSoundCues();

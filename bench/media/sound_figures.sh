@@ -37,15 +37,16 @@ wait_for() { # a socket
     return 1
 }
 
-measure() { # label
+measure() { # label [cue_figures options]
     local label=$1 busy=()
+    shift
     for load in idle busy; do
         if [ "$load" = busy ]; then
             yes >/dev/null & busy+=($!)
             yes >/dev/null & busy+=($!)
         fi
         echo "== $label, $load (load average $(cut -d' ' -f1-3 /proc/loadavg))"
-        "$figures" "$root/assets/sounds" --cues "$cues"
+        "$figures" "$root/assets/sounds" --cues "$cues" "$@"
         for pid in "${busy[@]}"; do kill "$pid"; done
         busy=()
     done
@@ -94,7 +95,7 @@ for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire pipewire-470 pipewire
             pw-metadata -n settings 0 clock.force-quantum "${server#pipewire-}" >/dev/null
             label="$label, quantum ${server#pipewire-} frames at 22050 Hz"
         fi
-        measure "$label"
+        measure "$label" --piece 25
         ;;
     esac
     stop_all

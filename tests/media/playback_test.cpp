@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// Cues played on a private sound server whose null sink plays the program's own format and is
-// recorded: the test sees exactly which samples were played.
+// Cues played on a private PulseAudio server whose null sink plays the program's own format and
+// is recorded: the test sees exactly which samples were played.
 #include "media/cue_files.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
@@ -47,7 +47,7 @@ bool isSilence(const Bytes& played) {
 class ServerOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PrivateSoundServer::installed())
+        if (!PrivateSoundServer::installed(ServerKind::PulseAudio))
             GTEST_SKIP() << "pulseaudio and parec are not installed";
         ASSERT_FALSE(folder_.path().empty());
         sound::shutDownAudio();
@@ -73,7 +73,7 @@ protected:
     }
 
     ScratchFolder folder_;
-    ServerRig rig_{folder_.path(), sound::outputRate};
+    ServerRig rig_{ServerKind::PulseAudio, folder_.path(), sound::outputRate};
 };
 
 TEST_F(ServerOutput, PlaysEverySampleAndReturnsOnlyAfterTheFilesLength) {

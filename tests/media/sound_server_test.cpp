@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// The game's cues on a real sound server: a private PulseAudio daemon whose null sink is
-// recorded. Each cue must be heard whole, sample for sample, and its play must return just
+// The game's cues on the real sound servers, PulseAudio and PipeWire, each private to the test,
+// with a null sink that is recorded. Each cue must be heard whole, sample for sample, and its play must return just
 // after its last sample was heard; a server that dies leaves silent cues of their length and
 // one line on standard error, and a server that comes back is heard again.
 #include "media/sound/audio_output.h"
@@ -34,11 +34,11 @@ struct Played {
     double returned = 0;
 };
 
-class OnSoundServer : public ::testing::Test {
+class OnSoundServer : public ::testing::TestWithParam<ServerKind> {
 protected:
     void SetUp() override {
-        if (!PrivateSoundServer::installed())
-            GTEST_SKIP() << "pulseaudio and parec are not installed";
+        if (!PrivateSoundServer::installed(GetParam()))
+            GTEST_SKIP() << nameOf(GetParam()) << " is not installed";
         ASSERT_FALSE(folder_.path().empty());
         sound::shutDownAudio();
         ASSERT_TRUE(rig_.start()) << rig_.log();
@@ -68,7 +68,9 @@ protected:
             EXPECT_TRUE(hearing.whole())
                 << hearing.differing << " of " << cue.clip.size()
                 << " samples not heard as in the file, from " << hearing.firstDiffering
-                << " to " << hearing.lastDiffering;
+                << " to " << hearing.lastDiffering << " (heard "
+                << (hearing.at >= 0 ? recorded[start + hearing.firstDiffering] : 0) << ", not "
+                << cue.clip[hearing.firstDiffering] << ")";
             const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
             EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
             EXPECT_LE(cue.returned, lastHeard + lateAtMost) << "returned late";
@@ -81,12 +83,12 @@ protected:
     }
 
     ScratchFolder folder_;
-    ServerRig rig_{folder_.path(), sound::outputRate};
+    ServerRig rig_{GetParam(), folder_.path(), sound::outputRate};
 };
 
 // Cues right after each other (the stream is kept open) and after a pause longer than the
 // stream is kept (it is opened anew): the game's shortest and longest cues among them.
-TEST_F(OnSoundServer, EachCueIsHeardWholeAndThePlayReturnsRightAfterItsLastSample) {
+TEST_P(OnSoundServer, EachCueIsHeardWholeAndThePlayReturnsRightAfterItsLastSample) {
     std::vector<Played> cues;
     for (const char* name : {"pYES.wav", "pYES.wav", "pno.wav"})
         cues.push_back(play(name));
@@ -97,7 +99,7 @@ TEST_F(OnSoundServer, EachCueIsHeardWholeAndThePlayReturnsRightAfterItsLastSampl
     expectHeardWhole(cues);
 }
 
-TEST_F(OnSoundServer, AServerThatDiesLeavesSilentCuesOfTheirLengthAndIsHeardAgainWhenBack) {
+TEST_P(OnSoundServer, AServerThatDiesLeavesSilentCuesOfTheirLengthAndIsHeardAgainWhenBack) {
     std::vector<Played> before{play("pYES.wav")};
     expectHeardWhole(before);
 
@@ -119,6 +121,10 @@ TEST_F(OnSoundServer, AServerThatDiesLeavesSilentCuesOfTheirLengthAndIsHeardAgai
     ASSERT_TRUE(rig_.start()) << rig_.log();
     expectHeardWhole({play("YES.wav"), play("pYES.wav")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, OnSoundServer,
+                         ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 } // namespace
 } // namespace dublo

@@ -89,72 +89,128 @@ inline bool onPath(const std::string& program) {
     return false;
 }
 
-// A PulseAudio daemon of this process's own, with nothing loaded but its socket in `folder`
-// and a null sink named "nullsink" that plays `rate` Hz mono 16-bit, the cues' own format, so
+// Runs a program to its end; whether it succeeded.
+inline bool runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& log,
+                       const std::vector<std::string>& settings = {}) {
+    const pid_t pid = spawnProgram(arguments, log, -1, settings);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The sound servers Linux desktops run, as the game reaches both: PulseAudio itself, or
+// PipeWire through its PulseAudio service.
+enum class ServerKind { PulseAudio, PipeWire };
+
+inline const char* nameOf(ServerKind kind) {
+    return kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire";
+}
+
+// A sound server of this process's own, its sockets in `folder`, with a null sink named
+// "nullsink" as the default sink that plays `rate` Hz mono 16-bit, the cues' own format, so
 // that what it plays is sample for sample what the client sent. PULSE_SERVER names it while it
-// lives, so that the game's cues go to it.
+// lives, so that the game's cues go to it. PulseAudio runs with nothing loaded but its socket
+// and that sink; PipeWire with its session manager and PulseAudio service on a session bus of
+// its own, its graph at `rate`.
 class PrivateSoundServer {
 public:
-    PrivateSoundServer(std::filesystem::path folder, int rate)
-        : folder_(std::move(folder)), rate_(rate) {
+    PrivateSoundServer(ServerKind kind, std::filesystem::path folder, int rate)
+        : kind_(kind), folder_(std::move(folder)), rate_(rate) {
         std::filesystem::create_directories(folder_ / "run");
+        std::filesystem::permissions(folder_ / "run", std::filesystem::perms::owner_all);
         std::filesystem::create_directories(folder_ / "home");
-        setenv("PULSE_SERVER", address().c_str(), 1);
+        setenv("PULSE_SERVER", ("unix:" + socket().string()).c_str(), 1);
     }
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
     ~PrivateSoundServer() {
-        stopProgram(pid_);
+        stop(SIGTERM);
         unsetenv("PULSE_SERVER");
     }
 
-    static bool installed() { return onPath("pulseaudio") && onPath("parec"); }
+    static bool installed(ServerKind kind) {
+        if (kind == ServerKind::PulseAudio)
+            return onPath("pulseaudio") && onPath("parec");
+        return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") &&
+               onPath("dbus-daemon") && onPath("pw-metadata") && onPath("pactl") && onPath("parec");
+    }
 
-    std::string address() const { return "unix:" + socket().string(); }
     std::filesystem::path log() const { return folder_ / "server.log"; }
 
-    // Starts the daemon and waits until it takes connections.
+    // Starts the server and waits until it takes connections and its sink is there.
     bool start() {
-        const std::string sink = "module-null-sink sink_name=nullsink format=s16le channels=1 "
-                                 "rate=" +
-                                 std::to_string(rate_);
-        pid_ = spawnProgram({"pulseaudio", "-n", "--daemonize=no", "--system=false",
-                             "--exit-idle-time=-1", "--disallow-exit=yes", "--use-pid-file=no",
-                             "--disable-shm=yes", "-F", "/dev/null", "-L",
-                             "module-native-protocol-unix auth-anonymous=1 socket=" +
-                                 socket().string(),
-                             "-L", sink},
-                            log(), -1,
-                            {"XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
-                             "HOME=" + (folder_ / "home").string()});
-        for (int i = 0; i < 200 && pid_ > 0; ++i) {
-            if (answers())
+        const std::string sink =
+            "sink_name=nullsink format=s16le channels=1 rate=" + std::to_string(rate_);
+        if (kind_ == ServerKind::PulseAudio) {
+            pids_.push_back(spawnProgram(
+                {"pulseaudio", "-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
+                 "--disallow-exit=yes", "--use-pid-file=no", "--disable-shm=yes", "-F", "/dev/null",
+                 "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket().string(),
+                 "-L", "module-null-sink " + sink},
+                log(), -1, settings()));
+            return answers();
+        }
+        const std::string bus = "unix:path=" + (folder_ / "bus").string();
+        pids_.push_back(spawnProgram(
+            {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + bus}, log(), -1,
+            settings()));
+        for (const char* daemon : {"pipewire", "wireplumber", "pipewire-pulse"})
+            pids_.push_back(spawnProgram({daemon}, log(), -1, settings()));
+        // Its PulseAudio service takes connections a moment before it can serve them.
+        bool loaded = false;
+        for (int i = 0; i < 50 && !loaded && answers(); ++i) {
+            loaded = runProgram({"pactl", "load-module", "module-null-sink", sink}, log());
+            if (!loaded)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return loaded && runProgram({"pactl", "set-default-sink", "nullsink"}, log()) &&
+               runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-rate",
+                           std::to_string(rate_)},
+                          log(), settings());
+    }
+
+    // The server goes away at once, as when it crashes.
+    void kill() { stop(SIGKILL); }
+    bool running() const { return !pids_.empty(); }
+
+private:
+    std::filesystem::path socket() const {
+        return kind_ == ServerKind::PulseAudio ? folder_ / "native" : folder_ / "run/pulse/native";
+    }
+
+    std::vector<std::string> settings() const {
+        return {"XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
+                "HOME=" + (folder_ / "home").string(),
+                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "bus").string()};
+    }
+
+    void stop(int signal) {
+        // The last started first: the PulseAudio service before PipeWire, the bus last.
+        for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid)
+            stopProgram(*pid, signal);
+        pids_.clear();
+    }
+
+    // Waits, five seconds at most, until the socket takes connections.
+    bool answers() const {
+        for (int i = 0; i < 200; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, socket().c_str(), sizeof address.sun_path - 1);
+            const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            ::close(fd);
+            if (ok)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
         return false;
     }
 
-    // The server goes away at once, as when it crashes.
-    void kill() { stopProgram(pid_, SIGKILL); }
-    bool running() const { return pid_ > 0; }
-
-private:
-    std::filesystem::path socket() const { return folder_ / "native"; }
-
-    bool answers() const {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, socket().c_str(), sizeof address.sun_path - 1);
-        const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return ok;
-    }
-
+    ServerKind kind_;
     std::filesystem::path folder_;
     int rate_;
-    pid_t pid_ = -1;
+    std::vector<pid_t> pids_;
 };
 
 // What the sink named by `source` plays, recorded by `parec` as `rate` Hz mono 16-bit samples
@@ -162,16 +218,17 @@ private:
 // come at its pace), anchored to the earliest moment each piece could have been played.
 class MonitorRecording {
 public:
-    MonitorRecording(const std::filesystem::path& log, int rate,
+    MonitorRecording(const std::filesystem::path& log, int rate, int pieceMilliseconds = 5,
                      const std::string& source = "nullsink.monitor")
         : rate_(rate) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0)
             return;
-        // parec asks for pieces of 5 ms, so that the sink plays in small steps and each piece
-        // arrives a few milliseconds after it was played.
+        // parec asks for pieces of a few milliseconds, so that each arrives soon after it was
+        // played (PulseAudio's null sink then plays in steps as small).
         pid_ = spawnProgram({"parec", "-d", source, "--raw", "--format=s16le", "--channels=1",
-                             "--rate=" + std::to_string(rate), "--latency-msec=5"},
+                             "--rate=" + std::to_string(rate),
+                             "--latency-msec=" + std::to_string(pieceMilliseconds)},
                             log, fds[1]);
         ::close(fds[1]);
         reader_ = std::thread([this, fd = fds[0]] { read(fd); });
@@ -264,16 +321,19 @@ private:
 // A private server and the recording of its sink, as the sound tests use them, in `folder`.
 class ServerRig {
 public:
-    ServerRig(std::filesystem::path folder, int rate) : folder_(std::move(folder)), rate_(rate) {}
+    ServerRig(ServerKind kind, std::filesystem::path folder, int rate)
+        : kind_(kind), folder_(std::move(folder)), rate_(rate) {}
     ~ServerRig() { kill(); }
 
     // Starts the server, if it isn't up, and a recording; false if either fails.
     bool start() {
         if (!server_)
-            server_.emplace(folder_, rate_);
+            server_.emplace(kind_, folder_, rate_);
         if (!server_->running() && !server_->start())
             return false;
-        recording_.emplace(folder_ / "parec.log", rate_);
+        // PipeWire runs its whole graph in steps of the smallest latency asked for: the
+        // recording asks for a step that its busy cores can keep.
+        recording_.emplace(folder_ / "parec.log", rate_, kind_ == ServerKind::PulseAudio ? 5 : 25);
         if (!recording_->running())
             return false;
         // The recorder is up once the first silence comes in.
@@ -300,6 +360,7 @@ public:
     }
 
 private:
+    ServerKind kind_;
     std::filesystem::path folder_;
     int rate_;
     std::optional<PrivateSoundServer> server_;
@@ -315,17 +376,16 @@ inline std::ptrdiff_t findClip(const std::vector<std::int16_t>& recording,
     const std::size_t middle = (clip.size() - key) / 2;
     if (from >= recording.size())
         return -1;
-    const auto at =
-        std::search(recording.begin() + static_cast<std::ptrdiff_t>(from), recording.end(),
-                    clip.begin() + static_cast<std::ptrdiff_t>(middle),
-                    clip.begin() + static_cast<std::ptrdiff_t>(middle + key));
+    const auto at = std::search(recording.begin() + static_cast<std::ptrdiff_t>(from),
+                                recording.end(), clip.begin() + static_cast<std::ptrdiff_t>(middle),
+                                clip.begin() + static_cast<std::ptrdiff_t>(middle + key));
     const std::ptrdiff_t start = at - recording.begin() - static_cast<std::ptrdiff_t>(middle);
     return at == recording.end() || start < 0 ? -1 : start;
 }
 
 // How a clip was heard in a recording: where, and which of its samples differ from the file's.
 struct Hearing {
-    std::ptrdiff_t at = -1;  // the index of its first sample; -1 if not found
+    std::ptrdiff_t at = -1;    // the index of its first sample; -1 if not found
     std::size_t differing = 0; // samples not as in the file (missing at the end included)
     std::size_t firstDiffering = 0, lastDiffering = 0;
     bool whole() const { return at >= 0 && differing == 0; }

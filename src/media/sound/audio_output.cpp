@@ -13,11 +13,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the server holds of a clip ahead of the sample it plays, refilled from the game's side
-// as it plays. With 100 ms, a quarter of the cues lost pieces on two cores busy with a dozen
-// compilers; with 300 ms none did. The server starts a new stream at once whatever its
-// buffer, and the drain and the device's latency end it, so its length costs no time.
-constexpr std::chrono::milliseconds serverBuffer{300};
+// The device's share of a stream's latency. The server takes the whole clip at once, so that
+// nothing on the game's side has to keep up while it plays, busy as the cores may be; asked for
+// a latency of the whole clip, it keeps all but this in the stream's own queue.
+constexpr std::chrono::milliseconds deviceLatency{20};
 // Silence ahead of each clip: a new stream on a sink that is already playing may lose its
 // first few milliseconds while the server fits it in, and so they are silence.
 constexpr std::chrono::milliseconds leadIn{10};
@@ -53,10 +52,13 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     }
     int error = 0;
     const pa_sample_spec format{PA_SAMPLE_S16NE, outputRate, 1};
-    // The server starts playing once it holds a full buffer, or at the drain for a shorter
-    // clip: a clip never starts with a gap.
-    const pa_buffer_attr buffer{std::uint32_t(-1), bytesFor(serverBuffer), std::uint32_t(-1),
-                                std::uint32_t(-1), std::uint32_t(-1)};
+    // The server puts half of what the target length leaves beyond two requests into the
+    // device (simple streams adjust the latency), and starts playing once it holds the whole
+    // clip.
+    const auto bytes = static_cast<std::uint32_t>(clip.samples.size() * sizeof(std::int16_t));
+    const std::uint32_t target = std::max(bytesFor(leadIn) + bytes, 4 * bytesFor(deviceLatency));
+    const std::uint32_t request = (target - 2 * bytesFor(deviceLatency)) / 2 / 2 * 2;
+    const pa_buffer_attr buffer{std::uint32_t(-1), target, target, request, std::uint32_t(-1)};
     const Stream stream{*pulse, pulse->simpleNew(nullptr, "Dublo", PA_STREAM_PLAYBACK, nullptr,
                                                  "cue", &format, nullptr, &buffer, &error)};
     if (stream.stream == nullptr) {
@@ -69,8 +71,7 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     const std::vector<std::int16_t> silence(bytesFor(leadIn) / sizeof(std::int16_t));
     pa_usec_t latency = 0;
     if (pulse->simpleWrite(stream.stream, silence.data(), bytesFor(leadIn), &error) < 0 ||
-        pulse->simpleWrite(stream.stream, clip.samples.data(),
-                           clip.samples.size() * sizeof(std::int16_t), &error) < 0 ||
+        pulse->simpleWrite(stream.stream, clip.samples.data(), bytes, &error) < 0 ||
         pulse->simpleDrain(stream.stream, &error) < 0 ||
         (latency = pulse->simpleGetLatency(stream.stream, &error)) == pa_usec_t(-1)) {
         // The server went away: the rest of the clip passes in silence.

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // The sound server's client library (libpulse-simple; PipeWire serves it too), loaded when the
-// first cue needs it. The program links none of it: the client brings about twenty libraries
-// along (its file decoders, D-Bus, systemd's), which would all load before the first window
-// could show. Only its headers are used at build time, for its types.
+// first cue needs it, or ahead of it once the notice is answered. The program links none of
+// it: linked, it brings 13 more libraries (its file decoders, D-Bus, systemd's, libgcrypt) into
+// the start, and the dynamic loader's own time before main grows from 14 to 20 ms (median of
+// 15 starts, LD_DEBUG=statistics), a few per cent of the start to the first window. Only its
+// headers are used at build time, for its types.
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
