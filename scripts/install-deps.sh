@@ -14,7 +14,7 @@ packages=(
   desktop-file-utils appstream
   dpkg-dev file lintian
   xvfb xdotool openbox
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber dbus-daemon
 )
 
 missing=()

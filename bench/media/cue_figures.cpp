@@ -74,20 +74,6 @@ std::ptrdiff_t locate(const std::vector<std::int16_t>& recorded,
     return -1;
 }
 
-long processSwitches() {
-    long total = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream status(task.path() / "status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                total += std::stol(line.substr(line.find(':') + 1));
-        }
-    }
-    return total;
-}
-
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -127,9 +113,9 @@ int main(int argc, char** argv) {
     PrepareSoundCues();
     sleep(1);
 
-    const std::vector<std::string> names = {"YES.wav", "no.wav",   "pYES.wav",  "pno.wav",
-                                            "hvitez.wav", "pvitez.wav", "plichta.wav",
-                                            "novahra.wav", "amater.wav"};
+    const std::vector<std::string> names = {"YES.wav",     "no.wav",      "pYES.wav",
+                                            "pno.wav",     "hvitez.wav",  "pvitez.wav",
+                                            "plichta.wav", "novahra.wav", "amater.wav"};
     // As in a game: a cue after the player's pause, or right after the one before (the
     // computer's pairs in a row).
     std::mt19937 random(seed);
@@ -146,14 +132,14 @@ int main(int argc, char** argv) {
         cues.push_back(std::move(cue));
     }
 
-    // Idle, as the game waiting for the player: every thread of the process over ten seconds,
-    // once the recording has stopped.
+    // Idle, as the game waiting for the player: every other thread of the process over ten
+    // seconds, once the recording has stopped.
     const std::vector<std::int16_t> recorded = recording.heardUntil(cues.back().returned + 0.1);
     recording.stop();
     sleep(1);
-    const long before = processSwitches();
+    const long before = otherThreadsSwitches();
     sleep(10);
-    const long idleWakeups = processSwitches() - before - 1; // the sleep's own
+    const long idleWakeups = otherThreadsSwitches() - before;
 
     std::vector<double> late, start;
     double first = -1;
@@ -182,8 +168,8 @@ int main(int argc, char** argv) {
     std::printf("cues complete %d/%zu (found %d), dropouts %zu\n", complete, cues.size(), found,
                 gaps);
     if (!late.empty()) {
-        std::printf("end heard -> play returns, ms: median %.1f min %.1f max %.1f\n",
-                    median(late), *std::min_element(late.begin(), late.end()),
+        std::printf("end heard -> play returns, ms: median %.1f min %.1f max %.1f\n", median(late),
+                    *std::min_element(late.begin(), late.end()),
                     *std::max_element(late.begin(), late.end()));
     }
     if (!start.empty()) {

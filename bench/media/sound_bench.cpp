@@ -5,6 +5,7 @@
 // silence without one. Each iteration takes real time, so only a few run. The counters give the
 // overhead in milliseconds: the mean and the worst over the iterations.
 #include "media/sound/cue_file_player.h"
+#include "support/sound_server.h"
 #include "support/wave_files.h"
 
 #include <benchmark/benchmark.h>
@@ -90,24 +91,6 @@ void BM_CueAfterIdle(benchmark::State& state) {
     timeCues(state, {cue}, idlePause);
 }
 BENCHMARK(BM_CueAfterIdle)->Arg(300)->Arg(2000)->Apply(inRealTime);
-
-// Context switches of every thread of the process but the calling one, from /proc.
-long otherThreadsSwitches() {
-    const std::string self = std::to_string(gettid());
-    long total = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        if (task.path().filename() == self)
-            continue;
-        std::ifstream status(task.path() / "status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                total += std::stol(line.substr(line.find(':') + 1));
-        }
-    }
-    return total;
-}
 
 // Wake-ups a second of the sound output's threads while the game waits for the player: from
 // one second after a cue, over three seconds.

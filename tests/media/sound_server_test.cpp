@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // The game's cues on the real sound servers, PulseAudio and PipeWire, each private to the test,
-// with a null sink that is recorded. Each cue must be heard whole, sample for sample, and its play must return just
-// after its last sample was heard; a server that dies leaves silent cues of their length and
-// one line on standard error, and a server that comes back is heard again.
+// with a null sink that is recorded. Each cue must be heard whole, sample for sample, and its play
+// must return just after its last sample was heard; a server that dies leaves silent cues of their
+// length and one line on standard error, and a server that comes back is heard again.
 #include "media/sound/audio_output.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
@@ -26,6 +26,11 @@ using namespace soundtest;
 constexpr double lateAtMost = 0.030;
 // The recording's times may be early by a little: each piece is timed when it arrives.
 constexpr double clockSlack = 0.002;
+// PipeWire hands the monitor each step of its graph as the step begins to play, so a sample
+// arrives up to one step (the recording's, 25 ms, at most) before it is heard.
+double arrivesEarly(ServerKind kind) {
+    return kind == ServerKind::PipeWire ? 0.025 : 0.0;
+}
 
 struct Played {
     std::string name;
@@ -67,13 +72,14 @@ protected:
             const auto start = static_cast<std::size_t>(hearing.at);
             EXPECT_TRUE(hearing.whole())
                 << hearing.differing << " of " << cue.clip.size()
-                << " samples not heard as in the file, from " << hearing.firstDiffering
-                << " to " << hearing.lastDiffering << " (heard "
+                << " samples not heard as in the file, from " << hearing.firstDiffering << " to "
+                << hearing.lastDiffering << " (heard "
                 << (hearing.at >= 0 ? recorded[start + hearing.firstDiffering] : 0) << ", not "
                 << cue.clip[hearing.firstDiffering] << ")";
             const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
             EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
-            EXPECT_LE(cue.returned, lastHeard + lateAtMost) << "returned late";
+            EXPECT_LE(cue.returned, lastHeard + arrivesEarly(GetParam()) + lateAtMost)
+                << "returned late";
             std::printf("%-12s play called -> start heard %6.1f ms, end heard -> play "
                         "returned %6.1f ms\n",
                         cue.name.c_str(), (rig_.recording().timeOf(start) - cue.called) * 1000,

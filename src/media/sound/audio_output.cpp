@@ -14,8 +14,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The device's share of a stream's latency. The server takes the whole clip at once, so that
-// nothing on the game's side has to keep up while it plays, busy as the cores may be; asked for
-// a latency of the whole clip, it keeps all but this in the stream's own queue.
+// nothing on the game's side has to keep up while it plays, busy as the cores may be (refilled
+// 100 ms ahead as it played, a quarter of the cues lost pieces on two cores that a dozen
+// compilers kept busy); asked for a latency of the whole clip, it keeps all but this in the
+// stream's own queue.
 constexpr std::chrono::milliseconds deviceLatency{20};
 // Silence ahead of each clip: a new stream on a sink that is already playing may lose its
 // first few milliseconds while the server fits it in, and so they are silence.

@@ -19,12 +19,13 @@ struct Loaded {
 Loaded load() {
     Loaded loaded;
     PulseApi& api = loaded.api;
-    switch (loadLibrary(libraryName, {libraryFunction(api.simpleNew, "pa_simple_new"),
-                                      libraryFunction(api.simpleFree, "pa_simple_free"),
-                                      libraryFunction(api.simpleWrite, "pa_simple_write"),
-                                      libraryFunction(api.simpleDrain, "pa_simple_drain"),
-                                      libraryFunction(api.simpleGetLatency, "pa_simple_get_latency"),
-                                      libraryFunction(api.strerror, "pa_strerror")})) {
+    switch (
+        loadLibrary(libraryName, {libraryFunction(api.simpleNew, "pa_simple_new"),
+                                  libraryFunction(api.simpleFree, "pa_simple_free"),
+                                  libraryFunction(api.simpleWrite, "pa_simple_write"),
+                                  libraryFunction(api.simpleDrain, "pa_simple_drain"),
+                                  libraryFunction(api.simpleGetLatency, "pa_simple_get_latency"),
+                                  libraryFunction(api.strerror, "pa_strerror")})) {
     case LibraryLoad::Loaded:
         loaded.ok = true;
         break;
