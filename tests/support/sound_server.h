@@ -22,6 +22,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +123,10 @@ enum class ServerKind { PulseAudio, PipeWire };
 
 inline const char* nameOf(ServerKind kind) {
     return kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire";
+}
+
+inline void PrintTo(ServerKind kind, std::ostream* out) {
+    *out << nameOf(kind);
 }
 
 // A sound server of this process's own, its sockets in `folder`, with a null sink named
