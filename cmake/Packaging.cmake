@@ -79,7 +79,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/sounds/CREDITS.md
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (package dpkg-dev);
-# SDL2, XRandR and the Wayland client library are named by hand as well: the program opens
+# libpulse, XRandR and the Wayland client library are named by hand as well: the program opens
 # them when first needed (the first cue, the switch to 1024 x 768, the first round trip to a
 # Wayland compositor), so they do not show among its linked libraries.
 set(CPACK_GENERATOR DEB)
@@ -95,7 +95,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.dublo.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libxrandr2, libwayland-client0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, libxrandr2, libwayland-client0")
 # The long description; CPack puts the summary above it and indents every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Dublo is pexeso, the memory card game, for one player against the

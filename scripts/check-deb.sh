@@ -61,7 +61,7 @@ if [ -x "$tree/$launcher" ]; then
   [[ $out == "Usage: dublo "*--unscaled* ]] || fail "--help says '$out'"
   scratch=$(mktemp -d -p "$tree")
   (cd "$scratch" && HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen \
-    SDL_AUDIODRIVER=dummy timeout 3 "$tree/$launcher" >"$scratch/out" 2>&1)
+    PULSE_SERVER=unix:/nonexistent timeout 3 "$tree/$launcher" >"$scratch/out" 2>&1)
   status=$?
   [ "$status" = 124 ] || fail "on the offscreen platform it ended with status $status: $(cat "$scratch/out")"
 fi
@@ -120,7 +120,7 @@ if [ -n "$program" ]; then
       echo "check-deb.sh: $soname opened at run time, from $package in Depends"
     fi
   done
-  [ "$opened" -gt 0 ] || fail "no library opened at run time found in the program (SDL2 at least)"
+  [ "$opened" -gt 0 ] || fail "no library opened at run time found in the program (libpulse-simple at least)"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -8,12 +8,13 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-  libsdl2-dev libxrandr-dev libx11-dev libxcb1-dev libxcb-xtest0-dev
+  libpulse-dev libxrandr-dev libx11-dev libxcb1-dev libxcb-xtest0-dev
   libwayland-dev qt6-base-private-dev qt6-wayland weston
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
   xvfb xdotool openbox
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber dbus-daemon
 )
 
 missing=()

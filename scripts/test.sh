@@ -36,12 +36,12 @@ stage() {
   times+=("$(printf '%-16s %10s' "$name" "$took")")
 }
 
-# The tests of the build folder DIR, with no display and no sound card; further arguments
-# go to ctest.
+# The tests of the build folder DIR, with no display and no sound server but those the sound
+# tests start themselves; further arguments go to ctest.
 run_tests() {
   local dir=$1
   shift
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  QT_QPA_PLATFORM=offscreen PULSE_SERVER=${PULSE_SERVER:-unix:/nonexistent} \
     ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
 }
 

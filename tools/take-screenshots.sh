@@ -32,7 +32,7 @@ if command -v openbox >/dev/null; then
   sleep 0.5
 fi
 
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QT_QPA_PLATFORM=xcb "$program" &
+PULSE_SERVER=${PULSE_SERVER:-unix:/nonexistent} QT_QPA_PLATFORM=xcb "$program" &
 pids+=($!)
 
 # The notice: "Ne" keeps the display mode (it stands 150, 270 px into the window).

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// How long a cue takes beyond the length of its wave file, on SDL's dummy driver (which plays in
-// real time into nothing) unless SDL_AUDIODRIVER names another. Each iteration takes real time, so
-// only a few run. The counters give the overhead in milliseconds: the mean and the worst over the
-// iterations.
+// How long a cue takes beyond the length of its wave file, on the sound server the environment
+// names (PULSE_SERVER; bench/media/sound_figures.sh sets up real ones and records them), or in
+// silence without one. Each iteration takes real time, so only a few run. The counters give the
+// overhead in milliseconds: the mean and the worst over the iterations.
 #include "media/sound/cue_file_player.h"
+#include "support/sound_server.h"
 #include "support/wave_files.h"
 
 #include <benchmark/benchmark.h>
-
-#include <stdlib.h>
 
 #include <unistd.h>
 
@@ -27,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr WaveFormat speech{.rate = 22050, .channels = 1, .bits = 16};
 constexpr WaveFormat music{.rate = 44100, .channels = 2, .bits = 16};
-// Longer than the device is kept open after a cue.
+// A player's pause between two cues.
 constexpr std::chrono::seconds idlePause{1};
 
 struct Cue {
@@ -69,48 +68,29 @@ void inRealTime(benchmark::internal::Benchmark* run) {
     run->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-// Starts SDL's audio afresh and opens the device with a first cue, as the first cue of a run does.
-void openDeviceWith(const Cue& cue) {
+// Loads the client library and plays a first cue, as the first cue of a run does.
+void firstCue(const Cue& cue) {
     sound::shutDownAudio();
     sound::playCueFile(cue.path.string());
 }
 
-// Cues one right after the other (the computer's pairs in a row): the device is still open.
-void BM_CueOnOpenDevice(benchmark::State& state) {
+// Cues one right after the other (the computer's pairs in a row).
+void BM_CueInARow(benchmark::State& state) {
     ScratchFolder folder;
     const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(state.range(0) / 1000.0));
-    openDeviceWith(cue);
+    firstCue(cue);
     timeCues(state, {cue});
 }
-BENCHMARK(BM_CueOnOpenDevice)->Arg(300)->Arg(2000)->Apply(inRealTime);
+BENCHMARK(BM_CueInARow)->Arg(300)->Arg(2000)->Apply(inRealTime);
 
-// A cue after a pause longer than the device is kept open (a player's click, as most cues
-// are): each cue loads SDL's audio and opens the device anew. The pause is not timed.
+// A cue after a pause (a player's click, as most cues are). The pause is not timed.
 void BM_CueAfterIdle(benchmark::State& state) {
     ScratchFolder folder;
     const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(state.range(0) / 1000.0));
-    openDeviceWith(cue);
+    firstCue(cue);
     timeCues(state, {cue}, idlePause);
 }
 BENCHMARK(BM_CueAfterIdle)->Arg(300)->Arg(2000)->Apply(inRealTime);
-
-// Context switches of every thread of the process but the calling one, from /proc.
-long otherThreadsSwitches() {
-    const std::string self = std::to_string(gettid());
-    long total = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        if (task.path().filename() == self)
-            continue;
-        std::ifstream status(task.path() / "status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                total += std::stol(line.substr(line.find(':') + 1));
-        }
-    }
-    return total;
-}
 
 // Wake-ups a second of the sound output's threads while the game waits for the player: from
 // one second after a cue, over three seconds.
@@ -133,21 +113,21 @@ void BM_IdleWakeupsAfterCue(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleWakeupsAfterCue)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// Cues in another format than the device's: each is converted as it is read.
-void BM_CueConvertedToTheDevice(benchmark::State& state) {
+// Cues in another format than the stream's: each is converted as it is read.
+void BM_CueConvertedToTheStream(benchmark::State& state) {
     ScratchFolder folder;
     const Cue opener = makeCue(folder, "speech.wav", speech, Seconds(0.3));
     const Cue cue = makeCue(folder, "music.wav", music, Seconds(state.range(0) / 1000.0));
-    openDeviceWith(opener);
+    firstCue(opener);
     timeCues(state, {cue});
 }
-BENCHMARK(BM_CueConvertedToTheDevice)->Arg(300)->Arg(2000)->Apply(inRealTime);
+BENCHMARK(BM_CueConvertedToTheStream)->Arg(300)->Arg(2000)->Apply(inRealTime);
 
 // A missing file: the default sound plays in its place.
 void BM_MissingCue(benchmark::State& state) {
     ScratchFolder folder;
     const Cue opener = makeCue(folder, "cue.wav", speech, Seconds(0.3));
-    openDeviceWith(opener);
+    firstCue(opener);
     timeCues(state, {{folder.path() / "missing.wav", sound::defaultSoundLength()}});
 }
 BENCHMARK(BM_MissingCue)->Apply(inRealTime);
@@ -155,8 +135,6 @@ BENCHMARK(BM_MissingCue)->Apply(inRealTime);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0); // another driver may be named to compare
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

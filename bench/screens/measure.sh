@@ -41,7 +41,7 @@ finish() {
     rm -rf "$runtime"
 }
 trap finish EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
+export DISPLAY=$display PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 stop() { # ends a program this script started, and waits until its window is gone

@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "media/pictures/picture_store.h"
-#include "media/sound/sdl_cue_player.h"
+#include "media/sound/sound_cue_player.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
     fonts.wait(); // the notice's text is the first to look fonts up
 
     dublo::ClockRandom random;
-    dublo::SdlCuePlayer cues;
+    dublo::SoundCuePlayer cues;
     const auto display = dublo::makeDisplayModeSwitch();
     dublo::WindowRegistry windows(random, cues, *display);
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);

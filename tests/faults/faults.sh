@@ -79,7 +79,7 @@ snapshot() {
 pid=
 start() { # [env assignments …]: starts one copy in the background; its pid in $pid
   (cd "$work/cwd" && exec env --default-signal=INT,TERM HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy "$@" "$install/dublo" \
+    XDG_RUNTIME_DIR="$work/run" PULSE_SERVER=unix:/nonexistent "$@" "$install/dublo" \
     2>>"$work/stderr") &
   pid=$!
 }
@@ -158,7 +158,7 @@ walk_the_game "wave files in place"
 echo "wave files in place: status $status"
 
 # 3. No audio device at all.
-start SDL_AUDIODRIVER=nosuch
+start PULSE_SERVER=unix:/nonexistent/nosuch
 walk_the_game "no audio device"
 echo "no audio device: status $status"
 

@@ -106,7 +106,7 @@ level_behind_board() {
 }
 
 for row in notice menu level board level_behind_board; do
-  (cd "$work" && exec env HOME="$work" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
+  (cd "$work" && exec env HOME="$work" XDG_RUNTIME_DIR="$work/run" PULSE_SERVER=unix:/nonexistent \
     "$program" 2>>"$work/stderr") &
   pid=$!
   began=$(date +%s%N)

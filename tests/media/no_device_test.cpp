@@ -3,61 +3,24 @@
 // Without any sound output the cues pass in silence, each taking its own time, and the terminal
 // hears about it once.
 #include "media/sound/cue_file_player.h"
+#include "support/stderr_capture.h"
 #include "support/wave_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace dublo {
 namespace {
 
 using namespace soundtest;
 
-// Sends the process's standard error (file descriptor 2, C libraries included) into a file.
-class StderrCapture {
-public:
-    explicit StderrCapture(std::filesystem::path file) : file_(std::move(file)) {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int fd = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDERR_FILENO);
-        ::close(fd);
-    }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-    ~StderrCapture() { restore(); }
-
-    std::string finish() {
-        restore();
-        const auto bytes = readFile(file_);
-        return {bytes.begin(), bytes.end()};
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-
-    std::filesystem::path file_;
-    int saved_ = -1;
-};
-
 struct NoOutputCase {
     const char* name;
-    const char* driver;
-    const char* device; // AUDIODEV, for drivers that read it
+    const char* server; // the sound server's address, below the test's folder
 };
 
 void PrintTo(const NoOutputCase& c, std::ostream* out) {
@@ -68,14 +31,15 @@ class NoSoundOutput : public ::testing::TestWithParam<NoOutputCase> {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.path().empty());
-        setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
-        if (GetParam().device != nullptr)
-            setenv("AUDIODEV", GetParam().device, 1);
+        // Something that is no sound server lies at one of the addresses.
+        writeFile(folder_.path() / "file", {1, 2, 3});
+        setenv("PULSE_SERVER", ("unix:" + (folder_.path() / GetParam().server).string()).c_str(),
+               1);
         sound::shutDownAudio();
     }
     void TearDown() override {
         sound::shutDownAudio();
-        unsetenv("AUDIODEV");
+        unsetenv("PULSE_SERVER");
     }
 
     ScratchFolder folder_;
@@ -103,10 +67,9 @@ TEST_P(NoSoundOutput, CuesKeepTheirLengthInSilenceAndSayItOnce) {
     EXPECT_EQ(said.back(), '\n') << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, NoSoundOutput,
-                         ::testing::Values(NoOutputCase{"UnknownDriver", "dublo-no-such-driver",
-                                                        nullptr},
-                                           NoOutputCase{"AlsaWithoutTheCard", "alsa", "hw:77"}),
+INSTANTIATE_TEST_SUITE_P(Servers, NoSoundOutput,
+                         ::testing::Values(NoOutputCase{"NothingAtTheAddress", "nothing"},
+                                           NoOutputCase{"AFileAtTheAddress", "file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// Cues played through SDL's disk driver, which plays in real time into a file: the test sees
-// exactly which samples were played.
+// Cues played on a private PulseAudio server whose null sink plays the program's own format and
+// is recorded: the test sees exactly which samples were played.
 #include "media/cue_files.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
-#include "media/sound/sdl_cue_player.h"
+#include "media/sound/sound_cue_player.h"
+#include "support/sound_server.h"
 #include "support/wave_files.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +44,16 @@ bool isSilence(const Bytes& played) {
     return std::adjacent_find(played.begin(), played.end(), std::not_equal_to<>()) == played.end();
 }
 
-class DiskOutput : public ::testing::Test {
+class ServerOutput : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!PrivateSoundServer::installed(ServerKind::PulseAudio))
+            GTEST_SKIP() << "pulseaudio and parec are not installed";
         ASSERT_FALSE(folder_.path().empty());
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
-        sound::shutDownAudio(); // the next cue opens the disk driver into this test's file
+        sound::shutDownAudio();
+        ASSERT_TRUE(rig_.start()) << rig_.log();
     }
     void TearDown() override { sound::shutDownAudio(); }
-
-    std::filesystem::path output() const { return folder_.path() / "out.raw"; }
 
     std::filesystem::path write(const std::string& name, const Bytes& bytes) const {
         const auto path = folder_.path() / name;
@@ -61,16 +61,22 @@ protected:
         return path;
     }
 
-    // Everything played so far. Closing the output flushes the driver's file.
+    // Everything played so far, as 16-bit little-endian bytes.
     Bytes played() const {
-        sound::shutDownAudio();
-        return readFile(output());
+        const std::vector<std::int16_t> heard = rig_.heardUntil(monotonicNow() + 0.05);
+        Bytes bytes;
+        for (std::int16_t sample : heard) {
+            bytes.push_back(static_cast<std::uint8_t>(sample & 0xff));
+            bytes.push_back(static_cast<std::uint8_t>((sample >> 8) & 0xff));
+        }
+        return bytes;
     }
 
     ScratchFolder folder_;
+    ServerRig rig_{ServerKind::PulseAudio, folder_.path(), sound::outputRate};
 };
 
-TEST_F(DiskOutput, PlaysEverySampleAndReturnsOnlyAfterTheFilesLength) {
+TEST_F(ServerOutput, PlaysEverySampleAndReturnsOnlyAfterTheFilesLength) {
     const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
     const Bytes samples = toneSamples(format, 0.5);
 
@@ -81,7 +87,7 @@ TEST_F(DiskOutput, PlaysEverySampleAndReturnsOnlyAfterTheFilesLength) {
     EXPECT_GE(findIn(played(), samples), 0) << "the file's samples were not played whole";
 }
 
-TEST_F(DiskOutput, CuesInTheSameFormatFollowEachOtherInOrder) {
+TEST_F(ServerOutput, CuesInTheSameFormatFollowEachOtherInOrder) {
     const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
     const Bytes first = toneSamples(format, 0.3, 300.0);
     const Bytes second = toneSamples(format, 0.2, 900.0);
@@ -97,10 +103,10 @@ TEST_F(DiskOutput, CuesInTheSameFormatFollowEachOtherInOrder) {
     EXPECT_GT(secondAt, firstAt + static_cast<std::ptrdiff_t>(first.size()) - 1);
 }
 
-// The device plays in the program's own format (16-bit mono at 22050 Hz) whatever the first
+// The stream plays in the program's own format (16-bit mono at 22050 Hz) whatever the first
 // file holds; cues in other formats are converted to it, not replaced by the default sound
 // (whose peaks stay below 9200).
-TEST_F(DiskOutput, TheDeviceKeepsTheProgramsFormatWhateverTheFilesHold) {
+TEST_F(ServerOutput, TheStreamKeepsTheProgramsFormatWhateverTheFilesHold) {
     const WaveFormat speech{.rate = 22050, .channels = 1, .bits = 16};
     const WaveFormat others[] = {{.rate = 44100, .channels = 2, .bits = 16},
                                  {.rate = 11025, .channels = 1, .bits = 8}};
@@ -129,7 +135,7 @@ TEST_F(DiskOutput, TheDeviceKeepsTheProgramsFormatWhateverTheFilesHold) {
 }
 
 // A pipe named like a cue has no writer: opening it must not wait for one.
-TEST_F(DiskOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
+TEST_F(ServerOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
     const auto pipe = folder_.path() / "novahra.wav";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
@@ -149,7 +155,7 @@ TEST_F(DiskOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
 
 // Where the program's folder can't be told (no /proc), a cue never reads the working folder,
 // whatever lies there under the cue's name: the default sound plays instead.
-TEST_F(DiskOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
+TEST_F(ServerOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
     const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
     const Bytes planted = toneSamples(format, 0.3, 700.0);
     write("YES.wav", waveBytes(format, planted));
@@ -166,7 +172,7 @@ TEST_F(DiskOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
     EXPECT_FALSE(isSilence(out)) << "no default sound was played";
 }
 
-TEST_F(DiskOutput, SdlCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFolder) {
+TEST_F(ServerOutput, SoundCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFolder) {
     const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
     const Bytes samples = toneSamples(format, 0.2, 500.0);
     // The player's pair, as the media's table names its wave file.
@@ -176,7 +182,7 @@ TEST_F(DiskOutput, SdlCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFold
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path());
 
-    SdlCuePlayer player;
+    SoundCuePlayer player;
     static_cast<CuePlayer&>(player).play(Cue::PlayerPair);
 
     std::filesystem::current_path(workingFolder);
@@ -239,9 +245,9 @@ void PrintTo(const FileCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class DiskOutputFile : public DiskOutput, public ::testing::WithParamInterface<FileCase> {};
+class ServerOutputFile : public ServerOutput, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(DiskOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
+TEST_P(ServerOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
     const FileCase& c = GetParam();
     const auto path = folder_.path() / "cue.wav";
     if (c.file)
@@ -265,7 +271,7 @@ TEST_P(DiskOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
     EXPECT_GE(findIn(out, heard), 0) << "the file's samples were not played whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DiskOutputFile, ::testing::ValuesIn(fileCases()),
+INSTANTIATE_TEST_SUITE_P(Files, ServerOutputFile, ::testing::ValuesIn(fileCases()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -29,8 +29,8 @@ void playCueFrom(const std::optional<std::string>& folder, std::string_view cue)
 // How long the default sound lasts.
 std::chrono::nanoseconds defaultSoundLength();
 
-// Closes the sound output and leaves the process as if no cue had been played yet: the next cue
-// reads SDL's environment (driver, output file) afresh. Closing also flushes SDL's disk driver.
+// Leaves the sound output as if no cue had been played yet: the next cue that finds no sound
+// server says so again. (Every cue connects afresh, to the server the environment names then.)
 void shutDownAudio();
 
 } // namespace dublo::sound

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-#include "media/sound/sdl_cue_player.h"
+#include "media/sound/sound_cue_player.h"
 
 #include "media/cue_files.h"
 #include "media/sound/play_sound_cue.h"
 
 namespace dublo {
 
-void SdlCuePlayer::play(Cue cue) {
+void SoundCuePlayer::play(Cue cue) {
     PlaySoundCue(cueText(cue));
 }
 
-void SdlCuePlayer::prepare() {
+void SoundCuePlayer::prepare() {
     PrepareSoundCues();
 }
 

@@ -6,9 +6,9 @@
 
 namespace dublo {
 
-// The cue player the program hands to the game and the screens: PlaySoundCue on SDL's audio,
+// The cue player the program hands to the game and the screens: PlaySoundCue on the sound server,
 // with the wave file the media's table gives for the cue.
-class SdlCuePlayer final : public CuePlayer {
+class SoundCuePlayer final : public CuePlayer {
 public:
     void play(Cue cue) override;
     void prepare() override;

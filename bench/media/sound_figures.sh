@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Dublo team
+# The cues on the sound servers Linux desktops run, each private to this script, with a null
+# sink that plays the cues' own format (22050 Hz mono 16-bit) and is recorded: PulseAudio, and
+# PipeWire through its PulseAudio service, its graph at 22050 Hz (so that the sink plays the
+# cues' very samples), at its default quantum and at a forced one: "pipewire-470" forces 470
+# frames, the 21.3 ms of 1024 frames at 48 kHz, PipeWire's own choice in many virtual
+# machines; "pipewire-1024" forces 1024 frames, 46 ms at this rate. Each with the machine as it
+# is and with two busy processes beside it. cue_figures tells, for each:
+# cues heard whole, dropouts, end of the sound to the play's return, play to the sound's
+# start, and the wake-ups while idle.
+# Usage: bench/media/sound_figures.sh [BUILD_DIR] [CUES]   (default: build, 100)
+# Needs pulseaudio, pulseaudio-utils, pipewire, pipewire-pulse, pipewire-bin, wireplumber and
+# dbus-daemon. DUBLO_FIGURES_SERVERS="pulseaudio pipewire pipewire-470" picks the servers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+cues=${2:-100}
+figures=$build/bench/media/cue_figures
+[ -x "$figures" ] || { echo "sound_figures.sh: $figures is not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run HOME=$work
+
+wait_for() { # a socket
+    for _ in $(seq 100); do [ -S "$1" ] && pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "sound_figures.sh: no server at $1" >&2
+    return 1
+}
+
+measure() { # label [cue_figures options]
+    local label=$1 busy=()
+    shift
+    for load in idle busy; do
+        if [ "$load" = busy ]; then
+            yes >/dev/null & busy+=($!)
+            yes >/dev/null & busy+=($!)
+        fi
+        echo "== $label, $load (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+        "$figures" "$root/assets/sounds" --cues "$cues" "$@"
+        for pid in "${busy[@]}"; do kill "$pid"; done
+        busy=()
+    done
+}
+
+null_sink() {
+    pactl load-module module-null-sink sink_name=nullsink format=s16le channels=1 rate=22050 \
+        >/dev/null
+    pactl set-default-sink nullsink
+}
+
+stop_all() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    pids=()
+}
+
+for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire pipewire-470 pipewire-1024}; do
+    case $server in
+    pulseaudio)
+        export PULSE_SERVER=unix:$work/pa-native
+        pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit=yes \
+            --use-pid-file=no -F /dev/null \
+            -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pa-native" \
+            >"$work/pulseaudio.log" 2>&1 &
+        pids+=($!)
+        wait_for "$work/pa-native"
+        null_sink
+        measure "PulseAudio $(pulseaudio --version | cut -d' ' -f2)"
+        ;;
+    pipewire | pipewire-*)
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+        pids+=("$(cat "$work/bus.pid")")
+        export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+        export PULSE_SERVER=unix:$work/run/pulse/native
+        pipewire >"$work/pipewire.log" 2>&1 & pids+=($!)
+        sleep 0.5
+        wireplumber >"$work/wireplumber.log" 2>&1 & pids+=($!)
+        pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 & pids+=($!)
+        wait_for "$work/run/pulse/native"
+        null_sink
+        # The graph at the cues' rate, so that the sink plays their very samples.
+        pw-metadata -n settings 0 clock.force-rate 22050 >/dev/null
+        label="PipeWire $(pipewire --version | sed -n 's/.*libpipewire //p') via pipewire-pulse"
+        if [ "$server" != pipewire ]; then
+            pw-metadata -n settings 0 clock.force-quantum "${server#pipewire-}" >/dev/null
+            label="$label, quantum ${server#pipewire-} frames at 22050 Hz"
+        fi
+        measure "$label" --piece 25
+        ;;
+    esac
+    stop_all
+    rm -rf "${work:?}/run/"*
+done

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+#include "media/sound/pulse_library.h"
+
+#include "platform/run_time_library.h"
+
+namespace dublo::sound {
+namespace {
+
+// The run-time name of the simple client on every distribution that packages it.
+constexpr const char* libraryName = "libpulse-simple.so.0";
+
+struct Loaded {
+    PulseApi api{};
+    bool ok = false;
+    const char* why = nullptr;
+};
+
+Loaded load() {
+    Loaded loaded;
+    PulseApi& api = loaded.api;
+    switch (
+        loadLibrary(libraryName, {libraryFunction(api.simpleNew, "pa_simple_new"),
+                                  libraryFunction(api.simpleFree, "pa_simple_free"),
+                                  libraryFunction(api.simpleWrite, "pa_simple_write"),
+                                  libraryFunction(api.simpleDrain, "pa_simple_drain"),
+                                  libraryFunction(api.simpleGetLatency, "pa_simple_get_latency"),
+                                  libraryFunction(api.strerror, "pa_strerror")})) {
+    case LibraryLoad::Loaded:
+        loaded.ok = true;
+        break;
+    case LibraryLoad::Missing:
+        loaded.why = "the sound server's client (libpulse-simple.so.0) is not installed";
+        break;
+    case LibraryLoad::Incomplete:
+        loaded.why = "the installed libpulse-simple lacks a call the game needs";
+        break;
+    }
+    return loaded;
+}
+
+} // namespace
+
+const PulseApi* pulseApi(const char** why) {
+    static const Loaded loaded = load();
+    if (why != nullptr)
+        *why = loaded.why;
+    return loaded.ok ? &loaded.api : nullptr;
+}
+
+} // namespace dublo::sound

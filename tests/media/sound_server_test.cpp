@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+// The game's cues on the real sound servers, PulseAudio and PipeWire, each private to the test,
+// with a null sink that is recorded. Each cue must be heard whole, sample for sample, and its play
+// must return just after its last sample was heard; a server that dies leaves silent cues of their
+// length and one line on standard error, and a server that comes back is heard again.
+#include "media/sound/audio_output.h"
+#include "media/sound/clip.h"
+#include "media/sound/cue_file_player.h"
+#include "support/sound_server.h"
+#include "support/stderr_capture.h"
+#include "support/wave_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <future>
+
+namespace dublo {
+namespace {
+
+using namespace soundtest;
+
+// The play may return this long after the last sample was heard, and no sooner.
+constexpr double lateAtMost = 0.030;
+// The recording's times may be early by a little: each piece is timed when it arrives.
+constexpr double clockSlack = 0.002;
+// PipeWire hands the monitor each step of its graph as the step begins to play, so a sample
+// arrives up to one step (the recording's, 25 ms, at most) before it is heard.
+double arrivesEarly(ServerKind kind) {
+    return kind == ServerKind::PipeWire ? 0.025 : 0.0;
+}
+
+struct Played {
+    std::string name;
+    std::vector<std::int16_t> clip;
+    double called = 0;
+    double returned = 0;
+};
+
+class OnSoundServer : public ::testing::TestWithParam<ServerKind> {
+protected:
+    void SetUp() override {
+        if (!PrivateSoundServer::installed(GetParam()))
+            GTEST_SKIP() << nameOf(GetParam()) << " is not installed";
+        ASSERT_FALSE(folder_.path().empty());
+        sound::shutDownAudio();
+        ASSERT_TRUE(rig_.start()) << rig_.log();
+    }
+    void TearDown() override { sound::shutDownAudio(); }
+
+    // Plays one of the game's wave files through the cue player, timed on the server's clock.
+    Played play(const std::string& name) {
+        const std::string path = std::string(DUBLO_SOUNDS_FOLDER) + "/" + name;
+        Played played{name, sound::loadCueFile(path).value().samples};
+        played.called = monotonicNow();
+        sound::playCueFile(path);
+        played.returned = monotonicNow();
+        return played;
+    }
+
+    // Checks each cue, in order, against the recording: all of it there as it is in the file,
+    // the play returned after its last sample and at most lateAtMost after it.
+    void expectHeardWhole(const std::vector<Played>& cues) {
+        const std::vector<std::int16_t> recorded = rig_.heardUntil(cues.back().returned + 0.1);
+        std::size_t from = 0;
+        for (const Played& cue : cues) {
+            SCOPED_TRACE(cue.name);
+            const Hearing hearing = hear(recorded, cue.clip, from);
+            ASSERT_GE(hearing.at, 0) << "the cue was not heard";
+            const auto start = static_cast<std::size_t>(hearing.at);
+            EXPECT_TRUE(hearing.whole())
+                << hearing.differing << " of " << cue.clip.size()
+                << " samples not heard as in the file, from " << hearing.firstDiffering << " to "
+                << hearing.lastDiffering << " (heard "
+                << (hearing.at >= 0 ? recorded[start + hearing.firstDiffering] : 0) << ", not "
+                << cue.clip[hearing.firstDiffering] << ")";
+            const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
+            EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
+            EXPECT_LE(cue.returned, lastHeard + arrivesEarly(GetParam()) + lateAtMost)
+                << "returned late";
+            std::printf("%-12s play called -> start heard %6.1f ms, end heard -> play "
+                        "returned %6.1f ms\n",
+                        cue.name.c_str(), (rig_.recording().timeOf(start) - cue.called) * 1000,
+                        (cue.returned - lastHeard) * 1000);
+            from = start + cue.clip.size();
+        }
+    }
+
+    ScratchFolder folder_;
+    ServerRig rig_{GetParam(), folder_.path(), sound::outputRate};
+};
+
+// Cues right after each other (the stream is kept open) and after a pause longer than the
+// stream is kept (it is opened anew): the game's shortest and longest cues among them.
+TEST_P(OnSoundServer, EachCueIsHeardWholeAndThePlayReturnsRightAfterItsLastSample) {
+    std::vector<Played> cues;
+    for (const char* name : {"pYES.wav", "pYES.wav", "pno.wav"})
+        cues.push_back(play(name));
+    for (const char* name : {"YES.wav", "hvitez.wav", "no.wav"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        cues.push_back(play(name));
+    }
+    expectHeardWhole(cues);
+}
+
+TEST_P(OnSoundServer, AServerThatDiesLeavesSilentCuesOfTheirLengthAndIsHeardAgainWhenBack) {
+    std::vector<Played> before{play("pYES.wav")};
+    expectHeardWhole(before);
+
+    StderrCapture capture(folder_.path() / "stderr.txt");
+    // It dies in the middle of a cue, and stays away for two more.
+    auto dying = std::async(std::launch::async, [this] { return play("hvitez.wav"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    rig_.kill();
+    std::vector<Played> silent{dying.get(), play("no.wav"), play("pno.wav")};
+    const std::string said = capture.finish();
+    for (const Played& cue : silent) {
+        SCOPED_TRACE(cue.name);
+        const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
+        EXPECT_GE(cue.returned - cue.called, length);
+        EXPECT_LT(cue.returned - cue.called, length + 0.5);
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    ASSERT_TRUE(rig_.start()) << rig_.log();
+    expectHeardWhole({play("YES.wav"), play("pYES.wav")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OnSoundServer,
+                         ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+} // namespace
+} // namespace dublo
