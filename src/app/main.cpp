@@ -14,13 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <dlfcn.h>
+#include <memory>
 
-#include <cstdio>
-#include <string>
-#include <thread>
-
-#include "media/pictures/picture_store.h"
 #include "media/sound/sound_cue_player.h"
 
 namespace {
@@ -43,33 +38,6 @@ public:
     }
 };
 
-// Reading the system's font configuration (some sixty files and the font cache) is the
-// largest part of the notice's first paint. It runs on a second thread while Qt connects to
-// the display; Qt's font look-up, at the notice, then finds it done.
-// Through the already loaded fontconfig of Qt's, if Qt has one; otherwise it does nothing.
-class FontConfigurationAhead {
-public:
-    FontConfigurationAhead()
-        : reader_([] {
-              using Init = int (*)();
-              if (auto* init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) {
-                  init();
-              }
-          }) {}
-    ~FontConfigurationAhead() { wait(); }
-    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
-    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
-
-    void wait() {
-        if (reader_.joinable()) {
-            reader_.join();
-        }
-    }
-
-private:
-    std::thread reader_;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -80,30 +48,21 @@ int main(int argc, char* argv[]) {
         return dublo::finishWithoutPlaying(line);
     }
 
-    dublo::DisplayRequest request{line.platform.toLocal8Bit().toStdString(),
-                                  line.display.toLocal8Bit().toStdString(), std::nullopt};
-    if (line.platformPluginPath) {
-        request.pluginPath = line.platformPluginPath->toLocal8Bit().toStdString();
-    }
-    std::string problem;
-    if (!dublo::displayAvailable(request, problem)) {
-        std::fprintf(stderr, "dublo: %s\n", problem.c_str());
-        return 1;
-    }
-    // Only once there is a display to show fonts on.
-    FontConfigurationAhead fonts;
-
     // The board is laid out in fixed pixels: scale only by whole factors, so that a
     // 1024 x 768 screen at 120 dpi still shows all of it.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    QApplication application(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        // No display, or none that takes the program: one line and status 1.
+        const dublo::DisplayCheck check;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("Dublo"));
     QApplication::setApplicationVersion(QStringLiteral(DUBLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dublo.Dublo"));
     // Windows come and go by the program's own steps; it ends by them too.
     QApplication::setQuitOnLastWindowClosed(false);
-    fonts.wait(); // the notice's text is the first to look fonts up
 
     dublo::ClockRandom random;
     dublo::SoundCuePlayer cues;

@@ -15,18 +15,14 @@
 #include <vector>
 
 // Xlib last: its macros (None, Bool, Status …) would clash with the Qt headers.
-#include "platform/xrandr_library.h"
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 namespace dublo {
 
 namespace {
 
 static_assert(RR_Interlace == modeInterlace && RR_DoubleScan == modeDoubleScan);
-
-// The XRandR calls; only used once switchTo1024x768 has found the library.
-const XrandrApi& randr() {
-    return *xrandrApi();
-}
 
 int ignoreXError(Display*, XErrorEvent*) {
     return 0;
@@ -69,12 +65,12 @@ using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;
 using CrtcInfo = std::unique_ptr<XRRCrtcInfo, decltype(&XRRFreeCrtcInfo)>;
 
 CrtcInfo crtcInfo(Display* display, XRRScreenResources* resources, RRCrtc crtc) {
-    return {crtc == None ? nullptr : randr().GetCrtcInfo(display, resources, crtc),
-            randr().FreeCrtcInfo};
+    return {crtc == None ? nullptr : XRRGetCrtcInfo(display, resources, crtc),
+            XRRFreeCrtcInfo};
 }
 
 OutputInfo outputInfo(Display* display, XRRScreenResources* resources, RROutput output) {
-    return {randr().GetOutputInfo(display, resources, output), randr().FreeOutputInfo};
+    return {XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo};
 }
 
 const XRRModeInfo* findMode(const XRRScreenResources& resources, RRMode id) {
@@ -145,15 +141,15 @@ public:
         }
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         Display* display = x11 ? x11->display() : nullptr;
-        if (!display || !xrandrApi()) {
+        if (!display) {
             return;
         }
         int eventBase = 0;
         int errorBase = 0;
         int major = 0;
         int minor = 0;
-        if (!randr().QueryExtension(display, &eventBase, &errorBase) ||
-            !randr().QueryVersion(display, &major, &minor) || (major == 1 && minor < 2)) {
+        if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
+            !XRRQueryVersion(display, &major, &minor) || (major == 1 && minor < 2)) {
             return;
         }
         std::optional<Switched> switched;
@@ -161,9 +157,9 @@ public:
             QuietXErrors quiet(display);
             const Window root = DefaultRootWindow(display);
             Resources resources((major == 1 && minor < 3)
-                                    ? randr().GetScreenResources(display, root)
-                                    : randr().GetScreenResourcesCurrent(display, root),
-                                randr().FreeScreenResources);
+                                    ? XRRGetScreenResources(display, root)
+                                    : XRRGetScreenResourcesCurrent(display, root),
+                                XRRFreeScreenResources);
             if (resources) {
                 switched = switchOutput(display, root, *resources);
             }
@@ -189,13 +185,13 @@ private:
             outputs.push_back(output);
         }
         const auto chosen = chooseOutput(outputs, activeWindowCentre(display, root),
-                                         randr().GetOutputPrimary(display, root));
+                                         XRRGetOutputPrimary(display, root));
         if (!chosen) {
             return std::nullopt;
         }
         const OutputInfo output = outputInfo(display, &resources, *chosen);
         const CrtcInfo crtc = output ? crtcInfo(display, &resources, output->crtc)
-                                     : CrtcInfo(nullptr, randr().FreeCrtcInfo);
+                                     : CrtcInfo(nullptr, XRRFreeCrtcInfo);
         const XRRModeInfo* current = crtc ? findMode(resources, crtc->mode) : nullptr;
         if (!current) {
             return std::nullopt;
@@ -239,7 +235,7 @@ private:
         int minHeight = 0;
         int maxWidth = 0;
         int maxHeight = 0;
-        if (!randr().GetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth,
+        if (!XRRGetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth,
                                         &maxHeight) ||
             fitted.width > maxWidth || fitted.height > maxHeight) {
             return false;
@@ -263,7 +259,7 @@ private:
             setScreenSize(display, root, grown);
         }
         const Status status =
-            randr().SetCrtcConfig(display, &resources, target, CurrentTime, crtc.x, crtc.y, mode,
+            XRRSetCrtcConfig(display, &resources, target, CurrentTime, crtc.x, crtc.y, mode,
                                   crtc.rotation, crtc.outputs, crtc.noutput);
         if (status != RRSetConfigSuccess) {
             if (grown != before) {
@@ -287,7 +283,7 @@ private:
             mmPerPixel(DisplayWidthMM(display, screen), DisplayWidth(display, screen));
         const double mmPerPixelY =
             mmPerPixel(DisplayHeightMM(display, screen), DisplayHeight(display, screen));
-        randr().SetScreenSize(display, root, size.width, size.height,
+        XRRSetScreenSize(display, root, size.width, size.height,
                               static_cast<int>(size.width * mmPerPixelX + 0.5),
                               static_cast<int>(size.height * mmPerPixelY + 0.5));
     }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "platform/display_sync.h"
-#include "platform/wayland_library.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdlib>
 
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
@@ -45,16 +45,12 @@ wl_display* waylandDisplay() {
 // they would stay in the connection's buffer. The answer is read on a queue of our own,
 // so that no event of Qt's is handled from here.
 void waylandRoundTrip(wl_display* display) {
-    const WaylandClientApi* wayland = waylandClientApi();
-    if (!wayland) {
-        return;
-    }
-    wl_event_queue* queue = wayland->display_create_queue(display);
+    wl_event_queue* queue = wl_display_create_queue(display);
     if (!queue) {
         return;
     }
-    wayland->display_roundtrip_queue(display, queue);
-    wayland->event_queue_destroy(queue);
+    wl_display_roundtrip_queue(display, queue);
+    wl_event_queue_destroy(queue);
 }
 
 } // namespace

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// The display check decides as Qt will: -platform over QT_QPA_PLATFORM over Qt's own choice,
-// each entry of a ';' list tried in turn, -display over DISPLAY, a plugin only where one is
-// installed or in the folder of -platformpluginpath (which replaces
-// QT_QPA_PLATFORM_PLUGIN_PATH). A world of stand-ins tells it what exists.
+// Qt's application object started under the display check, in a child process per case:
+// where Qt finds a platform that starts (-platform over QT_QPA_PLATFORM over Qt's own choice,
+// each entry of a ';' list tried in turn) it runs on it; where none starts the process ends
+// with status 1 and one line naming Qt's reasons, never with Qt's abort.
 
 #include "platform/display_check.h"
 
+#include <QGuiApplication>
+#include <QLibraryInfo>
+
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <set>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,174 +25,159 @@
 namespace dublo {
 namespace {
 
-// A plugin that is only in a folder of its own, found there and nowhere else.
-std::string inFolder(const std::string& folder, const std::string& key) {
-    return folder + ": " + key;
+// A folder of platform plugins that holds only Qt's offscreen plugin.
+std::string offscreenPluginFolder() {
+    static const std::string folder = [] {
+        namespace fs = std::filesystem;
+        const fs::path plugins =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
+        const fs::path folder = fs::temp_directory_path() / "dublo-display-check-plugins";
+        fs::create_directories(folder);
+        fs::copy_file(plugins / "libqoffscreen.so", folder / "libqoffscreen.so",
+                      fs::copy_options::overwrite_existing);
+        return folder.string();
+    }();
+    return folder;
 }
-
-DisplayRequest platformArgument(std::string name,
-                                std::optional<std::string> pluginPath = std::nullopt) {
-    DisplayRequest request;
-    request.platform = std::move(name);
-    request.pluginPath = std::move(pluginPath);
-    return request;
-}
-
-DisplayRequest displayArgument(std::string name) {
-    DisplayRequest request;
-    request.display = std::move(name);
-    return request;
-}
-
-struct World {
-    std::map<std::string, std::string> environment;
-    std::set<std::string> plugins{"xcb", "offscreen"};
-    std::set<std::string> x11{":0"};
-    std::set<std::string> wayland;
-    std::vector<std::string> x11Asked;
-
-    DisplayWorld stand_ins() {
-        return {[this](const char* name) {
-                    const auto found = environment.find(name);
-                    return found == environment.end() ? std::string() : found->second;
-                },
-                [this](std::string_view key, const std::string& extraFolder) {
-                    return plugins.count(std::string(key)) > 0 ||
-                           (!extraFolder.empty() &&
-                            plugins.count(inFolder(extraFolder, std::string(key))) > 0);
-                },
-                [this](const std::string& display) {
-                    x11Asked.push_back(display);
-                    return x11.count(display) > 0;
-                },
-                [this](const std::string& socket) { return wayland.count(socket) > 0; }};
-    }
-};
 
 struct Case {
     const char* name;
-    DisplayRequest request;
-    std::map<std::string, std::string> environment;
-    std::set<std::string> plugins;
-    const char* problem; // nullptr: a display is there
+    std::vector<std::string> arguments;
+    std::vector<std::pair<const char*, std::string>> environment;
+    // Started: the platform Qt runs on. Refused: a part of the one line.
+    bool starts;
+    std::string expected;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DisplayCheck : public ::testing::TestWithParam<Case> {};
+// In the child: Qt's start under the check, with the case's arguments and environment.
+[[noreturn]] void startQt(const Case& c) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
+        unsetenv(name);
+    }
+    for (const auto& [name, value] : c.environment) {
+        setenv(name, value.c_str(), 1);
+    }
+    std::vector<std::string> arguments{"display_check_tests"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(arguments.size());
+    std::unique_ptr<QGuiApplication> application;
+    {
+        const DisplayCheck check;
+        application = std::make_unique<QGuiApplication>(argc, argv.data());
+    }
+    std::fprintf(stderr, "started on %s\n", qPrintable(QGuiApplication::platformName()));
+    std::fflush(stderr);
+    std::_Exit(0);
+}
 
-TEST_P(DisplayCheck, DecidesAsQtWill) {
+class DisplayCheckStart : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DisplayCheckStart, StartsOrEndsWithOneLine) {
     const Case& c = GetParam();
-    World world;
-    world.environment = c.environment;
-    world.plugins = c.plugins;
-    world.wayland = {"wayland-1"};
-    const auto problem = displayProblem(c.request, world.stand_ins());
-    if (c.problem == nullptr) {
-        EXPECT_FALSE(problem.has_value()) << *problem;
+    if (c.starts) {
+        EXPECT_EXIT(startQt(c), ::testing::ExitedWithCode(0), "started on " + c.expected + "\n$");
     } else {
-        ASSERT_TRUE(problem.has_value());
-        EXPECT_EQ(*problem, c.problem);
+        // One line, nothing before it, the reason in it.
+        EXPECT_EXIT(startQt(c), ::testing::ExitedWithCode(1),
+                    "^dublo: [^\n]*" + c.expected + "[^\n]*\n$");
     }
 }
 
-const std::set<std::string> usual{"xcb", "offscreen", "wayland"};
-const std::set<std::string> noWayland{"xcb", "offscreen"};
-const std::set<std::string> vncInOptQt{"xcb", "offscreen", inFolder("/opt/qt", "vnc")};
+const std::string escape = "\x1b";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DisplayCheck,
+    Cases, DisplayCheckStart,
     ::testing::Values(
-        Case{"X11", {}, {{"DISPLAY", ":0"}}, usual, nullptr},
-        Case{"NoDisplayAtAll", {}, {}, usual, "no display: DISPLAY is not set"},
-        Case{"X11ServerGone", {}, {{"DISPLAY", ":9"}}, usual, "cannot open display \":9\""},
+        Case{"NoDisplayAtAll", {}, {}, false, "could not connect to display"},
+        Case{"X11ServerGone", {}, {{"DISPLAY", ":7319"}}, false, "display :7319"},
         Case{"DisplayArgumentOverDisplay",
-             displayArgument(":9"),
-             {{"DISPLAY", ":0"}},
-             usual,
-             "cannot open display \":9\""},
-        Case{"WaylandSession", {}, {{"WAYLAND_DISPLAY", "wayland-1"}}, usual, nullptr},
-        Case{"WaylandSessionWithoutThePlugin",
+             {"-display", ":7318"},
+             {{"DISPLAY", ":7319"}},
+             false,
+             "display :7318"},
+        Case{"WaylandSessionWithoutACompositorNorX11",
              {},
-             {{"WAYLAND_DISPLAY", "wayland-1"}},
-             noWayland,
-             "no Qt platform plugin \"wayland\" is installed; no display: DISPLAY is not set"},
-        Case{"WaylandSessionWithoutThePluginFallsBackToX11",
-             {},
-             {{"WAYLAND_DISPLAY", "wayland-1"}, {"DISPLAY", ":0"}},
-             noWayland,
-             nullptr},
+             {{"WAYLAND_DISPLAY", "dublo-no-such-socket"}},
+             false,
+             "wl_display"},
         Case{"WaylandCompositorGone",
              {},
-             {{"QT_QPA_PLATFORM", "wayland"}},
-             usual,
-             "cannot reach the Wayland display \"wayland-0\""},
-        Case{"BogusPlatform",
-             {},
-             {{"QT_QPA_PLATFORM", "bogus"}, {"DISPLAY", ":0"}},
-             usual,
-             "no Qt platform plugin \"bogus\" is installed"},
-        Case{"ListTriedInTurn",
-             {},
-             {{"QT_QPA_PLATFORM", "bogus;xcb"}, {"DISPLAY", ":0"}},
-             usual,
-             nullptr},
+             {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "dublo-no-such-socket"}},
+             false,
+             "plugin \"wayland\""},
+        Case{"BogusPlatform", {}, {{"QT_QPA_PLATFORM", "bogus"}}, false, "plugin \"bogus\""},
+        Case{"ListTriedInTurn", {}, {{"QT_QPA_PLATFORM", "bogus;offscreen"}}, true, "offscreen"},
         Case{"PluginOptionsAndLetterCase",
              {},
-             {{"QT_QPA_PLATFORM", "XCB:nograb"}, {"DISPLAY", ":0"}},
-             usual,
-             nullptr},
+             {{"QT_QPA_PLATFORM", "OFFSCREEN:configfile=/nonexistent"}},
+             true,
+             "offscreen"},
         Case{"PlatformArgumentOverEnvironment",
-             platformArgument("offscreen"),
+             {"-platform", "offscreen"},
              {{"QT_QPA_PLATFORM", "bogus"}},
-             usual,
-             nullptr},
+             true,
+             "offscreen"},
         Case{"PlatformArgumentNamesNoPlugin",
-             platformArgument("nosuch"),
-             {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}},
-             usual,
-             "no Qt platform plugin \"nosuch\" is installed"},
-        Case{"EmptyList", {}, {{"QT_QPA_PLATFORM", ";"}}, usual, "no Qt platform named in \";\""},
+             {"-platform", "nosuch"},
+             {{"QT_QPA_PLATFORM", "offscreen"}},
+             false,
+             "plugin \"nosuch\""},
+        // No reason beyond Qt's fatal message itself: its first line.
+        Case{"EmptyList", {}, {{"QT_QPA_PLATFORM", ";"}}, false, "no Qt platform plugin"},
         Case{"PluginInTheArgumentsFolder",
-             platformArgument("vnc", "/opt/qt"),
+             {"-platformpluginpath", offscreenPluginFolder(), "-platform", "offscreen"},
              {},
-             vncInOptQt,
-             nullptr},
+             true,
+             "offscreen"},
         Case{"PluginInTheEnvironmentsFolder",
-             platformArgument("vnc"),
-             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/qt"}},
-             vncInOptQt,
-             nullptr},
+             {"-platform", "offscreen"},
+             {{"QT_QPA_PLATFORM_PLUGIN_PATH", offscreenPluginFolder()}},
+             true,
+             "offscreen"},
         Case{"ArgumentsFolderReplacesTheEnvironments",
-             platformArgument("vnc", "/usr/local/qt"),
-             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/qt"}},
-             vncInOptQt,
-             "no Qt platform plugin \"vnc\" is installed"},
+             {"-platformpluginpath", "/nonexistent", "-platform", "nosuch"},
+             {{"QT_QPA_PLATFORM_PLUGIN_PATH", offscreenPluginFolder()}},
+             false,
+             "in \"/nonexistent\""},
         Case{"EmptyFolderArgumentReplacesTheEnvironments",
-             platformArgument("vnc", ""),
-             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/qt"}},
-             vncInOptQt,
-             "no Qt platform plugin \"vnc\" is installed"},
-        Case{"PluginInAFolderNobodyNamed",
-             platformArgument("vnc"),
-             {},
-             vncInOptQt,
-             "no Qt platform plugin \"vnc\" is installed"},
+             {"-platformpluginpath", "", "-platform", "nosuch"},
+             {{"QT_QPA_PLATFORM_PLUGIN_PATH", "/nonexistent"}},
+             false,
+             "in \"\""},
         Case{"ControlCharactersEscaped",
              {},
-             {{"DISPLAY", "\x1b]0;owned\x07:9\n"}},
-             usual,
-             "cannot open display \"\\x1b]0;owned\\x07:9\\x0a\""}),
+             {{"DISPLAY", escape + "]0;owned\x07:9\n"}},
+             false,
+             "display \\\\x1b]0;owned\\\\x07:9\\\\x0a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DisplayCheck, AsksTheXServerNamedByTheArgument) {
-    World world;
-    world.environment = {{"DISPLAY", ":0"}};
-    world.x11 = {":0", "other:1.0"};
-    EXPECT_FALSE(displayProblem(displayArgument("other:1.0"), world.stand_ins()).has_value());
-    EXPECT_EQ(world.x11Asked, std::vector<std::string>{"other:1.0"});
+// What Qt said on the way to a start that succeeded is printed as Qt would have, after it.
+TEST(DisplayCheck, PassesOnWhatQtSaidOnceItStarted) {
+    const Case bogusFirst{"", {}, {{"QT_QPA_PLATFORM", "bogus;offscreen"}}, true, ""};
+    EXPECT_EXIT(startQt(bogusFirst), ::testing::ExitedWithCode(0),
+                "^qt.qpa.plugin: Could not find the Qt platform plugin \"bogus\" in \"\"\n"
+                "started on offscreen\n$");
+}
+
+TEST(DisplayCheck, OneLineFromQtsReasons) {
+    EXPECT_EQ(startFailureLine({"could not connect to display :9",
+                                "Could not load the Qt platform plugin \"xcb\" in \"\" even "
+                                "though it was found."},
+                               "This application failed to start.\nAvailable: xcb.\n"),
+              "dublo: could not connect to display :9; Could not load the Qt platform plugin "
+              "\"xcb\" in \"\" even though it was found");
+    EXPECT_EQ(startFailureLine({}, "No platform could start.\n\nAvailable: xcb.\n"),
+              "dublo: No platform could start.");
 }
 
 TEST(DisplayCheck, EscapesEveryControlCharacterAndTheBackslash) {
