@@ -48,7 +48,7 @@ run_tests() {
 [ "$quick" = 1 ] || stage deps "$root/scripts/install-deps.sh"
 stage format "$root/scripts/check-format.sh"
 stage build "$root/scripts/build.sh" -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=ON \
-  -DDUBLO_LONG_TESTS=ON -DDUBLO_HARDEN=ON
+  -DDUBLO_LONG_TESTS=ON -DDUBLO_HARDEN=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 if [ "$quick" = 1 ]; then
   stage tests run_tests "$build" -LE long
 else

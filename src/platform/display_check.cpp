@@ -43,8 +43,8 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     Held& h = held();
     const std::lock_guard guard(h.lock);
     if (type != QtFatalMsg) {
-        h.messages.push_back({type, context.category, context.file, context.line,
-                              context.function, text});
+        h.messages.push_back(
+            {type, context.category, context.file, context.line, context.function, text});
         return;
     }
     QStringList warnings;

@@ -65,8 +65,7 @@ using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;
 using CrtcInfo = std::unique_ptr<XRRCrtcInfo, decltype(&XRRFreeCrtcInfo)>;
 
 CrtcInfo crtcInfo(Display* display, XRRScreenResources* resources, RRCrtc crtc) {
-    return {crtc == None ? nullptr : XRRGetCrtcInfo(display, resources, crtc),
-            XRRFreeCrtcInfo};
+    return {crtc == None ? nullptr : XRRGetCrtcInfo(display, resources, crtc), XRRFreeCrtcInfo};
 }
 
 OutputInfo outputInfo(Display* display, XRRScreenResources* resources, RROutput output) {
@@ -235,8 +234,7 @@ private:
         int minHeight = 0;
         int maxWidth = 0;
         int maxHeight = 0;
-        if (!XRRGetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth,
-                                        &maxHeight) ||
+        if (!XRRGetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth, &maxHeight) ||
             fitted.width > maxWidth || fitted.height > maxHeight) {
             return false;
         }
@@ -260,7 +258,7 @@ private:
         }
         const Status status =
             XRRSetCrtcConfig(display, &resources, target, CurrentTime, crtc.x, crtc.y, mode,
-                                  crtc.rotation, crtc.outputs, crtc.noutput);
+                             crtc.rotation, crtc.outputs, crtc.noutput);
         if (status != RRSetConfigSuccess) {
             if (grown != before) {
                 setScreenSize(display, root, before);
@@ -284,8 +282,8 @@ private:
         const double mmPerPixelY =
             mmPerPixel(DisplayHeightMM(display, screen), DisplayHeight(display, screen));
         XRRSetScreenSize(display, root, size.width, size.height,
-                              static_cast<int>(size.width * mmPerPixelX + 0.5),
-                              static_cast<int>(size.height * mmPerPixelY + 0.5));
+                         static_cast<int>(size.width * mmPerPixelX + 0.5),
+                         static_cast<int>(size.height * mmPerPixelY + 0.5));
     }
 };
 

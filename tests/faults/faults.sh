@@ -7,14 +7,19 @@
 #   - every wave file missing, and the wave files unreadable: the game goes on from the menu
 #     to the board and back, and ends by "Konec";
 #   - no audio device: the same;
-#   - two copies at once: both run and both end by "Konec".
-# Never a crash, never a hang, and no file written anywhere it could write.
+#   - Escape pressed while a level's cue plays: the board comes and goes again, and the level
+#     window ends in front;
+#   - two copies at once: both run and both end by "Konec";
+#   - an X server that takes no more clients: one line and status 1.
+# Never a crash, never a hang, and no file written anywhere it could write. Every wait is
+# for a window to come or go, never a fixed time.
 # Run as: faults.sh <folder with the program and its wave files>
+# DUBLO_FAULTS_DISPLAY=:N runs the X server on that display instead of a free one.
 set -uo pipefail
 
 bin=${1:?folder of the program}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
-  echo "faults.sh: needs Xvfb and xdotool (scripts/install-deps.sh installs them)"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v sox >/dev/null || {
+  echo "faults.sh: needs Xvfb, xdotool and sox (scripts/install-deps.sh installs them)"
   exit 77
 }
 
@@ -34,11 +39,14 @@ fail() {
 
 # A private X server of 1024 x 768 on a free display number. -noreset: by default Xvfb
 # resets when its last client leaves, and a connection made meanwhile (the next copy, an
-# xdotool) fails with "Can't open display".
-for n in $(shuf -i 100-999 -n 50); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
+# xdotool) fails with "Can't open display". It takes at most 64 clients, the fewest it can.
+n=${DUBLO_FAULTS_DISPLAY#:}
+if [ -z "$n" ]; then
+  for n in $(shuf -i 100-999 -n 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  done
+fi
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset -maxclients 64 >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 export DISPLAY=":$n"
@@ -50,18 +58,8 @@ mkdir -p "$install" "$work/home" "$work/cwd" "$work/run"
 chmod 700 "$work/run"
 cp "$bin/dublo" "$bin"/*.wav "$install/"
 
-# "\novahra.wav" made 3 s long (8 kHz, 8-bit silence), so that a signal surely comes mid-cue.
-wave() { # seconds file
-  local bytes=$(($1 * 8000))
-  le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
-  {
-    printf 'RIFF'; le32 $((36 + bytes)); printf 'WAVEfmt '; le32 16
-    printf '\x01\x00\x01\x00'; le32 8000; le32 8000; printf '\x01\x00\x08\x00'
-    printf 'data'; le32 "$bytes"
-    head -c "$bytes" /dev/zero | tr '\0' '\200'
-  } >"$2"
-}
-wave 3 "$install/novahra.wav"
+# "\novahra.wav" made 3 s long, so that a signal surely comes mid-cue.
+sox "$bin/novahra.wav" "$install/novahra.wav" pad 0 3
 
 # Where the program may write if it wrote anything: its folder, HOME, the working folder,
 # the runtime folder. All must stay as they are.
@@ -83,15 +81,30 @@ start() { # [env assignments …]: starts one copy in the background; its pid in
     2>>"$work/stderr") &
   pid=$!
 }
-# The notice, found by its title, answered "Ne" (its button at 150..221 x 270..301).
+# The notice, found by its title, answered "Ne" (its button at 150..221 x 270..301); then
+# the main menu, on the screen.
 notice_ne() {
   local window
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$1" --name 'rozli') || return 1
+  window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$1" --name 'rozli') || return 1
   xdotool mousemove --window "${window%%$'\n'*}" 185 285 click 1
+  timeout 30 xdotool search --all --sync --onlyvisible --pid "$1" --name '^Form1$' >/dev/null
 }
-click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
+click() { xdotool mousemove "$1" "$2" click 1; }
 # The full-screen windows on the screen, by X window id.
-shown() { xdotool search --onlyvisible --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
+shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
+# Waits up to 30 s until the copy's full-screen windows on the screen are other than $2 (and
+# some); prints them. Cues and the computer's turn come before any change.
+shown_other_than() { # pid windows
+  local now waited=0
+  while [ "$waited" -lt 300 ]; do
+    now=$(shown "$1")
+    [ -n "$now" ] && [ "$now" != "$2" ] && { echo "$now"; return 0; }
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  echo "$now"
+  return 1
+}
 # Waits for the copy to end by itself; its exit status in $status.
 finish() { # pid seconds
   local waited=0
@@ -112,26 +125,54 @@ finish() { # pid seconds
 # The screen positions, in pixels of the 1024 x 768 screen: the menu picture lies at 310, 130.
 new_game=(495 207) quit=(445 551) amater=(470 238) place1=(70 70) place2=(170 70)
 
-# Menu -> level window -> board -> two cards -> Escape -> Escape -> menu -> "Konec".
+# Menu -> level window -> board -> two cards -> Escape -> Escape -> menu -> "Konec". Escape
+# on the board is pressed while the second card's cues play: it waits for them.
 walk_the_game() { # label
   local menu level board
   notice_ne "$pid" || { fail "$1: no notice"; return; }
-  sleep 2
   menu=$(shown "$pid")
-  click "${new_game[@]}" 4.5
-  level=$(shown "$pid")
-  [ -n "$level" ] && [ "$level" != "$menu" ] || fail "$1: \"Nová hra\" did not open the level window"
-  click "${amater[@]}" 3
-  board=$(comm -13 <(echo "$level") <(shown "$pid"))
-  [ -n "$board" ] || fail "$1: no board after \"Amatér\""
-  click "${place1[@]}" 1
-  click "${place2[@]}" 4
-  xdotool key Escape; sleep 1.5
-  [ "$(shown "$pid")" = "$level" ] || fail "$1: Escape on the board did not return to the level window"
-  xdotool key Escape; sleep 1.5
-  click "${quit[@]}" 0
+  click "${new_game[@]}"
+  level=$(shown_other_than "$pid" "$menu") ||
+    fail "$1: \"Nová hra\" did not open the level window"
+  click "${amater[@]}"
+  board=$(comm -13 <(echo "$level") <(shown_other_than "$pid" "$level")) ||
+    fail "$1: no board after \"Amatér\""
+  click "${place1[@]}"
+  click "${place2[@]}"
+  xdotool key Escape
+  back_to_level "$1" "$pid" "$level" "$board" "Escape on the board"
+  xdotool key Escape
+  shown_other_than "$pid" "$level" >/dev/null || fail "$1: Escape on the level window left no menu"
+  click "${quit[@]}"
   finish "$pid" 10
   [ "$status" = 0 ] || fail "$1: \"Konec\" ended with status $status"
+}
+# Waits up to 30 s until the copy's user-interface thread is busy (not waiting for events in
+# its event loop, which waits in poll), or until it has been waiting three times in a row,
+# 0.1 s apart: then every event that came before has been handled.
+ui_thread() { # busy|idle pid
+  local waited=0 calm=0 wchan
+  while [ "$waited" -lt 300 ]; do
+    wchan=$(cat "/proc/$2/wchan" 2>/dev/null)
+    case $wchan in *poll*) calm=$((calm + 1)) ;; *) calm=0 ;; esac
+    [ "$1" = busy ] && [ "$calm" = 0 ] && return 0
+    [ "$1" = idle ] && [ "$calm" -ge 3 ] && return 0
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  return 1
+}
+# Waits until the board is unloaded (its window gone, not only hidden) and checks that the
+# level window is the one on the screen and the active one.
+back_to_level() { # label pid level board what
+  local waited=0
+  while xdotool getwindowname "$4" >/dev/null 2>&1 && [ "$waited" -lt 300 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  xdotool getwindowname "$4" >/dev/null 2>&1 && fail "$1: $5 left the board loaded"
+  [ "$(shown "$2")" = "$3" ] || fail "$1: after $5 the screen shows $(shown "$2"), not the level window"
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$3" ] || fail "$1: after $5 the level window has not the focus"
 }
 
 before=$(snapshot)
@@ -140,8 +181,8 @@ before=$(snapshot)
 for signal in TERM INT; do
   start
   notice_ne "$pid" || fail "SIG$signal: no notice"
-  sleep 2
-  click "${new_game[@]}" 1
+  click "${new_game[@]}"
+  ui_thread busy "$pid" || fail "SIG$signal: \"Nová hra\" played no cue"
   began=$(date +%s%N)
   kill -"$signal" "$pid"
   finish "$pid" 5
@@ -162,7 +203,35 @@ start PULSE_SERVER=unix:/nonexistent/nosuch
 walk_the_game "no audio device"
 echo "no audio device: status $status"
 
-# 4. Every wave file unreadable (another user's, mode 600), then every one missing.
+# 4. Escape while the level's cue plays ("\amater.wav" made 3 s longer). The X server gives the
+#    key to the level window, which has the focus; the program hands it on to the board, shown
+#    once the cue is over: the board is unloaded again and the level window ends in front.
+mv "$install/amater.wav" "$work/amater.wav"
+sox "$work/amater.wav" "$install/amater.wav" pad 0 3
+start
+if notice_ne "$pid"; then
+  menu=$(shown "$pid")
+  click "${new_game[@]}"
+  level=$(shown_other_than "$pid" "$menu") || fail "Escape during a level's cue: no level window"
+  click "${amater[@]}"
+  ui_thread busy "$pid" || fail "Escape during a level's cue: \"Amatér\" played no cue"
+  xdotool key Escape
+  ui_thread idle "$pid" || fail "Escape during a level's cue: the program never came back"
+  loaded=$(xdotool search --all --pid "$pid" --name '^Form1$' 2>/dev/null | grep -vxF "$level")
+  [ -z "$loaded" ] || fail "Escape during a level's cue: windows $loaded still loaded"
+  back_to_level "Escape during a level's cue" "$pid" "$level" "" "Escape"
+  xdotool key Escape
+  shown_other_than "$pid" "$level" >/dev/null || fail "Escape during a level's cue: no menu after"
+  click "${quit[@]}"
+  finish "$pid" 10
+  [ "$status" = 0 ] || fail "Escape during a level's cue: \"Konec\" ended with status $status"
+  echo "Escape during a level's cue: level window in front, status $status"
+else
+  fail "Escape during a level's cue: no notice"
+fi
+mv "$work/amater.wav" "$install/amater.wav"
+
+# 5. Every wave file unreadable (another user's, mode 600), then every one missing.
 mkdir "$work/waves"
 cp "$install"/*.wav "$work/waves/"
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
@@ -189,24 +258,39 @@ cp "$work/waves"/*.wav "$install/"
 rm -rf "$work/waves"
 before_two=$(snapshot)
 
-# 5. Two copies at once: both come up, both end by "Konec". The second opens over the first's
+# 6. Two copies at once: both come up, both end by "Konec". The second opens over the first's
 #    menu, so each click lands on the copy in front.
 start
 first=$pid
 notice_ne "$first" || fail "two copies: no notice of the first"
-sleep 2
 start
 second=$pid
 notice_ne "$second" || fail "two copies: no notice of the second"
-sleep 2
-click "${quit[@]}" 2
-click "${quit[@]}" 0
-finish "$first" 10
-first_status=$status
+click "${quit[@]}"
 finish "$second" 10
-[ "$first_status" = 0 ] && [ "$status" = 0 ] ||
-  fail "two copies: statuses $first_status and $status"
-echo "two copies at once: statuses $first_status and $status"
+second_status=$status
+click "${quit[@]}"
+finish "$first" 10
+[ "$status" = 0 ] && [ "$second_status" = 0 ] ||
+  fail "two copies: statuses $status and $second_status"
+echo "two copies at once: statuses $status and $second_status"
+
+# 7. An X server that takes no more clients: one line of the program's and status 1 (libxcb
+#    itself writes the server's refusal on stderr before it). Filled with idle clients first.
+fillers=()
+for _ in $(seq 70); do
+  xdotool sleep 120 >/dev/null 2>&1 &
+  fillers+=($!)
+done
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 || break; sleep 0.1; done
+(cd "$work/cwd" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
+  SDL_AUDIODRIVER=dummy "$install/dublo" >/dev/null 2>"$work/refused")
+status=$?
+for filler in "${fillers[@]}"; do kill "$filler" 2>/dev/null; done
+ours=$(grep -v '^Maximum number of clients reached$' "$work/refused")
+[ "$status" = 1 ] && [ "$(wc -l <<<"$ours")" = 1 ] && [[ $ours == "dublo: "* ]] ||
+  fail "a display that refuses: status $status, stderr $(cat "$work/refused")"
+echo "a display that refuses: status $status, $ours"
 
 # Nothing written: the folders are as they were (the wave files put back above).
 [ "$(snapshot | grep -v '\.wav ')" = "$(echo "$before" | grep -v '\.wav ')" ] ||
