@@ -125,15 +125,28 @@ finish() { # pid seconds
 # The screen positions, in pixels of the 1024 x 768 screen: the menu picture lies at 310, 130.
 new_game=(495 207) quit=(445 551) amater=(470 238) place1=(70 70) place2=(170 70)
 
-# Menu -> level window -> board -> two cards -> Escape -> Escape -> menu -> "Konec". Escape
-# on the board is pressed while the second card's cues play: it waits for them.
-walk_the_game() { # label
-  local menu level board
-  notice_ne "$pid" || { fail "$1: no notice"; return; }
+# Notice "Ne" -> menu -> "Nová hra" -> the level window, its id in $level. False without one.
+to_level_window() { # label
+  local menu
+  notice_ne "$pid" || { fail "$1: no notice"; return 1; }
   menu=$(shown "$pid")
   click "${new_game[@]}"
   level=$(shown_other_than "$pid" "$menu") ||
-    fail "$1: \"Nová hra\" did not open the level window"
+    { fail "$1: \"Nová hra\" did not open the level window"; return 1; }
+}
+# The level window -> Escape -> menu -> "Konec": the copy ends with status 0.
+quit_from_level() { # label
+  xdotool key Escape
+  shown_other_than "$pid" "$level" >/dev/null || fail "$1: Escape on the level window left no menu"
+  click "${quit[@]}"
+  finish "$pid" 10
+  [ "$status" = 0 ] || fail "$1: \"Konec\" ended with status $status"
+}
+# The level window -> board -> two cards -> Escape -> the level window, and out. Escape on the
+# board is pressed while the second card's cues play: it waits for them.
+walk_the_game() { # label
+  local board
+  to_level_window "$1" || return
   click "${amater[@]}"
   board=$(comm -13 <(echo "$level") <(shown_other_than "$pid" "$level")) ||
     fail "$1: no board after \"Amatér\""
@@ -141,11 +154,7 @@ walk_the_game() { # label
   click "${place2[@]}"
   xdotool key Escape
   back_to_level "$1" "$pid" "$level" "$board" "Escape on the board"
-  xdotool key Escape
-  shown_other_than "$pid" "$level" >/dev/null || fail "$1: Escape on the level window left no menu"
-  click "${quit[@]}"
-  finish "$pid" 10
-  [ "$status" = 0 ] || fail "$1: \"Konec\" ended with status $status"
+  quit_from_level "$1"
 }
 # Waits up to 30 s until the copy's user-interface thread is busy (not waiting for events in
 # its event loop, which waits in poll), or until it has been waiting three times in a row,
@@ -203,31 +212,49 @@ start PULSE_SERVER=unix:/nonexistent/nosuch
 walk_the_game "no audio device"
 echo "no audio device: status $status"
 
-# 4. Escape while the level's cue plays ("\amater.wav" made 3 s longer). The X server gives the
-#    key to the level window, which has the focus; the program hands it on to the board, shown
-#    once the cue is over: the board is unloaded again and the level window ends in front.
-mv "$install/amater.wav" "$work/amater.wav"
-sox "$work/amater.wav" "$install/amater.wav" pad 0 3
+# 4. Escape while a cue plays: the X server gives the key to the window that has the focus
+#    then, and the program hands it on to the window it has made active since.
+#    While "\novahra.wav" plays, to the menu, which is gone (unloaded) once the cue is over:
+#    the key reaches the level window, and a new menu comes up over it.
 start
+label="Escape during the cue of \"Nová hra\""
 if notice_ne "$pid"; then
   menu=$(shown "$pid")
   click "${new_game[@]}"
-  level=$(shown_other_than "$pid" "$menu") || fail "Escape during a level's cue: no level window"
-  click "${amater[@]}"
-  ui_thread busy "$pid" || fail "Escape during a level's cue: \"Amatér\" played no cue"
+  ui_thread busy "$pid" || fail "$label: no cue"
   xdotool key Escape
-  ui_thread idle "$pid" || fail "Escape during a level's cue: the program never came back"
-  loaded=$(xdotool search --all --pid "$pid" --name '^Form1$' 2>/dev/null | grep -vxF "$level")
-  [ -z "$loaded" ] || fail "Escape during a level's cue: windows $loaded still loaded"
-  back_to_level "Escape during a level's cue" "$pid" "$level" "" "Escape"
-  xdotool key Escape
-  shown_other_than "$pid" "$level" >/dev/null || fail "Escape during a level's cue: no menu after"
-  click "${quit[@]}"
-  finish "$pid" 10
-  [ "$status" = 0 ] || fail "Escape during a level's cue: \"Konec\" ended with status $status"
-  echo "Escape during a level's cue: level window in front, status $status"
+  ui_thread idle "$pid" || fail "$label: the program never came back"
+  now=$(shown "$pid")
+  loaded=$(xdotool search --all --pid "$pid" --name '^Form1$' 2>/dev/null | sort)
+  if [ "$(wc -l <<<"$now")" = 1 ] && [ "$now" != "$menu" ] && [ "$(wc -l <<<"$loaded")" = 2 ]; then
+    click "${quit[@]}"
+    finish "$pid" 10
+    [ "$status" = 0 ] || fail "$label: \"Konec\" ended with status $status"
+    echo "$label: a new menu, status $status"
+  else
+    fail "$label: the screen shows $now of $loaded, not a new menu over the hidden level window"
+    finish "$pid" 0
+  fi
 else
-  fail "Escape during a level's cue: no notice"
+  fail "$label: no notice"
+fi
+#    While "\amater.wav" plays (made 3 s longer), to the level window: the key reaches the
+#    board, shown once the cue is over; the board is unloaded again and the level window ends
+#    in front.
+mv "$install/amater.wav" "$work/amater.wav"
+sox "$work/amater.wav" "$install/amater.wav" pad 0 3
+start
+label="Escape during a level's cue"
+if to_level_window "$label"; then
+  click "${amater[@]}"
+  ui_thread busy "$pid" || fail "$label: \"Amatér\" played no cue"
+  xdotool key Escape
+  ui_thread idle "$pid" || fail "$label: the program never came back"
+  loaded=$(xdotool search --all --pid "$pid" --name '^Form1$' 2>/dev/null | grep -vxF "$level")
+  [ -z "$loaded" ] || fail "$label: windows $loaded still loaded"
+  back_to_level "$label" "$pid" "$level" "" "Escape"
+  quit_from_level "$label"
+  echo "$label: the level window in front, status $status"
 fi
 mv "$work/amater.wav" "$install/amater.wav"
 
