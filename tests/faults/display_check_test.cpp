@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "dublo-no-such-socket"}},
              false,
-             "plugin \"wayland\""},
+             "wl_display"},
         Case{"BogusPlatform", {}, {{"QT_QPA_PLATFORM", "bogus"}}, false, "plugin \"bogus\""},
         Case{"ListTriedInTurn", {}, {{"QT_QPA_PLATFORM", "bogus;offscreen"}}, true, "offscreen"},
         Case{"PluginOptionsAndLetterCase",
              {},
-             {{"QT_QPA_PLATFORM", "OFFSCREEN:configfile=/nonexistent"}},
+             {{"QT_QPA_PLATFORM", "OFFSCREEN:freetype"}},
              true,
              "offscreen"},
         Case{"PlatformArgumentOverEnvironment",
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
              "in \"\""},
         Case{"ControlCharactersEscaped",
              {},
-             {{"DISPLAY", escape + "]0;owned\x07:9\n"}},
+             {{"DISPLAY", escape + "]0;owned\x07\n:9"}},
              false,
-             "display \\\\x1b]0;owned\\\\x07:9\\\\x0a"}),
+             "display \\\\x1b]0;owned\\\\x07\\\\x0a:9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What Qt said on the way to a start that succeeded is printed as Qt would have, after it.

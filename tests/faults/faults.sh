@@ -180,7 +180,8 @@ back_to_level() { # label pid level board what
     waited=$((waited + 1))
   done
   xdotool getwindowname "$4" >/dev/null 2>&1 && fail "$1: $5 left the board loaded"
-  [ "$(shown "$2")" = "$3" ] || fail "$1: after $5 the screen shows $(shown "$2"), not the level window"
+  [ "$(shown "$2")" = "$3" ] ||
+    fail "$1: after $5 the screen shows $(shown "$2"), not the level window $3 (the board was $4)"
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$3" ] || fail "$1: after $5 the level window has not the focus"
 }
 
