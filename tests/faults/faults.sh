@@ -40,13 +40,14 @@ fail() {
 # A private X server of 1024 x 768 on a free display number. -noreset: by default Xvfb
 # resets when its last client leaves, and a connection made meanwhile (the next copy, an
 # xdotool) fails with "Can't open display". It takes at most 64 clients, the fewest it can.
+# -r: no auto-repeat, which on a busy machine would repeat a key whose release is late.
 n=${DUBLO_FAULTS_DISPLAY#:}
 if [ -z "$n" ]; then
   for n in $(shuf -i 100-999 -n 50); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
   done
 fi
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset -maxclients 64 >/dev/null 2>&1 &
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset -maxclients 64 -r >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 export DISPLAY=":$n"
