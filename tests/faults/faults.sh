@@ -93,18 +93,32 @@ notice_ne() {
 click() { xdotool mousemove "$1" "$2" click 1; }
 # The full-screen windows on the screen, by X window id.
 shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
-# Waits up to 30 s until the copy's full-screen windows on the screen are other than $2 (and
-# some); prints them. Cues and the computer's turn come before any change.
-shown_other_than() { # pid windows
-  local now waited=0
-  while [ "$waited" -lt 300 ]; do
-    now=$(shown "$1")
-    [ -n "$now" ] && [ "$now" != "$2" ] && { echo "$now"; return 0; }
+# Tries the condition (a command) every 0.1 s for up to 30 s; false if it never held. A
+# window that leaves the screen stays drawn until the one replacing it is: the conditions
+# hold once the windows have settled.
+eventually() {
+  local waited=0
+  until "$@"; do
+    [ "$waited" -ge 300 ] && return 1
     sleep 0.1
     waited=$((waited + 1))
   done
-  echo "$now"
-  return 1
+}
+# The copy's full-screen windows on the screen are COUNT, and not BEFORE; they are in $now.
+shown_are() { # pid count before
+  now=$(shown "$1")
+  [ -n "$now" ] && [ "$(wc -l <<<"$now")" = "$2" ] && [ "$now" != "$3" ]
+}
+# The copy's full-screen windows that exist (loaded), on the screen or not.
+loaded() { xdotool search --all --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
+# The level window is the only one loaded, on the screen and with the focus.
+level_alone() { # pid level
+  [ "$(loaded "$1")" = "$2" ] && [ "$(shown "$1")" = "$2" ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$2" ]
+}
+# A new main menu on the screen, over the hidden level window, and the old menu gone.
+new_menu_over_level() { # pid old-menu
+  shown_are "$1" 1 "$2" && [ "$(loaded "$1" | wc -l)" = 2 ] && ! loaded "$1" | grep -qxF "$2"
 }
 # Waits for the copy to end by itself; its exit status in $status.
 finish() { # pid seconds
@@ -132,13 +146,14 @@ to_level_window() { # label
   notice_ne "$pid" || { fail "$1: no notice"; return 1; }
   menu=$(shown "$pid")
   click "${new_game[@]}"
-  level=$(shown_other_than "$pid" "$menu") ||
+  eventually shown_are "$pid" 1 "$menu" ||
     { fail "$1: \"Nová hra\" did not open the level window"; return 1; }
+  level=$now
 }
 # The level window -> Escape -> menu -> "Konec": the copy ends with status 0.
 quit_from_level() { # label
   xdotool key Escape
-  shown_other_than "$pid" "$level" >/dev/null || fail "$1: Escape on the level window left no menu"
+  eventually shown_are "$pid" 1 "$level" || fail "$1: Escape on the level window left no menu"
   click "${quit[@]}"
   finish "$pid" 10
   [ "$status" = 0 ] || fail "$1: \"Konec\" ended with status $status"
@@ -146,15 +161,15 @@ quit_from_level() { # label
 # The level window -> board -> two cards -> Escape -> the level window, and out. Escape on the
 # board is pressed while the second card's cues play: it waits for them.
 walk_the_game() { # label
-  local board
   to_level_window "$1" || return
   click "${amater[@]}"
-  board=$(comm -13 <(echo "$level") <(shown_other_than "$pid" "$level")) ||
-    fail "$1: no board after \"Amatér\""
+  eventually shown_are "$pid" 2 "$level" || fail "$1: no board after \"Amatér\""
   click "${place1[@]}"
   click "${place2[@]}"
   xdotool key Escape
-  back_to_level "$1" "$pid" "$level" "$board" "Escape on the board"
+  eventually level_alone "$pid" "$level" ||
+    fail "$1: after Escape on the board the windows are $(loaded "$pid") with $(shown "$pid") \
+on the screen and $(xdotool getwindowfocus) with the focus, not the level window $level alone"
   quit_from_level "$1"
 }
 # Waits up to 30 s until the copy's user-interface thread is busy (not waiting for events in
@@ -172,20 +187,6 @@ ui_thread() { # busy|idle pid
   done
   return 1
 }
-# Waits until the board is unloaded (its window gone, not only hidden) and checks that the
-# level window is the one on the screen and the active one.
-back_to_level() { # label pid level board what
-  local waited=0
-  while xdotool getwindowname "$4" >/dev/null 2>&1 && [ "$waited" -lt 300 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  xdotool getwindowname "$4" >/dev/null 2>&1 && fail "$1: $5 left the board loaded"
-  [ "$(shown "$2")" = "$3" ] ||
-    fail "$1: after $5 the screen shows $(shown "$2"), not the level window $3 (the board was $4)"
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$3" ] || fail "$1: after $5 the level window has not the focus"
-}
-
 before=$(snapshot)
 
 # 1. Signals while "\novahra.wav" plays: the process ends at once, by the signal.
@@ -225,16 +226,14 @@ if notice_ne "$pid"; then
   click "${new_game[@]}"
   ui_thread busy "$pid" || fail "$label: no cue"
   xdotool key Escape
-  ui_thread idle "$pid" || fail "$label: the program never came back"
-  now=$(shown "$pid")
-  loaded=$(xdotool search --all --pid "$pid" --name '^Form1$' 2>/dev/null | sort)
-  if [ "$(wc -l <<<"$now")" = 1 ] && [ "$now" != "$menu" ] && [ "$(wc -l <<<"$loaded")" = 2 ]; then
+  if eventually new_menu_over_level "$pid" "$menu"; then
     click "${quit[@]}"
     finish "$pid" 10
     [ "$status" = 0 ] || fail "$label: \"Konec\" ended with status $status"
     echo "$label: a new menu, status $status"
   else
-    fail "$label: the screen shows $now of $loaded, not a new menu over the hidden level window"
+    fail "$label: the screen shows $(shown "$pid") of $(loaded "$pid"), not a new menu over the" \
+      "hidden level window"
     finish "$pid" 0
   fi
 else
@@ -251,10 +250,11 @@ if to_level_window "$label"; then
   click "${amater[@]}"
   ui_thread busy "$pid" || fail "$label: \"Amatér\" played no cue"
   xdotool key Escape
+  # Before the cue is over the level window is alone as well: first every input handled.
   ui_thread idle "$pid" || fail "$label: the program never came back"
-  loaded=$(xdotool search --all --pid "$pid" --name '^Form1$' 2>/dev/null | grep -vxF "$level")
-  [ -z "$loaded" ] || fail "$label: windows $loaded still loaded"
-  back_to_level "$label" "$pid" "$level" "" "Escape"
+  eventually level_alone "$pid" "$level" ||
+    fail "$label: the windows are $(loaded "$pid") with $(shown "$pid") on the screen and" \
+      "$(xdotool getwindowfocus) with the focus, not the level window $level alone"
   quit_from_level "$label"
   echo "$label: the level window in front, status $status"
 fi
