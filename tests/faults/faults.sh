@@ -313,7 +313,7 @@ for _ in $(seq 70); do
 done
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 || break; sleep 0.1; done
 (cd "$work/cwd" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
-  SDL_AUDIODRIVER=dummy "$install/dublo" >/dev/null 2>"$work/refused")
+  PULSE_SERVER=unix:/nonexistent "$install/dublo" >/dev/null 2>"$work/refused")
 status=$?
 for filler in "${fillers[@]}"; do kill "$filler" 2>/dev/null; done
 ours=$(grep -v '^Maximum number of clients reached$' "$work/refused")
