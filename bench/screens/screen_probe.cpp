@@ -9,6 +9,10 @@
 //   screen_probe click X Y W H               clicks the middle of the rectangle and prints the
 //                                            milliseconds until anything in it has changed
 //   screen_probe tap X Y                     clicks at (X, Y)
+//   screen_probe key X Y W H WINDOW KEYCODE  presses the key and prints the milliseconds until
+//                                            the X window WINDOW has a new size (the window
+//                                            manager's resize), then until anything in the
+//                                            rectangle has changed from before the key
 //
 // Needs a display whose root window is black (Xvfb -br).
 
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,13 +80,33 @@ void press(const Display& display) {
     xcb_flush(display.connection);
 }
 
+void pressKey(const Display& display, uint8_t keycode) {
+    fake(display, XCB_KEY_PRESS, keycode);
+    fake(display, XCB_KEY_RELEASE, keycode);
+    xcb_flush(display.connection);
+}
+
+// The window's size, or none once it is gone.
+std::pair<int, int> sizeOf(const Display& display, xcb_window_t window) {
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
+        display.connection, xcb_get_geometry(display.connection, window), nullptr);
+    if (!reply) {
+        return {0, 0};
+    }
+    const std::pair<int, int> size{reply->width, reply->height};
+    std::free(reply);
+    return size;
+}
+
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 int usage() {
-    std::fputs("usage: screen_probe start X Y PROGRAM [ARGS...] | click X Y W H | tap X Y\n",
-               stderr);
+    std::fputs(
+        "usage: screen_probe start X Y PROGRAM [ARGS...] | click X Y W H | tap X Y | key X Y "
+        "W H WINDOW KEYCODE\n",
+        stderr);
     return 2;
 }
 
@@ -134,6 +159,31 @@ int main(int argc, char* argv[]) {
             }
         }
         std::printf("%.2f\n", millisecondsSince(start));
+        return 0;
+    }
+    if (command == "key" && argc == 8) {
+        const int w = std::atoi(argv[4]);
+        const int h = std::atoi(argv[5]);
+        const auto window = static_cast<xcb_window_t>(std::strtoul(argv[6], nullptr, 0));
+        const auto keycode = static_cast<uint8_t>(std::atoi(argv[7]));
+        const auto size = sizeOf(display, window);
+        const auto before = grab(display, x, y, w, h);
+        const auto start = Clock::now();
+        pressKey(display, keycode);
+        while (sizeOf(display, window) == size) {
+            if (Clock::now() - start > limit) {
+                std::fputs("screen_probe: the window kept its size\n", stderr);
+                return 1;
+            }
+        }
+        const double resized = millisecondsSince(start);
+        while (grab(display, x, y, w, h) == before) {
+            if (Clock::now() - start > limit) {
+                std::fputs("screen_probe: nothing changed\n", stderr);
+                return 1;
+            }
+        }
+        std::printf("%.2f %.2f\n", resized, millisecondsSince(start));
         return 0;
     }
     if (command == "tap" && argc == 4) {

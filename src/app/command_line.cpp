@@ -41,6 +41,24 @@ constexpr QtArgument hiddenQtArguments[] = {
     {"sync", false},
 };
 
+// Keys and settings, after the options in --help; the manual page says the same.
+const char* const keysAndSettings =
+    "\n"
+    "Keys while playing:\n"
+    "  F11                  Switch between the full screen and a window.\n"
+    "  M                    Switch the sound cues off and on.\n"
+    "  Arrow keys           Move the focus frame over the cards, or the underline over\n"
+    "                       the words of a menu.\n"
+    "  Space, Enter         Turn the card in the focus frame, or choose the underlined\n"
+    "                       word.\n"
+    "  Escape               Leave the board for the level window, and the level window\n"
+    "                       for the main menu.\n"
+    "\n"
+    "Settings:\n"
+    "  F11, M and the window's size and place are remembered in\n"
+    "  $XDG_CONFIG_HOME/dublo/dublo.ini (usually ~/.config/dublo/dublo.ini).\n"
+    "  --window, --fullscreen and --mute hold for one run and are not remembered.\n";
+
 QString programName(const QStringList& arguments) {
     return arguments.isEmpty() ? QStringLiteral("dublo")
                                : QFileInfo(arguments.constFirst()).fileName();
@@ -68,6 +86,20 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         QStringLiteral("Show the menus and the board at their own 1024 x 768 pixels from the "
                        "top-left corner of the screen, instead of scaled to fit the screen."));
     parser.addOption(unscaled);
+    const QCommandLineOption window(
+        QStringLiteral("window"),
+        QStringLiteral("Play in a window of its own, for this run (F11 switches while playing)."));
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Play covering the whole screen, for this run (F11 switches while "
+                       "playing)."));
+    const QCommandLineOption mute(
+        QStringLiteral("mute"),
+        QStringLiteral("Play the sound cues in silence, for this run (M switches the sound off "
+                       "and on while playing)."));
+    parser.addOption(window);
+    parser.addOption(fullScreen);
+    parser.addOption(mute);
 
     const QCommandLineOption platform(
         QStringLiteral("platform"),
@@ -96,7 +128,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::ShowHelp;
-        QString text = parser.helpText();
+        QString text = parser.helpText() + QString::fromUtf8(keysAndSettings);
         // Without an application object Qt does not know the program's name.
         text.replace(QStringLiteral("<executable_name>"), name);
         line.message = text;
@@ -113,6 +145,17 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
                            .arg(name, parser.positionalArguments().constFirst());
         return line;
     }
+    if (parser.isSet(window) && parser.isSet(fullScreen)) {
+        line.action = CommandLine::Action::Refuse;
+        line.message = QStringLiteral("%1: --window and --fullscreen exclude each other\nTry "
+                                      "'%1 --help'.\n")
+                           .arg(name);
+        return line;
+    }
+    if (parser.isSet(window) || parser.isSet(fullScreen)) {
+        line.windowed = parser.isSet(window);
+    }
+    line.mute = parser.isSet(mute);
     line.unscaled = parser.isSet(unscaled);
     line.platform = parser.value(platform);
     line.display = parser.value(display);

@@ -24,6 +24,11 @@ struct CommandLine {
     // --unscaled: the full-screen windows at their 1024 x 768 pixels from the top-left
     // corner of the screen, instead of scaled to fit it and centred.
     bool unscaled = false;
+    // --window / --fullscreen: the menus and the board in a window or covering the screen,
+    // for this run, whatever the settings say. Unset when neither is given.
+    std::optional<bool> windowed;
+    // --mute: the cues in silence for this run.
+    bool mute = false;
 
     // Qt's own window-system arguments, read here only to be known before the display is
     // looked at; they stay in argv for the application object. Empty when not given.

@@ -3,6 +3,8 @@
 // Dublo: pexeso for one player against the computer.
 
 #include "app/command_line.h"
+#include "app/settings_file.h"
+#include "app/sound_switch.h"
 #include "app/window_registry.h"
 #include "game/random_source.h"
 #include "platform/display_check.h"
@@ -64,11 +66,25 @@ int main(int argc, char* argv[]) {
     // Windows come and go by the program's own steps; it ends by them too.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // What the player chose last time; the command line overrides it for this run only.
+    dublo::SettingsFile settings;
+    const dublo::Preferences preferences = settings.read();
+
     dublo::ClockRandom random;
-    dublo::SoundCuePlayer cues;
+    dublo::SoundCuePlayer heard;
+    dublo::SilentCuePlayer silent;
+    dublo::SoundSwitch cues(heard, silent);
+    cues.setMuted(line.mute || preferences.muted);
     const auto display = dublo::makeDisplayModeSwitch();
     dublo::WindowRegistry windows(random, cues, *display);
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
+    windows.setSoundSwitch(&cues);
+    windows.setSettings(&settings);
+    dublo::WindowPlacement& placement = windows.placement();
+    placement.setWindowed(line.windowed.value_or(preferences.windowed));
+    if (preferences.window) {
+        placement.remember(*preferences.window, preferences.maximized);
+    }
     IconAfterFirstPaint icon;
     windows.start();
     return QApplication::exec();

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/window_registry.h"
 
+#include "app/settings_file.h"
+#include "app/sound_switch.h"
 #include "game/game_table.h"
 
 #include "platform/key_delivery.h"
 #include "platform/window_loss.h"
+#include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -14,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +52,43 @@ public:
     }
 };
 
+// F11 and M, whatever window they were sent to: like every key, one that was pressed during a
+// cue acts once the cue is over, on the window the program has put in front.
+class PlayerKeys final : public QObject {
+public:
+    PlayerKeys(std::function<void()> toggleWindowed, std::function<void()> toggleSound)
+        : toggleWindowed_(std::move(toggleWindowed)), toggleSound_(std::move(toggleSound)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const std::function<void()>* action = nullptr;
+        if (key->key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+            action = &toggleWindowed_;
+        } else if (key->key() == Qt::Key_M &&
+                   (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+            action = &toggleSound_;
+        }
+        if (!action) {
+            return false;
+        }
+        // The first window or control that sees the key acts on it; held down, it acts once.
+        if (!key->isAutoRepeat()) {
+            (*action)();
+        }
+        return true;
+    }
+
+private:
+    std::function<void()> toggleWindowed_;
+    std::function<void()> toggleSound_;
+};
+
 } // namespace
 
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
@@ -63,6 +104,10 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
     }
     table_ = std::make_unique<GameTable>(random, cues, *this);
     handOver_ = std::make_unique<ScreenHandOver>();
+    if (QCoreApplication::instance()) {
+        playerKeys_ =
+            std::make_unique<PlayerKeys>([this] { toggleWindowed(); }, [this] { toggleSound(); });
+    }
 }
 
 WindowRegistry::~WindowRegistry() = default;
@@ -106,6 +151,7 @@ FrmHra& WindowRegistry::frmHra() {
 void WindowRegistry::watch(Form& form, bool fullScreen) {
     form.setUnloadListener([this] { windowUnloaded(); });
     form.setHandOver(handOver_.get());
+    form.setPlacement(&placement_);
     if (fullScreen) {
         form.setStageMode(stageMode_);
         // A borderless full-screen window offers no other way out: a close request
@@ -129,6 +175,7 @@ Form& WindowRegistry::form(Window window) {
 }
 
 void WindowRegistry::run(std::initializer_list<Step> steps) {
+    keepPlace(); // the next window comes up where the one in front is now
     for (const Step& step : steps) {
         if (ended_) {
             return;
@@ -188,12 +235,51 @@ void WindowRegistry::leaveBoard(NextWindow next) {
     run({{Op::Unload, Window::Board}, {Op::Show, to}, {Op::Enable, to}});
 }
 
+void WindowRegistry::toggleWindowed() {
+    if (ended_) {
+        return;
+    }
+    keepPlace();
+    placement_.setWindowed(!placement_.windowed());
+    if (settings_) {
+        settings_->storeWindowed(placement_.windowed());
+    }
+    // The windows under the one in front first; the one in front is shown again on top.
+    Form* front = active_ && *active_ != Window::War ? &form(*active_) : nullptr;
+    for (Form* under : std::initializer_list<Form*>{level_.get(), menu_.get(), board_.get()}) {
+        if (under && under != front) {
+            under->present();
+        }
+    }
+    if (front && front->isVisible()) {
+        front->show();
+    }
+}
+
+void WindowRegistry::toggleSound() {
+    if (ended_ || !sound_) {
+        return;
+    }
+    sound_->setMuted(!sound_->muted());
+    if (settings_) {
+        settings_->storeMuted(sound_->muted());
+    }
+    if (QWidget* front = activeWindow()) {
+        flashNotice(*front, sound_->muted() ? QString::fromUtf8("Zvuk vypnut")
+                                            : QString::fromUtf8("Zvuk zapnut"));
+    }
+}
+
 // Closes every window at once and stops: no handler of the program runs any more.
 void WindowRegistry::endProgram() {
     if (ended_) {
         return;
     }
     ended_ = true;
+    keepPlace();
+    if (settings_ && placement_.geometry()) {
+        settings_->storeWindow(*placement_.geometry(), placement_.maximized());
+    }
     inputBlock_ = std::make_unique<SwallowEverything>();
     if (auto* application = QCoreApplication::instance()) {
         application->installEventFilter(inputBlock_.get());
@@ -207,6 +293,14 @@ void WindowRegistry::endProgram() {
     }
     handOver_->finish();
     stopProcess_();
+}
+
+// Where the menu, the level window or the board in front stands, for the next window.
+void WindowRegistry::keepPlace() {
+    QWidget* window = activeWindow();
+    if (window && active_ != Window::War) {
+        placement_.keep(*window);
+    }
 }
 
 QWidget* WindowRegistry::activeWindow() const {

@@ -8,6 +8,7 @@
 #include "platform/display_mode.h"
 #include "screens/navigation.h"
 #include "screens/stage.h"
+#include "screens/window_placement.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ class QWidget;
 namespace dublo {
 
 class Form;
+class SettingsFile;
+class SoundSwitch;
 class FrmHra;
 class GameTable;
 class KeysToActiveWindow;
@@ -40,6 +43,21 @@ public:
     // How the menus and the board show their 1024 x 768 design: scaled to fit the screen
     // (the default) or at their pixel size from the top-left corner. Set before start().
     void setStageMode(StageMode mode) { stageMode_ = mode; }
+
+    // Full screen or in a window (F11), shared by the menus and the board. Set the mode and
+    // the window's place before start(); F11 changes the mode later.
+    WindowPlacement& placement() { return placement_; }
+    // The cues heard or in silence (M). Without one, M does nothing.
+    void setSoundSwitch(SoundSwitch* sound) { sound_ = sound; }
+    // Where what the player changes (F11, M, the window's place) is kept for the next run.
+    // Without one it lasts for this run only.
+    void setSettings(SettingsFile* settings) { settings_ = settings; }
+
+    // F11: the menus and the board between full screen and a window; the notice offers
+    // its display switch only for the full screen.
+    void toggleWindowed();
+    // M: the cues' sound off or on, said for a moment on the window in front.
+    void toggleSound();
 
     // The program starts with the notice.
     void start();
@@ -75,6 +93,7 @@ private:
     void watch(Form& form, bool fullScreen);
     void windowUnloaded();
     QWidget* activeWindow() const;
+    void keepPlace();
 
     CuePlayer& cues_;
     DisplayModeSwitch& display_;
@@ -96,6 +115,10 @@ private:
     // A window destroyed by another program ends the game: nothing is left to play on.
     std::unique_ptr<WindowLossWatch> lossWatch_;
     std::unique_ptr<QObject> inputBlock_;
+    std::unique_ptr<QObject> playerKeys_;
+    WindowPlacement placement_;
+    SoundSwitch* sound_ = nullptr;
+    SettingsFile* settings_ = nullptr;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;
 };

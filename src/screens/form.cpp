@@ -49,6 +49,7 @@ void Form::load() {
     new CloseRequests(*widget_, [this] { closeRequested(); });
     if (auto* window = qobject_cast<FullScreenWindow*>(widget_)) {
         window->setStageListener([this](const Stage& stage) { onStage(stage); });
+        window->setPlacement(placement_);
     }
     onLoad();
 }
@@ -59,8 +60,7 @@ void Form::show() {
     const bool onScreen = widget_->isVisible() && handle && handle->isExposed();
     hidden_ = false;
     if (auto* window = qobject_cast<FullScreenWindow*>(widget_); window && fullScreen()) {
-        window->coverScreen();
-        window->showFullScreen();
+        window->present();
     } else if (fullScreen()) {
         widget_->showFullScreen();
     } else {
@@ -72,6 +72,12 @@ void Form::show() {
         handOver_->arriving(*widget_, onScreen);
     }
     onShown();
+}
+
+void Form::present() {
+    if (auto* window = qobject_cast<FullScreenWindow*>(widget_); window && isVisible()) {
+        window->present();
+    }
 }
 
 void Form::hide() {
@@ -140,15 +146,47 @@ FullScreenWindow::FullScreenWindow(const char* objectName, StageMode mode)
     stageArea_->setGeometry(stage_.rect());
 }
 
-void FullScreenWindow::coverScreen() {
-    if (!followingWindow_) {
-        // The native window exists from here on; it tells when it moves to another screen.
-        create();
-        if (QWindow* handle = windowHandle()) {
-            followingWindow_ = true;
-            connect(handle, &QWindow::screenChanged, this, &FullScreenWindow::followScreen);
+void FullScreenWindow::present() {
+    if (placement_ && placement_->windowed()) {
+        setFramed(true);
+        setWindowTitle(QStringLiteral("Dublo")); // a title bar shows it
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setGeometry(placement_->geometryOn(screen()));
+        followWindowScreen();
+        if (placement_->maximized()) {
+            showMaximized();
+        } else {
+            showNormal();
         }
-        followScreen(screen());
+        return;
+    }
+    setFramed(false);
+    setWindowTitle(QStringLiteral("Form1"));
+    coverScreen();
+    showFullScreen();
+}
+
+// The frame changes on the window as it stands: setWindowFlags() would hide a shown window
+// and show it again, and the window system would not make it active again.
+void FullScreenWindow::setFramed(bool framed) {
+    const Qt::WindowFlags flags =
+        framed ? Qt::WindowFlags(Qt::Window) : (Qt::Window | Qt::FramelessWindowHint);
+    if (windowFlags() == flags) {
+        return;
+    }
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle()) {
+        handle->setFlags(flags);
+    }
+}
+
+bool FullScreenWindow::coveringScreen() const {
+    return !placement_ || !placement_->windowed();
+}
+
+void FullScreenWindow::coverScreen() {
+    if (!followedWindow_ || followedWindow_ != windowHandle()) {
+        followWindowScreen();
         return;
     }
     // Without a window manager nobody else sizes the window to the screen.
@@ -157,17 +195,32 @@ void FullScreenWindow::coverScreen() {
     }
 }
 
+// The native window exists from here on; it tells when it moves to another screen. A new
+// frame may come with a new native window.
+void FullScreenWindow::followWindowScreen() {
+    create();
+    QWindow* handle = windowHandle();
+    if (!handle || handle == followedWindow_) {
+        return;
+    }
+    followedWindow_ = handle;
+    connect(handle, &QWindow::screenChanged, this, &FullScreenWindow::followScreen);
+    followScreen(screen());
+}
+
 void FullScreenWindow::followScreen(QScreen* screen) {
     disconnect(screenGeometry_);
     if (!screen) {
         return;
     }
     screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, [this](const QRect& area) {
-        if (isVisible()) {
+        if (isVisible() && coveringScreen()) {
             setGeometry(area);
         }
     });
-    setGeometry(screen->geometry());
+    if (coveringScreen()) {
+        setGeometry(screen->geometry());
+    }
     // Another screen may draw at another pixel ratio, with the same size.
     refit();
 }

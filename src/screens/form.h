@@ -3,10 +3,12 @@
 #pragma once
 
 #include "screens/stage.h"
+#include "screens/window_placement.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -64,6 +66,12 @@ public:
     // Lets the window, once hidden or unloaded, stay drawn until the window shown in its place
     // is on the screen. Without one it leaves the screen at once.
     void setHandOver(ScreenHandOver* handOver) { handOver_ = handOver; }
+    // Full screen or in a window, shared with the other windows: see WindowPlacement. Without
+    // one a full-screen window covers the screen. Takes effect at the next load.
+    void setPlacement(WindowPlacement* placement) { placement_ = placement; }
+    // A visible full-screen window takes up the placement's mode again (F11); the program's
+    // active window is shown again instead, which also brings it to the front.
+    void present();
 
 protected:
     // Creates the on-screen window with all its controls in their design state.
@@ -81,11 +89,13 @@ protected:
     // place every control and draw every picture for the new stage.
     virtual void onStage(const Stage& stage) { (void)stage; }
     StageMode stageMode() const { return stageMode_; }
+    WindowPlacement* placement() const { return placement_; }
 
 private:
     void closeRequested();
 
     StageMode stageMode_ = StageMode::Scaled;
+    WindowPlacement* placement_ = nullptr;
 
     QWidget* widget_ = nullptr; // owned; destroyed with deleteLater() at unload
     // Hidden for the program, while the hand-over still keeps it drawn.
@@ -98,7 +108,9 @@ private:
 // The on-screen window the three full-screen windows share: borderless, black, the
 // caption "Form1" that no title bar shows, 1024 x 768 until shown full screen. Its controls
 // live on the stage, a child that covers the part of the window where the 1024 x 768
-// design is shown and clips everything to it; the rest of the window stays black.
+// design is shown and clips everything to it; the rest of the window stays black. When the
+// player asks for a window (F11), it is an ordinary resizable window with a title bar, and
+// the stage fits the window as it fits a screen.
 class FullScreenWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -113,6 +125,11 @@ public:
         stageListener_ = std::move(listener);
     }
 
+    void setPlacement(WindowPlacement* placement) { placement_ = placement; }
+    // Shows the window full screen or in a window, as the placement says; full screen when
+    // there is none.
+    void present();
+
     // Covers the screen the window is on, now and whenever that screen changes its size
     // (a display mode switch) or the window moves to another screen.
     void coverScreen();
@@ -123,13 +140,17 @@ protected:
 private:
     void refit();
     void followScreen(QScreen* screen);
+    void followWindowScreen();
+    bool coveringScreen() const;
+    void setFramed(bool framed);
 
     StageMode mode_;
+    WindowPlacement* placement_ = nullptr;
     QWidget* stageArea_;
     Stage stage_;
     qreal ratio_ = 1.0;
     std::function<void(const Stage&)> stageListener_;
-    bool followingWindow_ = false;
+    QPointer<QWindow> followedWindow_;
     QMetaObject::Connection screenGeometry_;
 };
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 namespace dublo {
 
@@ -61,6 +62,42 @@ protected:
     }
 };
 
+// "Ano" switches the display mode for the full-screen game; a game in a window needs no switch.
+void offerModeSwitch(QPushButton& ano, bool windowed) {
+    ano.setEnabled(!windowed);
+    const QString why =
+        windowed ? QString::fromUtf8("Hra poběží v okně, rozlišení obrazovky není třeba měnit.")
+                 : QString();
+    ano.setToolTip(why);
+    ano.setAccessibleDescription(why);
+}
+
+// Qt gives a disabled button no tooltip events: the window shows the button's tooltip for it.
+class DisabledButtonTips final : public QObject {
+public:
+    DisabledButtonTips(QWidget& window, QPushButton& button)
+        : QObject(&window), window_(window), button_(button) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::ToolTip || button_.isEnabled() ||
+            button_.toolTip().isEmpty()) {
+            return false;
+        }
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!button_.geometry().contains(help->pos())) {
+            return false;
+        }
+        QToolTip::showText(help->globalPos(), button_.toolTip(), &button_);
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    QPushButton& button_;
+};
+
 QPushButton* makeButton(QWidget& window, const char* name, const char* text, int left) {
     auto* button = new NoticeButton(QString::fromUtf8(text), &window);
     button->setObjectName(name);
@@ -106,6 +143,12 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
         QRect placed({}, clientArea);
         placed.moveCenter(screen->geometry().center());
         window->move(placed.topLeft());
+    }
+    if (WindowPlacement* placement = this->placement()) {
+        offerModeSwitch(*ano, placement->windowed());
+        new DisabledButtonTips(*window, *ano);
+        QObject::connect(placement, &WindowPlacement::windowedChanged, ano,
+                         [ano](bool windowed) { offerModeSwitch(*ano, windowed); });
     }
     ano->setFocus();
     return window;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace dublo {
@@ -62,9 +63,13 @@ TEST(CommandLine, PlatformPluginFolderOnlyWhenGiven) {
 TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
     const CommandLine line = read({"--help"});
     EXPECT_TRUE(line.message.startsWith("Usage: dublo [options]")) << line.message.toStdString();
-    for (const char* option :
-         {"--help", "--version", "--unscaled", "--platform <name>", "--display <display>"}) {
+    for (const char* option : {"--help", "--version", "--unscaled", "--window", "--fullscreen",
+                               "--mute", "--platform <name>", "--display <display>"}) {
         EXPECT_TRUE(line.message.contains(QLatin1String(option))) << option;
+    }
+    // The keys while playing, and where the settings are kept.
+    for (const char* key : {"F11 ", "M ", "Arrow keys", "Space, Enter", "Escape", "dublo.ini"}) {
+        EXPECT_TRUE(line.message.contains(QLatin1String(key))) << key;
     }
     // Qt's less useful arguments are accepted but not advertised.
     EXPECT_FALSE(line.message.contains("stylesheet"));
@@ -77,6 +82,35 @@ TEST(CommandLine, UnscaledLayoutIsOneFlagAway) {
     EXPECT_TRUE(line.unscaled);
     EXPECT_EQ(line.platform, "xcb");
     EXPECT_EQ(read({"--unscaled=yes"}).action, Action::Refuse);
+}
+
+// Window or full screen, and the sound, for one run: unset unless given.
+TEST(CommandLine, WindowAndSoundForThisRun) {
+    struct Mode {
+        QStringList arguments;
+        Action action;
+        std::optional<bool> windowed;
+        bool mute;
+    };
+    const std::vector<Mode> modes = {
+        {{}, Action::Play, std::nullopt, false},
+        {{"--window"}, Action::Play, true, false},
+        {{"--fullscreen"}, Action::Play, false, false},
+        {{"--mute"}, Action::Play, std::nullopt, true},
+        {{"--mute", "--window", "--unscaled"}, Action::Play, true, true},
+        {{"--window", "--fullscreen"}, Action::Refuse, std::nullopt, false},
+        {{"--mute=yes"}, Action::Refuse, std::nullopt, false},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.arguments.join(' ').toStdString());
+        const CommandLine line = read(mode.arguments);
+        EXPECT_EQ(line.action, mode.action);
+        if (line.action == Action::Play) {
+            EXPECT_EQ(line.windowed, mode.windowed);
+            EXPECT_EQ(line.mute, mode.mute);
+        }
+    }
+    EXPECT_TRUE(read({"--fullscreen", "--window"}).message.contains("exclude each other"));
 }
 
 TEST(CommandLine, VersionAndRefusalMessages) {

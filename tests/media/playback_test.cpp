@@ -190,6 +190,31 @@ TEST_F(ServerOutput, SoundCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorking
     EXPECT_GE(findIn(played(), samples), 0);
 }
 
+// With the sound turned off a cue plays nothing and still holds the game for as long as it
+// would be heard: the file's length, or the default sound's where there is no file.
+TEST_F(ServerOutput, SilentCuePlayerTakesTheCuesTimeAndPlaysNothing) {
+    const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
+    const std::string name(cueText(Cue::PlayerMiss).substr(1));
+    const std::filesystem::path beside = std::filesystem::path(DUBLO_TEST_PROGRAM_FOLDER) / name;
+    writeFile(beside, waveBytes(format, toneSamples(format, 0.4, 500.0)));
+
+    SilentCuePlayer player;
+    const auto timed = [&player](Cue cue) {
+        const auto start = std::chrono::steady_clock::now();
+        static_cast<CuePlayer&>(player).play(cue);
+        return Seconds(std::chrono::steady_clock::now() - start);
+    };
+    const Seconds tone = timed(Cue::PlayerMiss);
+    std::filesystem::remove(beside);
+    const Seconds missing = timed(Cue::PlayerMiss);
+
+    EXPECT_GE(tone, Seconds(0.4));
+    EXPECT_LT(tone, sanityBound);
+    EXPECT_GE(missing, sound::defaultSoundLength());
+    EXPECT_LT(missing, sanityBound);
+    EXPECT_TRUE(isSilence(played())) << "a silent cue was heard";
+}
+
 // Files that are missing, damaged or unusual. Each cue returns in bounded time; a file that can
 // be read plays its own samples (converted to the output format), anything else the default
 // sound.

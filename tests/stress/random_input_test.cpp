@@ -123,6 +123,7 @@ private:
         program_ = std::make_unique<ProgramRig>(static_cast<std::uint32_t>(dice_()),
                                                 ScriptedRandom::Fallback::Seeded);
         program_->cues.whilePlaying = [this](Cue cue) { duringCue(cue); };
+        program_->silentCues.whilePlaying = program_->cues.whilePlaying;
         program_->windows.start();
         settle();
         note(QStringLiteral("program %1 starts").arg(programs));
@@ -205,7 +206,8 @@ private:
         Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return,
         Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Left,    Qt::Key_Right,
         Qt::Key_Up,     Qt::Key_Down,  Qt::Key_A,       Qt::Key_N,
-        Qt::Key_K,      Qt::Key_Q,     Qt::Key_Z,       Qt::Key_F4};
+        Qt::Key_K,      Qt::Key_Q,     Qt::Key_Z,       Qt::Key_F4, //
+        Qt::Key_F11,    Qt::Key_M};
 
     Qt::Key randomKey(bool onBoard) {
         // On the board Escape leaves the game: rare there, so that games get finished.

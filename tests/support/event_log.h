@@ -162,7 +162,8 @@ public:
         for (const auto& event : events_) {
             switch (event.kind) {
             case EventKind::Cue:
-                lines.emplace_back(cueText(event.cue));
+                lines.push_back(std::string(cueText(event.cue)) +
+                                (event.call.empty() ? "" : " (" + event.call + ")"));
                 break;
             case EventKind::Navigation:
                 lines.push_back(event.call);
@@ -220,20 +221,24 @@ private:
 };
 
 // Logs each cue, then runs whilePlaying as the cue "sounds", that is while the
-// user-interface thread is blocked.
+// user-interface thread is blocked. A silent player stands for the cues with the sound
+// turned off: they are logged the same, marked "silent", and block the same.
 class RecordingCuePlayer final : public CuePlayer {
 public:
-    explicit RecordingCuePlayer(EventLog& log) : log_(log) {}
+    explicit RecordingCuePlayer(EventLog& log, bool silent = false) : log_(log), silent_(silent) {}
     void play(Cue cue) override {
-        log_.record(EventKind::Cue, 0, {}, {}, cue);
+        log_.record(EventKind::Cue, 0, silent_ ? silentCue : std::string_view(), {}, cue);
         if (whilePlaying) {
             whilePlaying(cue);
         }
     }
     std::function<void(Cue)> whilePlaying;
 
+    static constexpr std::string_view silentCue = "silent";
+
 private:
     EventLog& log_;
+    bool silent_;
 };
 
 class RecordingView final : public TableView {

@@ -66,9 +66,19 @@ inline QString windowsProblem(ProgramRig& program) {
             .arg(visible)
             .arg(expectedVisible);
     }
-    if (row->front != std::string_view("FrmWar") &&
-        active->geometry() != active->screen()->geometry()) {
-        return QStringLiteral("%1 in front does not cover the screen").arg(active->objectName());
+    // Full screen, or (after F11) a window of its own with the design fitted into it.
+    if (row->front != std::string_view("FrmWar")) {
+        const bool windowed = program.windows.placement().windowed();
+        if (!windowed && active->geometry() != active->screen()->geometry()) {
+            return QStringLiteral("%1 in front does not cover the screen")
+                .arg(active->objectName());
+        }
+        const auto* fitted = qobject_cast<const FullScreenWindow*>(active);
+        if (windowed && (active->isFullScreen() || !fitted ||
+                         fitted->stage() != Stage::fit(active->size(), StageMode::Scaled))) {
+            return QStringLiteral("%1 in front is not a window with the design fitted in it")
+                .arg(active->objectName());
+        }
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // A running program with recording doubles around it, and the walk a player takes to a
 // freshly dealt board: notice "Ne", menu "Nová hra", a level.
 
+#include "app/sound_switch.h"
 #include "app/window_registry.h"
 #include "game/difficulty.h"
 #include "screens/frm_hra.h"
@@ -26,10 +27,13 @@ namespace dublo::test {
 struct ProgramRig {
     explicit ProgramRig(std::string_view levelText = level::Amater) {
         Difficulty = std::string(levelText);
+        windows.setSoundSwitch(&sound);
     }
     // A program drawing from `seed` with `fallback`, that leaves Difficulty as it finds it:
     // the level a player chose in an earlier run of the program stays.
-    ProgramRig(std::uint32_t seed, ScriptedRandom::Fallback fallback) : random(seed, fallback) {}
+    ProgramRig(std::uint32_t seed, ScriptedRandom::Fallback fallback) : random(seed, fallback) {
+        windows.setSoundSwitch(&sound);
+    }
     ProgramRig(const ProgramRig&) = delete;
     ProgramRig& operator=(const ProgramRig&) = delete;
 
@@ -81,9 +85,12 @@ struct ProgramRig {
     ScriptedRandom random{20240613u, ScriptedRandom::Fallback::WalkPlaces};
     EventLog log;
     RecordingCuePlayer cues{log};
+    // The cues with the sound turned off (M).
+    RecordingCuePlayer silentCues{log, true};
+    SoundSwitch sound{cues, silentCues};
     RecordingDisplaySwitch display{log};
     int stops = 0; // how often the program asked to leave the event loop
-    WindowRegistry windows{random, cues, display, [this] { ++stops; }};
+    WindowRegistry windows{random, sound, display, [this] { ++stops; }};
 };
 
 } // namespace dublo::test

@@ -21,9 +21,14 @@ AudioOutput& soundOutput() {
 }
 namespace {
 
+// Silence as long as the clip: the game keeps its pace.
+void holdClip(const Clip& clip) {
+    std::this_thread::sleep_for(clipLength(clip));
+}
+
 void playClip(const Clip& clip) {
     if (soundOutput().play(clip) == AudioOutput::Outcome::NoDevice)
-        std::this_thread::sleep_for(clipLength(clip)); // keep the game's pace
+        holdClip(clip);
 }
 
 } // namespace
@@ -94,6 +99,17 @@ void PrepareSoundCues() {
         sound::soundOutput().prepare();
     } catch (...) {
         // Then the first cue loads it.
+    }
+}
+
+void HoldSoundCue(std::string_view cue) {
+    try {
+        const std::optional<std::string> folder = sound::programFolder();
+        const std::optional<sound::Clip> clip =
+            folder ? sound::loadCueFile(cueFilePath(*folder, cue)) : std::nullopt;
+        sound::holdClip(clip ? *clip : sound::makeChime());
+    } catch (...) {
+        // A cue never stops the game.
     }
 }
 

@@ -17,6 +17,10 @@ std::string cueFilePath(std::string_view folder, std::string_view cue);
 // any sound output the cue passes in silence but still takes its time. Never throws.
 void PlaySoundCue(std::string_view cue);
 
+// Takes as long as PlaySoundCue would and plays nothing: the cue's time in silence, for a game
+// with its sound turned off. Never throws.
+void HoldSoundCue(std::string_view cue);
+
 // Loads the sound library on a worker thread, so that the first cue doesn't wait for it. Nothing
 // is opened and nothing plays; a cue that comes first simply waits for the loading to end.
 void PrepareSoundCues();

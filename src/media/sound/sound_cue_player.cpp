@@ -15,4 +15,8 @@ void SoundCuePlayer::prepare() {
     PrepareSoundCues();
 }
 
+void SilentCuePlayer::play(Cue cue) {
+    HoldSoundCue(cueText(cue));
+}
+
 } // namespace dublo

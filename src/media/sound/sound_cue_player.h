@@ -14,4 +14,10 @@ public:
     void prepare() override;
 };
 
+// The same cues in silence, each taking the time it would take to hear (the sound turned off).
+class SilentCuePlayer final : public CuePlayer {
+public:
+    void play(Cue cue) override;
+};
+
 } // namespace dublo

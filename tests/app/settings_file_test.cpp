@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+// The settings file: whatever state it is in (missing, damaged, unreadable, not writable,
+// half written when a run was killed) the game starts with the defaults or what it can read,
+// says so in one line, and goes on; what the player changes (F11, M, the window's place)
+// is there at the next run.
+
+#include "app/settings_file.h"
+#include "app/window_registry.h"
+#include "support/program_rig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace dublo;
+
+namespace {
+
+// Standard error (descriptor 2) into a file while it lives; lines() ends the capture.
+class StderrCapture {
+public:
+    explicit StderrCapture(const QString& file) : file_(file) {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int fd =
+            open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    ~StderrCapture() { restore(); }
+
+    QStringList lines() {
+        restore();
+        QFile file(file_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) {
+            return;
+        }
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    QString file_;
+    int saved_ = -1;
+};
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// What a killed writer's file must hold: a generation and a payload made from it.
+QString payloadFor(int generation) {
+    return QString::number(generation).repeated(200000 / (QString::number(generation).size()));
+}
+
+constexpr const char* writerVariable = "DUBLO_SETTINGS_WRITER";
+
+// The child process: writes generation after generation, on from the file's last one, until
+// it is killed.
+int runWriter(const QString& path) {
+    const int last = QSettings(path, QSettings::IniFormat).value("test/generation").toInt();
+    for (int generation = last + 1;; ++generation) {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("test/generation"), generation);
+        settings.setValue(QStringLiteral("test/payload"), payloadFor(generation));
+        settings.sync();
+    }
+}
+
+} // namespace
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A fresh folder for each test and each row.
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    // What the game starts with, and how many lines it says, for each state of the file.
+    void read_data() {
+        QTest::addColumn<QByteArray>("content"); // "<dir>": a folder stands there
+        QTest::addColumn<bool>("windowed");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("lines");
+        const QRect none;
+        QTest::newRow("as the game writes it")
+            << QByteArray("[window]\nwindowed=true\ngeometry=@Rect(10 20 800 600)\n"
+                          "maximized=false\n[sound]\nmuted=true\n")
+            << true << true << QRect(10, 20, 800, 600) << 0;
+        QTest::newRow("empty") << QByteArray() << false << false << none << 0;
+        QTest::newRow("other keys only")
+            << QByteArray("[other]\nthing=1\n") << false << false << none << 0;
+        QTest::newRow("a flag the game does not know")
+            << QByteArray("[window]\nwindowed=banana\n[sound]\nmuted=true\n") << false << true
+            << none << 1;
+        QTest::newRow("a window of no size")
+            << QByteArray("[window]\nwindowed=true\ngeometry=@Rect(0 0 -5 7)\n") << true << false
+            << none << 1;
+        QTest::newRow("a window of text")
+            << QByteArray("[window]\ngeometry=wide\n[sound]\nmuted=false\n") << false << false
+            << none << 1;
+        QTest::newRow("binary garbage")
+            << QByteArray::fromHex("00ff5b1e0a3d3d3d5b5b5d0affee00c3283d0a") << false << false
+            << none << 1;
+        QTest::newRow("cut off in a section name")
+            << QByteArray("[window]\nwindowed=true\n[sou") << false << false << none << 1;
+        QTest::newRow("a folder") << QByteArray("<dir>") << false << false << none << 1;
+    }
+    void read() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, windowed);
+        QFETCH(bool, muted);
+        QFETCH(QRect, window);
+        QFETCH(int, lines);
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        if (content == "<dir>") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            writeBytes(path, content);
+        }
+
+        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        const Preferences preferences = SettingsFile(path).read();
+        const QStringList said = capture.lines();
+
+        QCOMPARE(said.size(), lines);
+        if (lines > 0) {
+            QVERIFY2(said.first().startsWith(QStringLiteral("dublo: ")), qPrintable(said.first()));
+            QVERIFY(said.first().contains(path));
+        }
+        QCOMPARE(preferences.windowed, windowed);
+        QCOMPARE(preferences.muted, muted);
+        QCOMPARE(preferences.window.value_or(QRect()), window);
+    }
+
+    // The first run has no file: the defaults, and nothing to say.
+    void missingFileGivesTheDefaultsQuietly() {
+        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        const Preferences preferences =
+            SettingsFile(folder_->filePath(QStringLiteral("nothing/dublo.ini"))).read();
+        QVERIFY(capture.lines().isEmpty());
+        QVERIFY(!preferences.windowed);
+        QVERIFY(!preferences.muted);
+        QVERIFY(!preferences.window);
+    }
+
+    // Unreadable for its owner (root reads everything: the folder case above stands in).
+    void unreadableFile() {
+        if (geteuid() == 0) {
+            QSKIP("root reads every file");
+        }
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        writeBytes(path, "[sound]\nmuted=true\n");
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
+        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        const Preferences preferences = SettingsFile(path).read();
+        QCOMPARE(capture.lines().size(), 1);
+        QVERIFY(!preferences.muted);
+    }
+
+    // Stored, then read by the next run; other keys in the file stay.
+    void roundTrip() {
+        const QString path = folder_->filePath(QStringLiteral("sub/dublo.ini"));
+        SettingsFile file(path);
+        file.storeWindowed(true);
+        file.storeMuted(true);
+        file.storeWindow(QRect(30, 40, 1280, 800), true);
+        file.storeMuted(false);
+        const Preferences preferences = SettingsFile(path).read();
+        QVERIFY(preferences.windowed);
+        QVERIFY(!preferences.muted);
+        QCOMPARE(preferences.window.value_or(QRect()), QRect(30, 40, 1280, 800));
+        QVERIFY(preferences.maximized);
+    }
+
+    // A damaged file is put aside at the first write, and the new one holds what was written.
+    void damagedFileIsReplaced() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        const QByteArray damaged = QByteArray::fromHex("00ff5b1e0a3d3d3d5b5b5d0affee00c3283d0a");
+        writeBytes(path, damaged);
+        SettingsFile(path).storeMuted(true);
+        QFile aside(path + QStringLiteral(".damaged"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), damaged);
+        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        QVERIFY(SettingsFile(path).read().muted);
+        QVERIFY(capture.lines().isEmpty());
+    }
+
+    // Where nothing can be written the game goes on; it says so once, not at every change.
+    void notWritable_data() {
+        QTest::addColumn<bool>("folderReadOnly"); // else: a file stands where the folder goes
+        QTest::newRow("a file in the folder's place") << false;
+        QTest::newRow("read-only folder and file") << true;
+    }
+    void notWritable() {
+        QFETCH(bool, folderReadOnly);
+        if (folderReadOnly && geteuid() == 0) {
+            QSKIP("root writes into read-only folders");
+        }
+        QString path;
+        if (folderReadOnly) {
+            const QString folder = folder_->filePath(QStringLiteral("ro"));
+            QVERIFY(QDir().mkpath(folder));
+            path = folder + QStringLiteral("/dublo.ini");
+            writeBytes(path, "[sound]\nmuted=true\n");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            writeBytes(folder_->filePath(QStringLiteral("plain")), "a file");
+            path = folder_->filePath(QStringLiteral("plain/dublo.ini"));
+        }
+        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        SettingsFile file(path);
+        const Preferences before = file.read();
+        file.storeMuted(false);
+        file.storeWindowed(true);
+        const QStringList said = capture.lines();
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.first().contains(QStringLiteral("this run only")));
+        QCOMPARE(SettingsFile(path).read().muted, before.muted);
+        if (folderReadOnly) {
+            QFile::setPermissions(folder_->filePath(QStringLiteral("ro")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    // A run killed while it writes its settings leaves the old file or the new one, whole:
+    // QSettings writes a temporary file and renames it over the old one. A child process writes
+    // large generations without a pause and is killed at random moments.
+    void killedMidWrite() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        QRandomGenerator dice(20261213u);
+        int seen = 0;
+        int lastGeneration = 0;
+        for (int round = 0; round < 12; ++round) {
+            QProcess writer;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(writerVariable), path);
+            writer.setProcessEnvironment(environment);
+            writer.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(writer.waitForStarted());
+            QTest::qSleep(40 + dice.bounded(200));
+            writer.kill();
+            QVERIFY(writer.waitForFinished());
+
+            if (!QFile::exists(path)) {
+                continue; // killed before its first write was done
+            }
+            const QSettings settings(path, QSettings::IniFormat);
+            QCOMPARE(settings.status(), QSettings::NoError);
+            const int generation = settings.value(QStringLiteral("test/generation")).toInt();
+            QVERIFY(generation >= std::max(lastGeneration, 1));
+            QCOMPARE(settings.value(QStringLiteral("test/payload")).toString(),
+                     payloadFor(generation));
+            ++seen;
+            lastGeneration = generation;
+        }
+        QVERIFY2(seen >= 6, "the writer hardly ever finished a write");
+        qInfo("generations written whole: %d", lastGeneration);
+    }
+
+    // What the player changes while playing is stored as it changes; the window's place when
+    // the program ends. The command line's choices are not: they are the registry's starting
+    // state, and only F11 and M write.
+    void playerChangesAreStored() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        SettingsFile file(path);
+        test::ProgramRig program;
+        program.windows.setSettings(&file);
+        program.sound.setMuted(true); // as --mute does
+        program.windows.start();
+        program.windows.openMainMenuFromNotice();
+        QVERIFY(!QFile::exists(path));
+
+        QTest::keyClick(program.windows.frmMenu().window().windowHandle(), Qt::Key_F11);
+        QVERIFY(SettingsFile(path).read().windowed);
+        QVERIFY(!SettingsFile(path).read().muted);
+        program.windows.frmMenu().window().setGeometry(QRect(50, 60, 640, 480));
+        QTest::keyClick(program.windows.frmMenu().window().windowHandle(), Qt::Key_M);
+        QVERIFY(!SettingsFile(path).read().muted); // M turned the sound on
+
+        program.windows.endProgram();
+        const Preferences stored = SettingsFile(path).read();
+        QCOMPARE(stored.window.value_or(QRect()), QRect(50, 60, 640, 480));
+        QVERIFY(stored.windowed);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+int main(int argc, char* argv[]) {
+    if (const char* path = std::getenv(writerVariable)) {
+        return runWriter(QString::fromLocal8Bit(path));
+    }
+    QApplication application(argc, argv);
+    SettingsFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "settings_file_test.moc"
