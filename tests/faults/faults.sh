@@ -41,7 +41,8 @@ fail() {
 # resets when its last client leaves, and a connection made meanwhile (the next copy, an
 # xdotool) fails with "Can't open display". It takes at most 64 clients, the fewest it can.
 # -r: no auto-repeat, which on a busy machine would repeat a key whose release is late.
-n=${DUBLO_FAULTS_DISPLAY#:}
+n=${DUBLO_FAULTS_DISPLAY:-}
+n=${n#:}
 if [ -z "$n" ]; then
   for n in $(shuf -i 100-999 -n 50); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
