@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 
 namespace dublo::sound {
@@ -22,6 +23,12 @@ constexpr std::chrono::milliseconds deviceLatency{20};
 // Silence ahead of each clip: a new stream on a sink that is already playing may lose its
 // first few milliseconds while the server fits it in, and so they are silence.
 constexpr std::chrono::milliseconds leadIn{10};
+// How long beyond its own length a clip waits for a server that doesn't answer before it
+// passes in silence: far beyond a stream's start on a busy machine (under 0.2 s).
+constexpr std::chrono::seconds answerMargin{2};
+// How long past the latency it reports the play waits for a server's drain: PipeWire reports
+// its latency short by up to a step of its graph (about 23 ms at its default step).
+constexpr std::chrono::milliseconds drainMargin{25};
 
 std::uint32_t bytesFor(std::chrono::milliseconds time) {
     return static_cast<std::uint32_t>(outputRate * time.count() / 1000 * sizeof(std::int16_t));
@@ -39,6 +46,62 @@ struct Stream {
 
 } // namespace
 
+// What a clip's worker tells the play waiting for it.
+struct AudioOutput::Progress {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool settled = false;      // the stream has been made and written to, or failed
+    bool written = false;      // the server holds the whole clip
+    bool connected = true;     // false: no server to play on
+    bool done = false;         // the worker has finished, the stream is closed
+    Clock::time_point heardBy; // when its last sample will have been heard
+    std::string failure;       // why the clip was not heard, if it wasn't
+};
+
+// The stream's whole life, on the clip's own thread: the blocking calls of the simple client
+// wait for the server, and a server that stops answering (stopped, swapped out) would hold
+// them, and the game with them, for as long as it stays so.
+void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> samples,
+                         const std::shared_ptr<Progress>& progress) {
+    int error = 0;
+    const pa_sample_spec format{PA_SAMPLE_S16NE, outputRate, 1};
+    // The server puts half of what the target length leaves beyond two requests into the
+    // device (simple streams adjust the latency), and starts playing once it holds the whole
+    // clip.
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    const std::uint32_t target = std::max(bytesFor(leadIn) + bytes, 4 * bytesFor(deviceLatency));
+    const std::uint32_t request = (target - 2 * bytesFor(deviceLatency)) / 2 / 2 * 2;
+    const pa_buffer_attr buffer{std::uint32_t(-1), target, target, request, std::uint32_t(-1)};
+    const Stream stream{pulse, pulse.simpleNew(nullptr, "Dublo", PA_STREAM_PLAYBACK, nullptr, "cue",
+                                               &format, nullptr, &buffer, &error)};
+    const std::vector<std::int16_t> silence(bytesFor(leadIn) / sizeof(std::int16_t));
+    pa_usec_t latency = 0;
+    const bool written =
+        stream.stream != nullptr &&
+        pulse.simpleWrite(stream.stream, silence.data(), bytesFor(leadIn), &error) >= 0 &&
+        pulse.simpleWrite(stream.stream, samples.data(), bytes, &error) >= 0 &&
+        (latency = pulse.simpleGetLatency(stream.stream, &error)) != pa_usec_t(-1);
+    {
+        const std::lock_guard lock(progress->mutex);
+        progress->settled = true;
+        progress->written = written;
+        progress->connected = stream.stream != nullptr;
+        progress->heardBy = Clock::now() + std::chrono::microseconds(latency);
+        if (!written)
+            progress->failure = pulse.strerror(error);
+    }
+    progress->changed.notify_all();
+    // When is the last sample heard? Timed against the recorded sink: PulseAudio's drain
+    // returns 10-22 ms before it (the device's part is still to play) and its latency, asked
+    // once the clip is written, is right to 5 ms; PipeWire's drain returns 35-60 ms after it
+    // at its default graph step and 85-150 ms at 1024 frames, with the latency then 0, while
+    // the latency asked once the clip is written falls short by up to a graph step. So the
+    // play waits for the later of the two, but at most drainMargin beyond the latency; the
+    // drain goes on here, since closing the stream before it would cut the clip's end.
+    if (written)
+        pulse.simpleDrain(stream.stream, &error);
+}
+
 AudioOutput::~AudioOutput() {
     shutDown();
 }
@@ -52,39 +115,67 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
         report(unloadable);
         return Outcome::NoDevice;
     }
-    int error = 0;
-    const pa_sample_spec format{PA_SAMPLE_S16NE, outputRate, 1};
-    // The server puts half of what the target length leaves beyond two requests into the
-    // device (simple streams adjust the latency), and starts playing once it holds the whole
-    // clip.
-    const auto bytes = static_cast<std::uint32_t>(clip.samples.size() * sizeof(std::int16_t));
-    const std::uint32_t target = std::max(bytesFor(leadIn) + bytes, 4 * bytesFor(deviceLatency));
-    const std::uint32_t request = (target - 2 * bytesFor(deviceLatency)) / 2 / 2 * 2;
-    const pa_buffer_attr buffer{std::uint32_t(-1), target, target, request, std::uint32_t(-1)};
-    const Stream stream{*pulse, pulse->simpleNew(nullptr, "Dublo", PA_STREAM_PLAYBACK, nullptr,
-                                                 "cue", &format, nullptr, &buffer, &error)};
-    if (stream.stream == nullptr) {
-        report(pulse->strerror(error));
+    const auto length = clipLength(clip);
+    if (!finishWorkers()) {
+        // A stream is still stuck with a server that doesn't answer.
+        report("the sound server does not answer");
+        std::this_thread::sleep_until(started + length);
+        return Outcome::Played;
+    }
+    auto progress = std::make_shared<Progress>();
+    workers_.push_back({std::thread([pulse, samples = clip.samples, progress]() mutable {
+                            stream(*pulse, std::move(samples), progress);
+                            {
+                                const std::lock_guard lock(progress->mutex);
+                                progress->done = true;
+                            }
+                            progress->changed.notify_all();
+                        }),
+                        progress});
+    std::unique_lock wait(progress->mutex);
+    if (!progress->changed.wait_until(wait, started + length + answerMargin,
+                                      [&] { return progress->settled; })) {
+        wait.unlock();
+        report("the sound server does not answer");
+        return Outcome::Played;
+    }
+    if (!progress->connected) {
+        const std::string why = progress->failure;
+        wait.unlock();
+        report(why);
         return Outcome::NoDevice;
     }
-    // The writes return once the server holds the clip's last piece, the drain once it has
-    // played it; the device then still holds its own part, which is heard last, and which
-    // closing the stream would cut.
-    const std::vector<std::int16_t> silence(bytesFor(leadIn) / sizeof(std::int16_t));
-    pa_usec_t latency = 0;
-    if (pulse->simpleWrite(stream.stream, silence.data(), bytesFor(leadIn), &error) < 0 ||
-        pulse->simpleWrite(stream.stream, clip.samples.data(), bytes, &error) < 0 ||
-        pulse->simpleDrain(stream.stream, &error) < 0 ||
-        (latency = pulse->simpleGetLatency(stream.stream, &error)) == pa_usec_t(-1)) {
-        // The server went away: the rest of the clip passes in silence.
-        report(pulse->strerror(error));
-    } else {
-        std::this_thread::sleep_for(std::chrono::microseconds(latency));
+    const bool heard = progress->written;
+    const std::string why = progress->failure;
+    const auto heardBy = progress->heardBy;
+    if (heard) {
+        // The later of the drain and the reported latency, yet at most drainMargin beyond the
+        // latency: see below.
+        progress->changed.wait_until(wait, heardBy + drainMargin, [&] { return progress->done; });
+        wait.unlock();
+        std::this_thread::sleep_until(heardBy);
         reported_ = false;
+    } else {
+        wait.unlock();
+        // The server went away: the rest of the clip passes in silence.
+        report(why);
     }
     // Whatever the server's pace, a clip never ends before its own length.
-    std::this_thread::sleep_until(started + clipLength(clip));
+    std::this_thread::sleep_until(started + length);
     return Outcome::Played;
+}
+
+bool AudioOutput::finishWorkers() {
+    bool answering = true;
+    std::erase_if(workers_, [&](Worker& worker) {
+        const std::lock_guard lock(worker.progress->mutex);
+        if (worker.progress->done)
+            worker.thread.join();
+        else
+            answering = answering && worker.progress->settled;
+        return worker.progress->done;
+    });
+    return answering;
 }
 
 void AudioOutput::prepare() {
@@ -107,6 +198,19 @@ void AudioOutput::shutDown() {
     const std::lock_guard lock(mutex_);
     if (loader_.joinable())
         loader_.join();
+    // A stream that is only draining is waited for; one stuck with a server that doesn't
+    // answer is left to itself.
+    for (Worker& worker : workers_) {
+        std::unique_lock wait(worker.progress->mutex);
+        const bool done = worker.progress->changed.wait_for(wait, std::chrono::seconds(1),
+                                                            [&] { return worker.progress->done; });
+        wait.unlock();
+        if (done)
+            worker.thread.join();
+        else
+            worker.thread.detach();
+    }
+    workers_.clear();
     reported_ = false;
 }
 

@@ -7,11 +7,15 @@
 
 #include "media/sound/clip.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace dublo::sound {
+
+struct PulseApi;
 
 class AudioOutput {
 public:
@@ -28,7 +32,9 @@ public:
     // Plays the clip on a stream of its own and returns when the server has played its last
     // sample, never before the clip's own length. Between clips nothing is open, so nothing
     // ticks while the game waits for the player, and a server that has gone away is simply
-    // looked for again at the next clip.
+    // looked for again at the next clip. A server that doesn't answer holds a clip at most
+    // two seconds beyond its length; it then passes in silence, and so do the clips after it
+    // until that stream is done with.
     Outcome play(const Clip& clip);
 
     // Loads the client library on a worker thread, ahead of the first clip. Nothing connects.
@@ -38,12 +44,24 @@ public:
     void shutDown();
 
 private:
+    struct Progress;
+    // Plays the samples on a new stream, telling `progress` how far it got.
+    static void stream(const PulseApi& pulse, std::vector<std::int16_t> samples,
+                       const std::shared_ptr<Progress>& progress);
+    // Joins the workers that are done; false if one is still stuck before its clip was written.
+    bool finishWorkers();
     // Says once, until a clip is heard again, why the cues pass in silence.
     void report(const std::string& why);
 
     std::mutex mutex_;
     std::thread loader_; // loads the client library ahead of the first clip
     bool reported_ = false;
+    // The clips' streams still draining, or stuck with a server that doesn't answer.
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<Progress> progress;
+    };
+    std::vector<Worker> workers_;
 };
 
 // The process's one sound output.
