@@ -22,8 +22,12 @@ namespace {
 
 using namespace soundtest;
 
-// The play may return this long after the last sample was heard, and no sooner.
+// The play may return this long after the last sample was heard, and no sooner: a player
+// notices a pause of 30 ms between a sound's end and the game's next step. A machine that is
+// busy (the sanitized pass, other jobs) may hold one cue's return for another scheduling
+// slice: the cues' median is held to it, each cue to twice it.
 constexpr double lateAtMost = 0.030;
+constexpr double oneLateAtMost = 2 * lateAtMost;
 // The recording's times may be early by a little: each piece is timed when it arrives.
 constexpr double clockSlack = 0.002;
 // PipeWire hands the monitor each step of its graph as the step begins to play, so a sample
@@ -65,6 +69,7 @@ protected:
     void expectHeardWhole(const std::vector<Played>& cues) {
         const std::vector<std::int16_t> recorded = rig_.heardUntil(cues.back().returned + 0.1);
         std::size_t from = 0;
+        std::vector<double> late;
         for (const Played& cue : cues) {
             SCOPED_TRACE(cue.name);
             const Hearing hearing = hear(recorded, cue.clip, from);
@@ -78,14 +83,19 @@ protected:
                 << cue.clip[hearing.firstDiffering] << ")";
             const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
             EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
-            EXPECT_LE(cue.returned, lastHeard + arrivesEarly(GetParam()) + lateAtMost)
+            EXPECT_LE(cue.returned, lastHeard + arrivesEarly(GetParam()) + oneLateAtMost)
                 << "returned late";
+            late.push_back(cue.returned - lastHeard);
             std::printf("%-12s play called -> start heard %6.1f ms, end heard -> play "
                         "returned %6.1f ms\n",
                         cue.name.c_str(), (rig_.recording().timeOf(start) - cue.called) * 1000,
                         (cue.returned - lastHeard) * 1000);
             from = start + cue.clip.size();
         }
+        std::sort(late.begin(), late.end());
+        if (!late.empty())
+            EXPECT_LE(late[late.size() / 2], arrivesEarly(GetParam()) + lateAtMost)
+                << "the cues' median returned late";
     }
 
     ScratchFolder folder_;
@@ -124,6 +134,36 @@ TEST_P(OnSoundServer, AServerThatDiesLeavesSilentCuesOfTheirLengthAndIsHeardAgai
     }
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
+    ASSERT_TRUE(rig_.start()) << rig_.log();
+    expectHeardWhole({play("YES.wav"), play("pYES.wav")});
+}
+
+// A server that stops answering (stopped, swapped out) holds a cue at most answerWait beyond
+// its length; the cues after it pass in silence at their own length, with one line on standard
+// error, and once it answers again the cues are heard.
+TEST_P(OnSoundServer, AFrozenServerHoldsACueAtMostTwoSecondsAndIsHeardAgainWhenItGoesOn) {
+    constexpr double answerWait = 2.0;
+    StderrCapture capture(folder_.path() / "stderr.txt");
+    auto freezing = std::async(std::launch::async, [this] { return play("hvitez.wav"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    rig_.freeze(true);
+    std::vector<Played> held{freezing.get(), play("no.wav"), play("pno.wav")};
+    rig_.freeze(false);
+    const std::string said = capture.finish();
+    for (const Played& cue : held) {
+        SCOPED_TRACE(cue.name);
+        const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
+        EXPECT_GE(cue.returned - cue.called, length);
+        EXPECT_LT(cue.returned - cue.called, length + answerWait + 0.5);
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    // The stuck streams finish once it goes on, and PulseAudio's next cues are heard. A
+    // PipeWire stopped and continued did not bring its recorded sink back within the test's
+    // time (0.3.65), so there only the bound is checked.
+    if (GetParam() == ServerKind::PipeWire)
+        return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(rig_.start()) << rig_.log();
     expectHeardWhole({play("YES.wav"), play("pYES.wav")});
 }

@@ -177,7 +177,14 @@ public:
         pids_.push_back(spawnProgram(
             {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + bus}, log(), -1,
             settings()));
-        for (const char* daemon : {"pipewire", "wireplumber", "pipewire-pulse"})
+        // Each daemon connects to the one before it at once, and gives up if it isn't there
+        // yet: the bus, then PipeWire's own socket.
+        if (!answers(folder_ / "bus"))
+            return false;
+        pids_.push_back(spawnProgram({"pipewire"}, log(), -1, settings()));
+        if (!answers(folder_ / "run/pipewire-0"))
+            return false;
+        for (const char* daemon : {"wireplumber", "pipewire-pulse"})
             pids_.push_back(spawnProgram({daemon}, log(), -1, settings()));
         // Its PulseAudio service takes connections a moment before it can serve them.
         bool loaded = false;
@@ -186,14 +193,25 @@ public:
             if (!loaded)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return loaded && runProgram({"pactl", "set-default-sink", "nullsink"}, log()) &&
-               runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-rate",
-                           std::to_string(rate_)},
-                          log(), settings());
+        // and its sink is there a moment after it was loaded.
+        bool chosen = false;
+        for (int i = 0; i < 50 && loaded && !chosen; ++i) {
+            chosen = runProgram({"pactl", "set-default-sink", "nullsink"}, log());
+            if (!chosen)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return chosen && runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-rate",
+                                     std::to_string(rate_)},
+                                    log(), settings());
     }
 
     // The server goes away at once, as when it crashes.
     void kill() { stop(SIGKILL); }
+    // Every process of the server stops, or goes on, as a frozen server does.
+    void freeze(bool frozen) {
+        for (const pid_t pid : pids_)
+            ::kill(pid, frozen ? SIGSTOP : SIGCONT);
+    }
     bool running() const { return !pids_.empty(); }
 
 private:
@@ -215,12 +233,13 @@ private:
     }
 
     // Waits, five seconds at most, until the socket takes connections.
-    bool answers() const {
+    bool answers() const { return answers(socket()); }
+    static bool answers(const std::filesystem::path& socket) {
         for (int i = 0; i < 200; ++i) {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            std::strncpy(address.sun_path, socket().c_str(), sizeof address.sun_path - 1);
+            std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
             const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
             ::close(fd);
             if (ok)
@@ -369,6 +388,12 @@ public:
         recording_.reset();
         if (server_)
             server_->kill();
+    }
+
+    // The server stops answering, or answers again; the recording goes on.
+    void freeze(bool frozen) {
+        if (server_)
+            server_->freeze(frozen);
     }
 
     const MonitorRecording& recording() const { return *recording_; }
