@@ -150,7 +150,7 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     const auto heardBy = progress->heardBy;
     if (heard) {
         // The later of the drain and the reported latency, yet at most drainMargin beyond the
-        // latency: see below.
+        // latency: see stream().
         progress->changed.wait_until(wait, heardBy + drainMargin, [&] { return progress->done; });
         wait.unlock();
         std::this_thread::sleep_until(heardBy);
