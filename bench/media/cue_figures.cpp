@@ -60,23 +60,27 @@ std::size_t dropouts(const std::vector<std::int16_t>& recorded, std::size_t at,
 // samples from its middle, from `from` on.
 std::ptrdiff_t locate(const std::vector<std::int16_t>& recorded,
                       const std::vector<std::int16_t>& clip, std::size_t from, int tolerance) {
-    if (tolerance == 0)
+    if (tolerance == 0) {
         return findClip(recorded, clip, from);
+    }
     const std::size_t key = std::min<std::size_t>(64, clip.size());
     const std::size_t middle = (clip.size() - key) / 2;
     for (std::size_t r = from + middle; r + key <= recorded.size(); ++r) {
         bool same = true;
-        for (std::size_t k = 0; k < key && same; ++k)
+        for (std::size_t k = 0; k < key && same; ++k) {
             same = std::abs(recorded[r + k] - clip[middle + k]) <= tolerance;
-        if (same)
+        }
+        if (same) {
             return static_cast<std::ptrdiff_t>(r - middle);
+        }
     }
     return -1;
 }
 
 double median(std::vector<double> values) {
-    if (values.empty())
+    if (values.empty()) {
         return 0;
+    }
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -96,14 +100,15 @@ int main(int argc, char** argv) {
     int piece = 5; // the recording's step, ms
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--cues")
+        if (option == "--cues") {
             count = std::atoi(argv[i + 1]);
-        else if (option == "--tolerance")
+        } else if (option == "--tolerance") {
             tolerance = std::atoi(argv[i + 1]);
-        else if (option == "--piece")
+        } else if (option == "--piece") {
             piece = std::atoi(argv[i + 1]);
-        else if (option == "--seed")
+        } else if (option == "--seed") {
             seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
+        }
     }
 
     ScratchFolder scratch;
@@ -123,8 +128,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         const std::string name = names[random() % names.size()];
         const std::string path = folder + "/" + name;
-        if (random() % 2 == 0)
+        if (random() % 2 == 0) {
             usleep(300'000 + random() % 900'000);
+        }
         Cue cue{name, sound::loadCueFile(path).value().samples};
         cue.called = monotonicNow();
         sound::playCueFile(path);
@@ -159,10 +165,11 @@ int main(int argc, char** argv) {
         complete += cueGaps == 0 ? 1 : 0;
         late.push_back((cue.returned - recording.timeOf(index + cue.clip.size())) * 1000);
         const double starting = (recording.timeOf(index) - cue.called) * 1000;
-        if (first < 0)
+        if (first < 0) {
             first = starting;
-        else
+        } else {
             start.push_back(starting);
+        }
         from = index + cue.clip.size();
     }
     std::printf("cues complete %d/%zu (found %d), dropouts %zu\n", complete, cues.size(), found,

@@ -82,8 +82,9 @@ TEST_P(BundledFonts, CzechLettersHaveVisibleMarks) {
         EXPECT_TRUE(markedBox.top() < bareBox.top() - 1 || markedBox.right() > bareBox.right() + 1)
             << letter.toStdString();
     }
-    for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
         EXPECT_TRUE(raw.supportsCharacter(digit));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, BundledFonts,

@@ -49,8 +49,9 @@ std::vector<QRect> letteringByBox(const QImage& image, const std::vector<Word>& 
     std::vector<QRect> found(words.size());
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (!isYellow(image.pixel(x, y)))
+            if (!isYellow(image.pixel(x, y))) {
                 continue;
+            }
             bool inside = false;
             for (std::size_t i = 0; i < words.size(); ++i) {
                 if (words[i].box.contains(x, y)) {
@@ -59,8 +60,9 @@ std::vector<QRect> letteringByBox(const QImage& image, const std::vector<Word>& 
                 }
             }
             EXPECT_TRUE(inside) << "yellow pixel outside every word at " << x << "," << y;
-            if (!inside)
+            if (!inside) {
                 return found;
+            }
         }
     }
     return found;
@@ -78,9 +80,10 @@ TEST(PictureStore, EveryPictureLoadsWithItsSize) {
         {"level menu", levelMenuPicture, {400, 500}},
         {"author strip", authorStripPicture, {400, 100}},
     };
-    for (int k = 1; k <= 32; ++k)
+    for (int k = 1; k <= 32; ++k) {
         cases.push_back(
             {QStringLiteral("face %1").arg(k), [k] { return facePicture(k); }, {80, 80}});
+    }
     for (const Case& c : cases) {
         const QPixmap pixmap = c.load();
         EXPECT_FALSE(pixmap.isNull()) << c.name.toStdString();
@@ -89,8 +92,9 @@ TEST(PictureStore, EveryPictureLoadsWithItsSize) {
 }
 
 TEST(PictureStore, FacesOutsideOneToThirtyTwoAreNull) {
-    for (int k : {-1, 0, 33, 64})
+    for (int k : {-1, 0, 33, 64}) {
         EXPECT_TRUE(facePicture(k).isNull()) << k;
+    }
 }
 
 TEST(PictureStore, FacesAreThirtyTwoDistinctPicturesWithTransparentBackground) {
@@ -124,17 +128,20 @@ TEST(PictureStore, CardBackIsOpaqueAndTheSameEveryTime) {
     ASSERT_FALSE(back.isNull());
     EXPECT_FALSE(back.hasAlphaChannel());
     const QImage argb = back.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y)
-        for (int x = 0; x < argb.width(); ++x)
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
             ASSERT_EQ(alphaAt(argb, x, y), 255) << x << "," << y;
+        }
+    }
     EXPECT_EQ(cardBackPicture().toImage(), back);
 }
 
 // The boxes the menu words' lettering keeps to.
 template <std::size_t N> std::vector<Word> letteringOf(const std::array<test::MenuWord, N>& words) {
     std::vector<Word> boxes;
-    for (const test::MenuWord& word : words)
+    for (const test::MenuWord& word : words) {
         boxes.push_back({word.name, word.lettering});
+    }
     return boxes;
 }
 
@@ -173,11 +180,13 @@ TEST_P(MenuLettering, StoneIsRoundedInsideATransparentMargin) {
     const QImage image = imageOf(GetParam().load());
     ASSERT_EQ(image.size(), QSize(400, 500));
     for (const QPoint& outside : {QPoint(0, 0), QPoint(1, 250), QPoint(398, 250), QPoint(200, 498),
-                                  QPoint(10, 10), QPoint(390, 490)})
+                                  QPoint(10, 10), QPoint(390, 490)}) {
         EXPECT_EQ(alphaAt(image, outside.x(), outside.y()), 0) << outside.x() << "," << outside.y();
+    }
     for (const QPoint& inside : {QPoint(5, 250), QPoint(394, 250), QPoint(200, 5), QPoint(200, 494),
-                                 QPoint(20, 20), QPoint(380, 480)})
+                                 QPoint(20, 20), QPoint(380, 480)}) {
         EXPECT_EQ(alphaAt(image, inside.x(), inside.y()), 255) << inside.x() << "," << inside.y();
+    }
 
     // The stone between the words is dark blue, about RGB(7, 67, 129) on average.
     double red = 0, green = 0, blue = 0;

@@ -47,8 +47,9 @@ bool isSilence(const Bytes& played) {
 class ServerOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PrivateSoundServer::installed(ServerKind::PulseAudio))
+        if (!PrivateSoundServer::installed(ServerKind::PulseAudio)) {
             GTEST_SKIP() << "pulseaudio and parec are not installed";
+        }
         ASSERT_FALSE(folder_.path().empty());
         sound::shutDownAudio();
         ASSERT_TRUE(rig_.start()) << rig_.log();
@@ -142,8 +143,9 @@ TEST_F(ServerOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
     // Should the cue wait for a writer after all, a watchdog lets it go after a while.
     std::promise<void> returned;
     std::thread watchdog([&pipe, finished = returned.get_future()] {
-        if (finished.wait_for(sanityBound) != std::future_status::ready)
+        if (finished.wait_for(sanityBound) != std::future_status::ready) {
             ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        }
     });
     const Seconds took = timedPlay(pipe);
     returned.set_value();
@@ -275,10 +277,12 @@ class ServerOutputFile : public ServerOutput, public ::testing::WithParamInterfa
 TEST_P(ServerOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
     const FileCase& c = GetParam();
     const auto path = folder_.path() / "cue.wav";
-    if (c.file)
+    if (c.file) {
         writeFile(path, *c.file);
-    if (c.name == "AFolder")
+    }
+    if (c.name == "AFolder") {
         std::filesystem::create_directory(path);
+    }
 
     const Seconds took = timedPlay(path);
 

@@ -46,8 +46,9 @@ struct Played {
 class OnSoundServer : public ::testing::TestWithParam<ServerKind> {
 protected:
     void SetUp() override {
-        if (!PrivateSoundServer::installed(GetParam()))
+        if (!PrivateSoundServer::installed(GetParam())) {
             GTEST_SKIP() << nameOf(GetParam()) << " is not installed";
+        }
         ASSERT_FALSE(folder_.path().empty());
         sound::shutDownAudio();
         ASSERT_TRUE(rig_.start()) << rig_.log();
@@ -93,9 +94,10 @@ protected:
             from = start + cue.clip.size();
         }
         std::sort(late.begin(), late.end());
-        if (!late.empty())
+        if (!late.empty()) {
             EXPECT_LE(late[late.size() / 2], arrivesEarly(GetParam()) + lateAtMost)
                 << "the cues' median returned late";
+        }
     }
 
     ScratchFolder folder_;
@@ -106,8 +108,9 @@ protected:
 // stream is kept (it is opened anew): the game's shortest and longest cues among them.
 TEST_P(OnSoundServer, EachCueIsHeardWholeAndThePlayReturnsRightAfterItsLastSample) {
     std::vector<Played> cues;
-    for (const char* name : {"pYES.wav", "pYES.wav", "pno.wav"})
+    for (const char* name : {"pYES.wav", "pYES.wav", "pno.wav"}) {
         cues.push_back(play(name));
+    }
     for (const char* name : {"YES.wav", "hvitez.wav", "no.wav"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         cues.push_back(play(name));
@@ -161,8 +164,9 @@ TEST_P(OnSoundServer, AFrozenServerHoldsACueAtMostTwoSecondsAndIsHeardAgainWhenI
     // The stuck streams finish once it goes on, and PulseAudio's next cues are heard. A
     // PipeWire stopped and continued did not bring its recorded sink back within the test's
     // time (0.3.65), so there only the bound is checked.
-    if (GetParam() == ServerKind::PipeWire)
+    if (GetParam() == ServerKind::PipeWire) {
         return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(rig_.start()) << rig_.log();
     expectHeardWhole({play("YES.wav"), play("pYES.wav")});

@@ -187,8 +187,9 @@ TEST(ToOutputFormat, CentresEightBitSamplesAndMixesChannels) {
     const WaveFormat eightBit{.rate = 22050, .channels = 1, .bits = 8};
     const WaveFormat stereo{.rate = 22050, .channels = 2, .bits = 16};
     Bytes opposite; // left +12000, right -4000: the mix is +4000
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 100; ++i) {
         opposite.insert(opposite.end(), {0xe0, 0x2e, 0x60, 0xf0});
+    }
 
     const auto centred = sound::decodeWave(waveBytes(eightBit, Bytes(100, 128)));
     const auto mixed = sound::decodeWave(waveBytes(stereo, opposite));
@@ -203,8 +204,9 @@ TEST(ToOutputFormat, ResamplingKeepsALevelAndStaysInRange) {
         SCOPED_TRACE(rate);
         const WaveFormat format{.rate = rate, .channels = 1, .bits = 16};
         Bytes full; // the largest positive sample throughout
-        for (int i = 0; i < rate / 10; ++i)
+        for (int i = 0; i < rate / 10; ++i) {
             full.insert(full.end(), {0xff, 0x7f});
+        }
         const auto clip = sound::decodeWave(waveBytes(format, full));
         ASSERT_TRUE(clip.has_value());
         EXPECT_EQ(*std::min_element(clip->samples.begin(), clip->samples.end()), 32767);

@@ -26,8 +26,9 @@ std::atomic<std::size_t> heldBytes{0};
 std::atomic<std::size_t> peakBytes{0};
 
 void* counted(void* block) {
-    if (block == nullptr)
+    if (block == nullptr) {
         throw std::bad_alloc();
+    }
     const std::size_t now = heldBytes += malloc_usable_size(block);
     std::size_t peak = peakBytes.load();
     while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
@@ -82,8 +83,9 @@ std::size_t memoryJustifiedBy(std::size_t fileBytes) {
 std::vector<Bytes> corpus() {
     std::vector<Bytes> seeds;
     for (const auto& entry : std::filesystem::directory_iterator(DUBLO_WAVE_CORPUS)) {
-        if (entry.path().extension() == ".wav")
+        if (entry.path().extension() == ".wav") {
             seeds.push_back(readFile(entry.path()));
+        }
     }
     std::sort(seeds.begin(), seeds.end()); // the same order on every file system
     return seeds;
@@ -107,8 +109,9 @@ void checkMutant(const Bytes& mutant, int number, int& accepted) {
     ASSERT_LE(peak, memoryJustifiedBy(mutant.size()))
         << "mutant " << number << " of " << mutant.size() << " bytes";
     accepted += wave.has_value() ? 1 : 0;
-    if (!wave)
+    if (!wave) {
         return;
+    }
     ASSERT_GT(clip->samples.size(), 0u) << "mutant " << number;
     // The clip lasts as long as the samples that are really in the file, to one output sample.
     const double realSeconds =
@@ -129,8 +132,9 @@ TEST(WaveFuzz, MutatedFilesNeverCrashOverreadOrOverspend) {
         Bytes mutant = seeds[choose() % seeds.size()];
         mutator.mutate(mutant);
         checkMutant(mutant, i, accepted);
-        if (HasFatalFailure())
+        if (HasFatalFailure()) {
             return;
+        }
     }
     // Both paths must be walked often: a mutator that breaks every file proves little.
     std::printf("%d mutated files, %d of them accepted (seed %u)\n", mutantCount, accepted, seed);

@@ -12,15 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> file(data, size);
     const auto wave = dublo::sound::parseWave(file);
     const auto clip = dublo::sound::decodeWave(file);
-    if (wave.has_value() != clip.has_value())
+    if (wave.has_value() != clip.has_value()) {
         std::abort();
+    }
     if (clip) {
         // No clip longer than the samples in the file, nor longer than ten seconds.
         const double real = static_cast<double>(wave->frames()) / wave->rate;
         const double played = static_cast<double>(clip->samples.size()) / dublo::sound::outputRate;
         if (clip->samples.empty() || played > real + 1.0 / dublo::sound::outputRate ||
-            played > 10.0 + 1.0 / dublo::sound::outputRate)
+            played > 10.0 + 1.0 / dublo::sound::outputRate) {
             std::abort();
+        }
     }
     return 0;
 }

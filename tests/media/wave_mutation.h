@@ -23,8 +23,9 @@ public:
     // One to four mutations of the file, in place.
     void mutate(std::vector<std::uint8_t>& file) {
         const int count = pick(1, 4);
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             mutateOnce(file);
+        }
     }
 
 private:
@@ -42,8 +43,9 @@ private:
     }
 
     void put(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes && at + i < file.size(); ++i)
+        for (int i = 0; i < bytes && at + i < file.size(); ++i) {
             file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
     }
 
     void mutateOnce(std::vector<std::uint8_t>& file) {
@@ -52,12 +54,14 @@ private:
             file.resize(anywhere(file));
             break;
         case 1: // a flipped bit
-            if (!file.empty())
+            if (!file.empty()) {
                 file[anywhere(file)] ^= static_cast<std::uint8_t>(1 << pick(0, 7));
+            }
             break;
         case 2: // a byte replaced
-            if (!file.empty())
+            if (!file.empty()) {
                 file[anywhere(file)] = static_cast<std::uint8_t>(pick(0, 255));
+            }
             break;
         case 3: // a header field with a telling 32-bit value (a chunk size, the rate)
             put(file, field(), telling[static_cast<std::size_t>(pick(0, telling.size() - 1))], 4);
@@ -80,8 +84,9 @@ private:
             break;
         }
         case 7: // random bytes added at the end
-            for (int i = pick(1, 32); i > 0; --i)
+            for (int i = pick(1, 32); i > 0; --i) {
                 file.push_back(static_cast<std::uint8_t>(pick(0, 255)));
+            }
             break;
         default: // the samples gone: a data chunk of zero length at the end
             if (file.size() > 44) {

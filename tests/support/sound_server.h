@@ -43,14 +43,16 @@ inline long otherThreadsSwitches() {
     const std::string self = std::to_string(gettid());
     long total = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        if (task.path().filename() == self)
+        if (task.path().filename() == self) {
             continue;
+        }
         std::ifstream status(task.path() / "status");
         std::string line;
         while (std::getline(status, line)) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
                 total += std::stol(line.substr(line.find(':') + 1));
+            }
         }
     }
     return total;
@@ -63,33 +65,39 @@ inline pid_t spawnProgram(const std::vector<std::string>& arguments,
                           const std::filesystem::path& log, int outFd = -1,
                           const std::vector<std::string>& settings = {}) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
+    }
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (const std::string& setting : settings)
+    for (const std::string& setting : settings) {
         envp.push_back(const_cast<char*>(setting.c_str()));
-    for (char** entry = environ; *entry != nullptr; ++entry)
+    }
+    for (char** entry = environ; *entry != nullptr; ++entry) {
         envp.push_back(*entry);
+    }
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (outFd >= 0)
+    if (outFd >= 0) {
         posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    else
+    } else {
         posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    }
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         pid = -1;
+    }
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
 inline void stopProgram(pid_t& pid, int signal = SIGTERM) {
-    if (pid <= 0)
+    if (pid <= 0) {
         return;
+    }
     ::kill(pid, signal);
     waitpid(pid, nullptr, 0);
     pid = -1;
@@ -101,8 +109,9 @@ inline bool onPath(const std::string& program) {
     std::size_t at = 0;
     while (at <= folders.size()) {
         const std::size_t end = std::min(folders.find(':', at), folders.size());
-        if (access((folders.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0)
+        if (access((folders.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) {
             return true;
+        }
         at = end + 1;
     }
     return false;
@@ -152,8 +161,9 @@ public:
     }
 
     static bool installed(ServerKind kind) {
-        if (kind == ServerKind::PulseAudio)
+        if (kind == ServerKind::PulseAudio) {
             return onPath("pulseaudio") && onPath("parec");
+        }
         return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") &&
                onPath("dbus-daemon") && onPath("pw-metadata") && onPath("pactl") && onPath("parec");
     }
@@ -179,26 +189,31 @@ public:
             settings()));
         // Each daemon connects to the one before it at once, and gives up if it isn't there
         // yet: the bus, then PipeWire's own socket.
-        if (!answers(folder_ / "bus"))
+        if (!answers(folder_ / "bus")) {
             return false;
+        }
         pids_.push_back(spawnProgram({"pipewire"}, log(), -1, settings()));
-        if (!answers(folder_ / "run/pipewire-0"))
+        if (!answers(folder_ / "run/pipewire-0")) {
             return false;
-        for (const char* daemon : {"wireplumber", "pipewire-pulse"})
+        }
+        for (const char* daemon : {"wireplumber", "pipewire-pulse"}) {
             pids_.push_back(spawnProgram({daemon}, log(), -1, settings()));
+        }
         // Its PulseAudio service takes connections a moment before it can serve them.
         bool loaded = false;
         for (int i = 0; i < 50 && !loaded && answers(); ++i) {
             loaded = runProgram({"pactl", "load-module", "module-null-sink", sink}, log());
-            if (!loaded)
+            if (!loaded) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
         }
         // and its sink is there a moment after it was loaded.
         bool chosen = false;
         for (int i = 0; i < 50 && loaded && !chosen; ++i) {
             chosen = runProgram({"pactl", "set-default-sink", "nullsink"}, log());
-            if (!chosen)
+            if (!chosen) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
         }
         return chosen && runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-rate",
                                      std::to_string(rate_)},
@@ -209,8 +224,9 @@ public:
     void kill() { stop(SIGKILL); }
     // Every process of the server stops, or goes on, as a frozen server does.
     void freeze(bool frozen) {
-        for (const pid_t pid : pids_)
+        for (const pid_t pid : pids_) {
             ::kill(pid, frozen ? SIGSTOP : SIGCONT);
+        }
     }
     bool running() const { return !pids_.empty(); }
 
@@ -227,8 +243,9 @@ private:
 
     void stop(int signal) {
         // The last started first: the PulseAudio service before PipeWire, the bus last.
-        for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid)
+        for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid) {
             stopProgram(*pid, signal);
+        }
         pids_.clear();
     }
 
@@ -242,8 +259,9 @@ private:
             std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
             const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
             ::close(fd);
-            if (ok)
+            if (ok) {
                 return true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
         return false;
@@ -264,8 +282,9 @@ public:
                      const std::string& source = "nullsink.monitor")
         : rate_(rate) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
+        if (pipe2(fds, O_CLOEXEC) != 0) {
             return;
+        }
         // parec asks for pieces of a few milliseconds, so that each arrives soon after it was
         // played (PulseAudio's null sink then plays in steps as small).
         pid_ = spawnProgram({"parec", "-d", source, "--raw", "--format=s16le", "--channels=1",
@@ -289,14 +308,16 @@ public:
     }
 
     void waitUntilPlayed(double time) const {
-        for (int i = 0; i < 200 && (!started() || timeOf(count()) < time); ++i)
+        for (int i = 0; i < 200 && (!started() || timeOf(count()) < time); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     void stop() {
         stopProgram(pid_);
-        if (reader_.joinable())
+        if (reader_.joinable()) {
             reader_.join();
+        }
     }
 
     // The samples so far, and when sample `index` was played (monotonic seconds).
@@ -326,10 +347,12 @@ private:
         std::vector<std::uint8_t> bytes(8192);
         for (;;) {
             const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR)
+            if (n < 0 && errno == EINTR) {
                 continue;
-            if (n <= 0)
+            }
+            if (n <= 0) {
                 break;
+            }
             const double now = monotonicNow();
             std::size_t at = 0;
             std::vector<std::int16_t> got;
@@ -338,8 +361,9 @@ private:
                 at = 1;
                 haveOdd = false;
             }
-            for (; at + 1 < static_cast<std::size_t>(n); at += 2)
+            for (; at + 1 < static_cast<std::size_t>(n); at += 2) {
                 got.push_back(static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8));
+            }
             if (at < static_cast<std::size_t>(n)) {
                 odd = bytes[at];
                 haveOdd = true;
@@ -369,15 +393,18 @@ public:
 
     // Starts the server, if it isn't up, and a recording; false if either fails.
     bool start() {
-        if (!server_)
+        if (!server_) {
             server_.emplace(kind_, folder_, rate_);
-        if (!server_->running() && !server_->start())
+        }
+        if (!server_->running() && !server_->start()) {
             return false;
+        }
         // PipeWire runs its whole graph in steps of the smallest latency asked for: the
         // recording asks for a step that its busy cores can keep.
         recording_.emplace(folder_ / "parec.log", rate_, kind_ == ServerKind::PulseAudio ? 5 : 25);
-        if (!recording_->running())
+        if (!recording_->running()) {
             return false;
+        }
         // The recorder is up once the first silence comes in.
         recording_->waitUntilPlayed(monotonicNow());
         return true;
@@ -386,14 +413,16 @@ public:
     // Both go away at once, the recording first; the server's address stays named.
     void kill() {
         recording_.reset();
-        if (server_)
+        if (server_) {
             server_->kill();
+        }
     }
 
     // The server stops answering, or answers again; the recording goes on.
     void freeze(bool frozen) {
-        if (server_)
+        if (server_) {
             server_->freeze(frozen);
+        }
     }
 
     const MonitorRecording& recording() const { return *recording_; }
@@ -422,8 +451,9 @@ inline std::ptrdiff_t findClip(const std::vector<std::int16_t>& recording,
                                const std::vector<std::int16_t>& clip, std::size_t from = 0) {
     const std::size_t key = std::min<std::size_t>(64, clip.size());
     const std::size_t middle = (clip.size() - key) / 2;
-    if (from >= recording.size())
+    if (from >= recording.size()) {
         return -1;
+    }
     const auto at = std::search(recording.begin() + static_cast<std::ptrdiff_t>(from),
                                 recording.end(), clip.begin() + static_cast<std::ptrdiff_t>(middle),
                                 clip.begin() + static_cast<std::ptrdiff_t>(middle + key));
@@ -443,14 +473,17 @@ inline Hearing hear(const std::vector<std::int16_t>& recording,
                     const std::vector<std::int16_t>& clip, std::size_t from = 0) {
     Hearing hearing;
     hearing.at = findClip(recording, clip, from);
-    if (hearing.at < 0)
+    if (hearing.at < 0) {
         return hearing;
+    }
     for (std::size_t i = 0; i < clip.size(); ++i) {
         const std::size_t r = static_cast<std::size_t>(hearing.at) + i;
-        if (r < recording.size() && recording[r] == clip[i])
+        if (r < recording.size() && recording[r] == clip[i]) {
             continue;
-        if (hearing.differing++ == 0)
+        }
+        if (hearing.differing++ == 0) {
             hearing.firstDiffering = i;
+        }
         hearing.lastDiffering = i;
     }
     return hearing;

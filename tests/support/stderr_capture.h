@@ -36,8 +36,9 @@ public:
 
 private:
     void restore() {
-        if (saved_ < 0)
+        if (saved_ < 0) {
             return;
+        }
         std::fflush(stderr);
         dup2(saved_, STDERR_FILENO);
         ::close(saved_);

@@ -76,8 +76,9 @@ constexpr BundledFont bundledFonts[] = {
 } // namespace
 
 QPixmap facePicture(int k) {
-    if (k < 1 || k > 32)
+    if (k < 1 || k > 32) {
         return {};
+    }
     return loadPicture(QStringLiteral("face%1.gif").arg(k, 2, 10, QLatin1Char('0')));
 }
 
@@ -92,8 +93,9 @@ QString faceWord(int k) {
         "hrozny", "jojo", "revolver", "motorová pila", "diář", "kytara", "přilba", "prsten"};
     // clang-format on
     static_assert(std::size(words) == 32);
-    if (k < 1 || k > 32)
+    if (k < 1 || k > 32) {
         return {};
+    }
     return QString::fromUtf8(words[k - 1]);
 }
 
@@ -114,8 +116,9 @@ QPixmap authorStripPicture() {
 }
 
 QPixmap facePictureAt(int k, QSize shown, qreal ratio) {
-    if (k < 1 || k > 32)
+    if (k < 1 || k > 32) {
         return {};
+    }
     return loadPicture(faceName(k) + QStringLiteral(".gif"), faceName(k) + QStringLiteral(".png"),
                        cardPictureSize, shown, ratio);
 }
@@ -142,8 +145,9 @@ QPixmap authorStripPictureAt(QSize shown, qreal ratio) {
 
 void registerBundledFonts() {
     static bool registered = false;
-    if (registered)
+    if (registered) {
         return;
+    }
     registered = true;
     initPictureResources();
     for (const BundledFont& font : bundledFonts) {
@@ -155,11 +159,13 @@ void registerBundledFonts() {
                                           static_cast<qsizetype>(resource.size()))
                 : resource.uncompressedData();
         const int id = QFontDatabase::addApplicationFontFromData(data);
-        if (id < 0)
+        if (id < 0) {
             continue;
+        }
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
+        if (families.isEmpty()) {
             continue;
+        }
         // Only the bundled family stands in, whatever the platform's defaults would offer.
         const QString requested = QLatin1String(font.requestedFamily);
         QFont::removeSubstitutions(requested);

@@ -39,8 +39,9 @@ struct Stream {
     const PulseApi& pulse;
     pa_simple* stream;
     ~Stream() {
-        if (stream != nullptr)
+        if (stream != nullptr) {
             pulse.simpleFree(stream);
+        }
     }
 };
 
@@ -87,8 +88,9 @@ void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> sample
         progress->written = written;
         progress->connected = stream.stream != nullptr;
         progress->heardBy = Clock::now() + std::chrono::microseconds(latency);
-        if (!written)
+        if (!written) {
             progress->failure = pulse.strerror(error);
+        }
     }
     progress->changed.notify_all();
     // When is the last sample heard? Timed against the recorded sink: PulseAudio's drain
@@ -98,8 +100,9 @@ void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> sample
     // the latency asked once the clip is written falls short by up to a graph step. So the
     // play waits for the later of the two, but at most drainMargin beyond the latency; the
     // drain goes on here, since closing the stream before it would cut the clip's end.
-    if (written)
+    if (written) {
         pulse.simpleDrain(stream.stream, &error);
+    }
 }
 
 AudioOutput::~AudioOutput() {
@@ -169,10 +172,11 @@ bool AudioOutput::finishWorkers() {
     bool answering = true;
     std::erase_if(workers_, [&](Worker& worker) {
         const std::lock_guard lock(worker.progress->mutex);
-        if (worker.progress->done)
+        if (worker.progress->done) {
             worker.thread.join();
-        else
+        } else {
             answering = answering && worker.progress->settled;
+        }
         return worker.progress->done;
     });
     return answering;
@@ -180,8 +184,9 @@ bool AudioOutput::finishWorkers() {
 
 void AudioOutput::prepare() {
     const std::lock_guard lock(mutex_);
-    if (!loader_.joinable())
+    if (!loader_.joinable()) {
         loader_ = std::thread([] { pulseApi(); });
+    }
 }
 
 void AudioOutput::report(const std::string& why) {
@@ -196,8 +201,9 @@ void AudioOutput::report(const std::string& why) {
 
 void AudioOutput::shutDown() {
     const std::lock_guard lock(mutex_);
-    if (loader_.joinable())
+    if (loader_.joinable()) {
         loader_.join();
+    }
     // A stream that is only draining is waited for; one stuck with a server that doesn't
     // answer is left to itself.
     for (Worker& worker : workers_) {
@@ -205,10 +211,11 @@ void AudioOutput::shutDown() {
         const bool done = worker.progress->changed.wait_for(wait, std::chrono::seconds(1),
                                                             [&] { return worker.progress->done; });
         wait.unlock();
-        if (done)
+        if (done) {
             worker.thread.join();
-        else
+        } else {
             worker.thread.detach();
+        }
     }
     workers_.clear();
     reported_ = false;

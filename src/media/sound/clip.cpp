@@ -11,8 +11,9 @@ namespace {
 
 // One bell-like strike: a fast attack and an exponential fade, with a quiet octave on top.
 double strike(double t, double start, double hz) {
-    if (t < start)
+    if (t < start) {
         return 0.0;
+    }
     const double u = t - start;
     const double attack = std::min(1.0, u / 0.004);
     const double phase = 2.0 * std::numbers::pi * hz * u;
@@ -45,12 +46,14 @@ std::chrono::nanoseconds clipLength(const Clip& clip) {
 Clip toOutputFormat(const WaveSamples& wave) {
     const std::size_t frames = wave.frames();
     Clip clip;
-    if (frames == 0 || wave.rate <= 0)
+    if (frames == 0 || wave.rate <= 0) {
         return clip;
+    }
     if (wave.rate == outputRate) {
         clip.samples.resize(frames);
-        for (std::size_t i = 0; i < frames; ++i)
+        for (std::size_t i = 0; i < frames; ++i) {
             clip.samples[i] = static_cast<std::int16_t>(monoSample(wave, i));
+        }
         return clip;
     }
     // Another rate: each output sample is read between the two input samples around its time.
@@ -70,8 +73,9 @@ Clip toOutputFormat(const WaveSamples& wave) {
             const auto last =
                 std::min(frames, std::max(first + 1, static_cast<std::size_t>(at + step)));
             long long sum = 0;
-            for (std::size_t i = first; i < last; ++i)
+            for (std::size_t i = first; i < last; ++i) {
                 sum += monoSample(wave, i);
+            }
             value = static_cast<double>(sum) / static_cast<double>(last - first);
         } else {
             const std::size_t next = std::min(frames - 1, first + 1);
@@ -86,15 +90,17 @@ Clip toOutputFormat(const WaveSamples& wave) {
 
 std::optional<Clip> decodeWave(std::span<const std::uint8_t> file) {
     const std::optional<WaveSamples> wave = parseWave(file);
-    if (!wave)
+    if (!wave) {
         return std::nullopt;
+    }
     return toOutputFormat(*wave);
 }
 
 std::optional<Clip> loadCueFile(const std::string& path) {
     const std::optional<std::vector<std::uint8_t>> bytes = readWaveFile(path);
-    if (!bytes)
+    if (!bytes) {
         return std::nullopt;
+    }
     return decodeWave(*bytes);
 }
 

@@ -27,8 +27,9 @@ void holdClip(const Clip& clip) {
 }
 
 void playClip(const Clip& clip) {
-    if (soundOutput().play(clip) == AudioOutput::Outcome::NoDevice)
+    if (soundOutput().play(clip) == AudioOutput::Outcome::NoDevice) {
         holdClip(clip);
+    }
 }
 
 } // namespace
@@ -36,8 +37,9 @@ void playClip(const Clip& clip) {
 std::optional<std::string> programFolder(const char* exeLink, const char* startedAs) {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink(exeLink, error);
-    if (!error && executable.is_absolute() && executable.has_parent_path())
+    if (!error && executable.is_absolute() && executable.has_parent_path()) {
         return executable.parent_path().string();
+    }
     if (startedAs != nullptr && startedAs[0] == '/') {
         if (char* real = realpath(startedAs, nullptr)) {
             const std::filesystem::path resolved = real;
@@ -64,10 +66,11 @@ void playCueFile(const std::string& path) {
 
 void playCueFrom(const std::optional<std::string>& folder, std::string_view cue) {
     try {
-        if (folder)
+        if (folder) {
             playCueFile(cueFilePath(*folder, cue));
-        else
+        } else {
             playClip(makeChime());
+        }
     } catch (...) {
         // A cue never stops the game.
     }
@@ -84,10 +87,12 @@ void shutDownAudio() {
 } // namespace sound
 
 std::string cueFilePath(std::string_view folder, std::string_view cue) {
-    while (!folder.empty() && folder.back() == '/')
+    while (!folder.empty() && folder.back() == '/') {
         folder.remove_suffix(1);
-    if (!cue.empty() && (cue.front() == '\\' || cue.front() == '/'))
+    }
+    if (!cue.empty() && (cue.front() == '\\' || cue.front() == '/')) {
         cue.remove_prefix(1);
+    }
     std::string path;
     path.reserve(folder.size() + 1 + cue.size());
     path.append(folder).append(1, '/').append(cue);

@@ -43,8 +43,9 @@ Loaded load() {
 
 const PulseApi* pulseApi(const char** why) {
     static const Loaded loaded = load();
-    if (why != nullptr)
+    if (why != nullptr) {
         *why = loaded.why;
+    }
     return loaded.ok ? &loaded.api : nullptr;
 }
 

@@ -29,8 +29,9 @@ std::uint32_t u32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 bool isId(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view id) {
     for (std::size_t i = 0; i < 4; ++i) {
-        if (bytes[at + i] != static_cast<std::uint8_t>(id[i]))
+        if (bytes[at + i] != static_cast<std::uint8_t>(id[i])) {
             return false;
+        }
     }
     return true;
 }
@@ -38,17 +39,20 @@ bool isId(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view 
 // The format chunk's body, of `size` bytes all inside the file. Nothing unless it describes
 // samples a cue can play.
 std::optional<WaveSamples> readFormat(std::span<const std::uint8_t> body) {
-    if (body.size() < 16)
+    if (body.size() < 16) {
         return std::nullopt;
+    }
     std::uint16_t tag = u16(body, 0);
     if (tag == extensibleTag) {
         // The extensible header names the true encoding in a sub-format GUID.
-        if (body.size() < 40 || u16(body, 16) < 22)
+        if (body.size() < 40 || u16(body, 16) < 22) {
             return std::nullopt;
+        }
         tag = u16(body, 24);
         for (std::size_t i = 0; i < sizeof pcmGuidTail; ++i) {
-            if (body[26 + i] != pcmGuidTail[i])
+            if (body[26 + i] != pcmGuidTail[i]) {
                 return std::nullopt;
+            }
         }
     }
     WaveSamples wave;
@@ -58,8 +62,9 @@ std::optional<WaveSamples> readFormat(std::span<const std::uint8_t> body) {
     wave.bits = u16(body, 14);
     if (tag != pcmTag || (wave.channels != 1 && wave.channels != 2) ||
         (wave.bits != 8 && wave.bits != 16) || rate < minWaveRate || rate > maxWaveRate ||
-        blockAlign != wave.frameBytes())
+        blockAlign != wave.frameBytes()) {
         return std::nullopt;
+    }
     wave.rate = static_cast<int>(rate);
     return wave;
 }
@@ -67,8 +72,9 @@ std::optional<WaveSamples> readFormat(std::span<const std::uint8_t> body) {
 } // namespace
 
 std::optional<WaveSamples> parseWave(std::span<const std::uint8_t> file) {
-    if (file.size() < 12 || !isId(file, 0, "RIFF") || !isId(file, 8, "WAVE"))
+    if (file.size() < 12 || !isId(file, 0, "RIFF") || !isId(file, 8, "WAVE")) {
         return std::nullopt;
+    }
     // Nothing is read beyond the RIFF chunk's declared end, nor beyond the file's.
     const std::uint64_t end = std::min<std::uint64_t>(file.size(), 8ull + u32(file, 4));
 
@@ -81,21 +87,25 @@ std::optional<WaveSamples> parseWave(std::span<const std::uint8_t> file) {
         const std::uint64_t present = std::min(declared, end - body);
         const auto bytes = file.subspan(body, present);
         if (isId(file, at, "fmt ")) {
-            if (format || present < declared)
+            if (format || present < declared) {
                 return std::nullopt; // a second format, or one cut short
+            }
             format = readFormat(bytes);
-            if (!format)
+            if (!format) {
                 return std::nullopt;
+            }
         } else if (isId(file, at, "data")) {
-            if (!format)
+            if (!format) {
                 return std::nullopt; // samples of no known format
+            }
             WaveSamples wave = *format;
             // A file cut short plays what it holds, in whole frames.
             const std::size_t frameBytes = static_cast<std::size_t>(wave.frameBytes());
             wave.data = bytes.first(bytes.size() / frameBytes * frameBytes);
             if (wave.frames() == 0 ||
-                wave.frames() > static_cast<std::size_t>(wave.rate) * maxWaveLength.count())
+                wave.frames() > static_cast<std::size_t>(wave.rate) * maxWaveLength.count()) {
                 return std::nullopt;
+            }
             return wave;
         }
         at = body + declared + (declared & 1); // chunks are padded to an even size
@@ -106,8 +116,9 @@ std::optional<WaveSamples> parseWave(std::span<const std::uint8_t> file) {
 std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path) {
     // Without blocking: opening a pipe for reading would otherwise wait for a writer for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
         return std::nullopt;
+    }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -115,19 +126,23 @@ std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path) {
 
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
-        static_cast<std::uint64_t>(status.st_size) > maxWaveFileBytes)
+        static_cast<std::uint64_t>(status.st_size) > maxWaveFileBytes) {
         return std::nullopt;
+    }
 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
-        if (n < 0)
+        }
+        if (n < 0) {
             return std::nullopt;
-        if (n == 0)
+        }
+        if (n == 0) {
             break; // the file shrank while it was read
+        }
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
