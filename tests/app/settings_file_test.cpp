@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "app/window_registry.h"
 #include "support/program_rig.h"
+#include "support/stderr_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,44 +27,10 @@ using namespace dublo;
 
 namespace {
 
-// Standard error (descriptor 2) into a file while it lives; lines() ends the capture.
-class StderrCapture {
-public:
-    explicit StderrCapture(const QString& file) : file_(file) {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int fd =
-            open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDERR_FILENO);
-        ::close(fd);
-    }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-    ~StderrCapture() { restore(); }
-
-    QStringList lines() {
-        restore();
-        QFile file(file_);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0) {
-            return;
-        }
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-
-    QString file_;
-    int saved_ = -1;
-};
+// What the program said on standard error while `capture` looked, a line each.
+QStringList linesOf(soundtest::StderrCapture& capture) {
+    return QString::fromStdString(capture.finish()).split('\n', Qt::SkipEmptyParts);
+}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -149,9 +113,10 @@ private slots:
             writeBytes(path, content);
         }
 
-        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
         const Preferences preferences = SettingsFile(path).read();
-        const QStringList said = capture.lines();
+        const QStringList said = linesOf(capture);
 
         QCOMPARE(said.size(), lines);
         if (lines > 0) {
@@ -165,10 +130,11 @@ private slots:
 
     // The first run has no file: the defaults, and nothing to say.
     void missingFileGivesTheDefaultsQuietly() {
-        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
         const Preferences preferences =
             SettingsFile(folder_->filePath(QStringLiteral("nothing/dublo.ini"))).read();
-        QVERIFY(capture.lines().isEmpty());
+        QVERIFY(linesOf(capture).isEmpty());
         QVERIFY(!preferences.windowed);
         QVERIFY(!preferences.muted);
         QVERIFY(!preferences.window);
@@ -182,9 +148,10 @@ private slots:
         const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
         writeBytes(path, "[sound]\nmuted=true\n");
         QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
-        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
         const Preferences preferences = SettingsFile(path).read();
-        QCOMPARE(capture.lines().size(), 1);
+        QCOMPARE(linesOf(capture).size(), 1);
         QVERIFY(!preferences.muted);
     }
 
@@ -212,9 +179,10 @@ private slots:
         QFile aside(path + QStringLiteral(".damaged"));
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), damaged);
-        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
         QVERIFY(SettingsFile(path).read().muted);
-        QVERIFY(capture.lines().isEmpty());
+        QVERIFY(linesOf(capture).isEmpty());
     }
 
     // Where nothing can be written the game goes on; it says so once, not at every change.
@@ -240,12 +208,13 @@ private slots:
             writeBytes(folder_->filePath(QStringLiteral("plain")), "a file");
             path = folder_->filePath(QStringLiteral("plain/dublo.ini"));
         }
-        StderrCapture capture(folder_->filePath(QStringLiteral("stderr.txt")));
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
         SettingsFile file(path);
         const Preferences before = file.read();
         file.storeMuted(false);
         file.storeWindowed(true);
-        const QStringList said = capture.lines();
+        const QStringList said = linesOf(capture);
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains(QStringLiteral("this run only")));
         QCOMPARE(SettingsFile(path).read().muted, before.muted);
