@@ -14,8 +14,9 @@
 # Never a crash, never a hang, and no file written anywhere it could write. Every wait is
 # for a window to come or go, never a fixed time.
 # Run as: faults.sh <folder with the program and its wave files>
-# DUBLO_FAULTS_DISPLAY=:N runs the X server on that display instead of a free one.
+# DUBLO_TEST_DISPLAYS=N runs the X server on that display instead of a free one.
 set -uo pipefail
+. "$(dirname "$0")/private_x.sh"
 
 bin=${1:?folder of the program}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v sox >/dev/null || {
@@ -37,22 +38,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A private X server of 1024 x 768 on a free display number. -noreset: by default Xvfb
-# resets when its last client leaves, and a connection made meanwhile (the next copy, an
-# xdotool) fails with "Can't open display". It takes at most 64 clients, the fewest it can.
-# -r: no auto-repeat, which on a busy machine would repeat a key whose release is late.
-n=${DUBLO_FAULTS_DISPLAY:-}
-n=${n#:}
-if [ -z "$n" ]; then
-  for n in $(shuf -i 100-999 -n 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-fi
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset -maxclients 64 -r >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-export DISPLAY=":$n"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The private X server takes at most 64 clients, the fewest it can; -r: no auto-repeat, which
+# on a busy machine would repeat a key whose release is late.
+start_private_x -maxclients 64 -r
 
 # The install folder: the program and its wave files, as `cmake --install` lays them out.
 install="$work/Hra pexeso – ěščřžýáíé ŮÚ"
@@ -94,17 +82,10 @@ notice_ne() {
 click() { xdotool mousemove "$1" "$2" click 1; }
 # The full-screen windows on the screen, by X window id.
 shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
-# Tries the condition (a command) every 0.1 s for up to 30 s; false if it never held. A
+# Tries the condition (a command) for up to 30 s; false if it never held. A
 # window that leaves the screen stays drawn until the one replacing it is: the conditions
 # hold once the windows have settled.
-eventually() {
-  local waited=0
-  until "$@"; do
-    [ "$waited" -ge 300 ] && return 1
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-}
+eventually() { until_true 30 "$@"; }
 # The copy's full-screen windows on the screen are COUNT, and not BEFORE; they are in $now.
 shown_are() { # pid count before
   now=$(shown "$1")

@@ -8,6 +8,7 @@
 # the level window while the board covers it.
 # Run as: window_destroyed.sh <the program>
 set -uo pipefail
+. "$(dirname "$0")/private_x.sh"
 
 program=$(realpath "${1:?the program}")
 for tool in Xvfb xdotool openbox; do
@@ -31,32 +32,11 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A private X server of 1024 x 768 on a free display number (DUBLO_TEST_DISPLAYS lists the
-# numbers to try), kept from resetting when its last client leaves.
-for n in ${DUBLO_TEST_DISPLAYS:-$(shuf -i 100-999 -n 50)}; do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X$n" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$n"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_private_x
 mkdir -m 700 "$work/run"
 HOME="$work" openbox --config-file /dev/null >/dev/null 2>&1 &
 openbox=$!
 
-# Waits, up to `seconds`, until `command …` succeeds.
-until_true() { # seconds command …
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 # The program's visible windows named like $1. xdotool gives up when a window vanishes while
 # it looks (the window manager's frames come and go): it is asked again.
 search() { until_true 20 xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null; }
