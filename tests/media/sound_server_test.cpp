@@ -51,7 +51,14 @@ protected:
         }
         ASSERT_FALSE(folder_.path().empty());
         sound::shutDownAudio();
-        ASSERT_TRUE(rig_.start()) << rig_.log();
+        const bool started = rig_.start();
+        // PipeWire's daemons need more of a desktop session than PulseAudio does (seen: a
+        // bare chroot where wireplumber lost pipewire at once): where they can't be brought up
+        // at all, its rows say why and skip; PulseAudio must always start.
+        if (!started && GetParam() == ServerKind::PipeWire) {
+            GTEST_SKIP() << "a private PipeWire could not be started here: " << rig_.log();
+        }
+        ASSERT_TRUE(started) << rig_.log();
     }
     void TearDown() override { sound::shutDownAudio(); }
 
