@@ -8,8 +8,8 @@
 // (PULSE_SERVER); its sink "nullsink" must play the cues' own format (22050 Hz mono 16-bit),
 // or `--tolerance` allow for a conversion. bench/media/sound_figures.sh sets up the servers.
 //
-// Usage: cue_figures SOUNDS_FOLDER [--cues N] [--tolerance T] [--seed S] [--piece MS]
-// (--piece: the recording's step; PipeWire runs its whole graph in steps that small.)
+// Usage: cue_figures SOUNDS_FOLDER [--cues N] [--tolerance T] [--seed S] [--piece MS] [--step F]
+// (--piece: the recording's piece, ms; --step: the frames of the sink's step, PipeWire's graph.)
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 #include "media/sound/play_sound_cue.h"
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     int tolerance = 0;
     unsigned seed = 17;
     int piece = 5; // the recording's step, ms
+    int step = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--cues") {
@@ -106,13 +107,15 @@ int main(int argc, char** argv) {
             tolerance = std::atoi(argv[i + 1]);
         } else if (option == "--piece") {
             piece = std::atoi(argv[i + 1]);
+        } else if (option == "--step") {
+            step = std::atoi(argv[i + 1]);
         } else if (option == "--seed") {
             seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
         }
     }
 
     ScratchFolder scratch;
-    MonitorRecording recording(scratch.path() / "parec.log", sound::outputRate, piece);
+    MonitorRecording recording(scratch.path() / "parec.log", sound::outputRate, piece, step);
     recording.waitUntilPlayed(monotonicNow());
     // As the game does once the notice is answered, a while before the first cue.
     PrepareSoundCues();

@@ -4,15 +4,17 @@
 # The cues on the sound servers Linux desktops run, each private to this script, with a null
 # sink that plays the cues' own format (22050 Hz mono 16-bit) and is recorded: PulseAudio, and
 # PipeWire through its PulseAudio service, its graph at 22050 Hz (so that the sink plays the
-# cues' very samples), at its default quantum and at a forced one: "pipewire-470" forces 470
-# frames, the 21.3 ms of 1024 frames at 48 kHz, PipeWire's own choice in many virtual
-# machines; "pipewire-1024" forces 1024 frames, 46 ms at this rate. Each with the machine as it
-# is and with two busy processes beside it. cue_figures tells, for each:
+# cues' very samples) in steps of a forced size, so that the recording knows when each sample
+# it gets is heard: "pipewire-512" is 23.2 ms, the step of PipeWire's default quantum (1024
+# frames at 44.1 kHz) and of many virtual machines' (the same at 48 kHz is 21.3 ms);
+# "pipewire-256" the half of it, as a low-latency desktop runs; "pipewire-1024" twice it.
+# Each with the machine as it is and with two busy processes beside it. cue_figures tells, for
+# each:
 # cues heard whole, dropouts, end of the sound to the play's return, play to the sound's
 # start, and the wake-ups while idle.
 # Usage: bench/media/sound_figures.sh [BUILD_DIR] [CUES]   (default: build, 100)
 # Needs pulseaudio, pulseaudio-utils, pipewire, pipewire-pulse, pipewire-bin, wireplumber and
-# dbus-daemon. DUBLO_FIGURES_SERVERS="pulseaudio pipewire pipewire-470" picks the servers.
+# dbus-daemon. DUBLO_FIGURES_SERVERS="pulseaudio pipewire-512" picks the servers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -64,7 +66,7 @@ stop_all() {
     pids=()
 }
 
-for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire pipewire-470 pipewire-1024}; do
+for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire-256 pipewire-512 pipewire-1024}; do
     case $server in
     pulseaudio)
         export PULSE_SERVER=unix:$work/pa-native
@@ -77,7 +79,7 @@ for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire pipewire-470 pipewire
         null_sink
         measure "PulseAudio $(pulseaudio --version | cut -d' ' -f2)"
         ;;
-    pipewire | pipewire-*)
+    pipewire-*)
         dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
         pids+=("$(cat "$work/bus.pid")")
         export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
@@ -90,12 +92,10 @@ for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire pipewire-470 pipewire
         null_sink
         # The graph at the cues' rate, so that the sink plays their very samples.
         pw-metadata -n settings 0 clock.force-rate 22050 >/dev/null
-        label="PipeWire $(pipewire --version | sed -n 's/.*libpipewire //p') via pipewire-pulse"
-        if [ "$server" != pipewire ]; then
-            pw-metadata -n settings 0 clock.force-quantum "${server#pipewire-}" >/dev/null
-            label="$label, quantum ${server#pipewire-} frames at 22050 Hz"
-        fi
-        measure "$label" --piece 25
+        label="PipeWire $(pipewire --version | sed -n 's/.*libpipewire //p' | head -n 1) via pipewire-pulse"
+        step=${server#pipewire-}
+        pw-metadata -n settings 0 clock.force-quantum "$step" >/dev/null
+        measure "$label, quantum $step frames at 22050 Hz" --piece 25 --step "$step"
         ;;
     esac
     stop_all

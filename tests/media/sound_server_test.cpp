@@ -30,11 +30,6 @@ constexpr double lateAtMost = 0.030;
 constexpr double oneLateAtMost = 2 * lateAtMost;
 // The recording's times may be early by a little: each piece is timed when it arrives.
 constexpr double clockSlack = 0.002;
-// PipeWire hands the monitor each step of its graph as the step begins to play, so a sample
-// arrives up to one step (the recording's, 25 ms, at most) before it is heard.
-double arrivesEarly(ServerKind kind) {
-    return kind == ServerKind::PipeWire ? 0.025 : 0.0;
-}
 
 struct Played {
     std::string name;
@@ -91,8 +86,7 @@ protected:
                 << cue.clip[hearing.firstDiffering] << ")";
             const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
             EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
-            EXPECT_LE(cue.returned, lastHeard + arrivesEarly(GetParam()) + oneLateAtMost)
-                << "returned late";
+            EXPECT_LE(cue.returned, lastHeard + oneLateAtMost) << "returned late";
             late.push_back(cue.returned - lastHeard);
             std::printf("%-12s play called -> start heard %6.1f ms, end heard -> play "
                         "returned %6.1f ms\n",
@@ -102,8 +96,7 @@ protected:
         }
         std::sort(late.begin(), late.end());
         if (!late.empty()) {
-            EXPECT_LE(late[late.size() / 2], arrivesEarly(GetParam()) + lateAtMost)
-                << "the cues' median returned late";
+            EXPECT_LE(late[late.size() / 2], lateAtMost) << "the cues' median returned late";
         }
     }
 

@@ -138,6 +138,11 @@ inline void PrintTo(ServerKind kind, std::ostream* out) {
     *out << nameOf(kind);
 }
 
+// PipeWire's graph runs in steps of this many frames in the tests: 23.2 ms at the cues' rate,
+// the step of its default quantum (1024 frames at 44.1 kHz). Forced, so that a recording of
+// its sink knows when each sample it gets is heard.
+inline constexpr int pipeWireStep = 512;
+
 // A sound server of this process's own, its sockets in `folder`, with a null sink named
 // "nullsink" as the default sink that plays `rate` Hz mono 16-bit, the cues' own format, so
 // that what it plays is sample for sample what the client sent. PULSE_SERVER names it while it
@@ -215,9 +220,13 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         }
-        return chosen && runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-rate",
-                                     std::to_string(rate_)},
-                                    log(), settings());
+        return chosen &&
+               runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-rate",
+                           std::to_string(rate_)},
+                          log(), settings()) &&
+               runProgram({"pw-metadata", "-n", "settings", "0", "clock.force-quantum",
+                           std::to_string(pipeWireStep)},
+                          log(), settings());
     }
 
     // The server goes away at once, as when it crashes.
@@ -275,12 +284,14 @@ private:
 
 // What the sink named by `source` plays, recorded by `parec` as `rate` Hz mono 16-bit samples
 // from the start, with each sample's time: the recording's clock is the server's (the samples
-// come at its pace), anchored to the earliest moment each piece could have been played.
+// come at its pace), anchored to the earliest moment each piece could have been played. A sink
+// that runs in steps of `stepFrames` (PipeWire's graph) hands its monitor each step as the step
+// begins to play: the step's last sample is heard a step after it comes.
 class MonitorRecording {
 public:
     MonitorRecording(const std::filesystem::path& log, int rate, int pieceMilliseconds = 5,
-                     const std::string& source = "nullsink.monitor")
-        : rate_(rate) {
+                     int stepFrames = 0, const std::string& source = "nullsink.monitor")
+        : rate_(rate), step_(static_cast<double>(stepFrames) / rate) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) {
             return;
@@ -327,7 +338,7 @@ public:
     }
     double timeOf(std::size_t index) const {
         const std::lock_guard lock(mutex_);
-        return start_ + static_cast<double>(index) / rate_;
+        return start_ + step_ + static_cast<double>(index) / rate_;
     }
 
 private:
@@ -377,6 +388,7 @@ private:
     }
 
     int rate_;
+    double step_;
     pid_t pid_ = -1;
     std::thread reader_;
     mutable std::mutex mutex_;
@@ -401,7 +413,11 @@ public:
         }
         // PipeWire runs its whole graph in steps of the smallest latency asked for: the
         // recording asks for a step that its busy cores can keep.
-        recording_.emplace(folder_ / "parec.log", rate_, kind_ == ServerKind::PulseAudio ? 5 : 25);
+        if (kind_ == ServerKind::PulseAudio) {
+            recording_.emplace(folder_ / "parec.log", rate_, 5);
+        } else {
+            recording_.emplace(folder_ / "parec.log", rate_, 25, pipeWireStep);
+        }
         if (!recording_->running()) {
             return false;
         }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <optional>
 
 namespace dublo::sound {
 namespace {
@@ -23,15 +24,68 @@ constexpr std::chrono::milliseconds deviceLatency{20};
 // Silence ahead of each clip: a new stream on a sink that is already playing may lose its
 // first few milliseconds while the server fits it in, and so they are silence.
 constexpr std::chrono::milliseconds leadIn{10};
+// On PipeWire, which plays the stream from its first bytes (see stream()), a step of its
+// graph that comes before the clip's bytes have arrived goes by as silence and skips as much
+// of the stream: the silence ahead is a step long there (1024 frames at 44.1 kHz, the default).
+constexpr std::chrono::milliseconds pipeWireLeadIn{25};
 // How long beyond its own length a clip waits for a server that doesn't answer before it
 // passes in silence: far beyond a stream's start on a busy machine (under 0.2 s).
 constexpr std::chrono::seconds answerMargin{2};
-// How long past the latency it reports the play waits for a server's drain: PipeWire reports
-// its latency short by up to a step of its graph (about 23 ms at its default step).
-constexpr std::chrono::milliseconds drainMargin{25};
+// How long past the latency it reports the play waits for a server's drain. PipeWire (0.3.65,
+// through its PulseAudio service) reports a stream's latency short by two steps of its graph,
+// and its drain returns a step after the last sample was heard: 46 ms short and 23 ms late at
+// 1024 frames at 44.1 kHz, its default step; 92 and 47 ms at twice that step. A drain that
+// never comes (a server that stops answering in the middle) holds the game no longer than this.
+constexpr std::chrono::milliseconds drainMargin{200};
 
 std::uint32_t bytesFor(std::chrono::milliseconds time) {
     return static_cast<std::uint32_t>(outputRate * time.count() / 1000 * sizeof(std::int16_t));
+}
+
+// Which server plays: PipeWire's PulseAudio service names itself "PulseAudio (on PipeWire
+// 0.3.65)". Unknown if it can't be asked.
+AudioOutput::Server askServer(const PulseApi& pulse) {
+    pa_mainloop* loop = pulse.mainloopNew();
+    if (loop == nullptr) {
+        return AudioOutput::Server::Unknown;
+    }
+    std::optional<std::string> name;
+    pa_context* context = pulse.contextNew(pulse.mainloopGetApi(loop), "Dublo");
+    if (context != nullptr &&
+        pulse.contextConnect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0) {
+        pa_context_state_t state = pulse.contextGetState(context);
+        while (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state) &&
+               pulse.mainloopIterate(loop, 1, nullptr) >= 0) {
+            state = pulse.contextGetState(context);
+        }
+        pa_operation* asking = state != PA_CONTEXT_READY
+                                   ? nullptr
+                                   : pulse.contextGetServerInfo(
+                                         context,
+                                         [](pa_context*, const pa_server_info* info, void* into) {
+                                             *static_cast<std::optional<std::string>*>(into) =
+                                                 info != nullptr && info->server_name != nullptr
+                                                     ? info->server_name
+                                                     : "";
+                                         },
+                                         &name);
+        while (asking != nullptr && pulse.operationGetState(asking) == PA_OPERATION_RUNNING &&
+               pulse.mainloopIterate(loop, 1, nullptr) >= 0) {
+        }
+        if (asking != nullptr) {
+            pulse.operationUnref(asking);
+        }
+        pulse.contextDisconnect(context);
+    }
+    if (context != nullptr) {
+        pulse.contextUnref(context);
+    }
+    pulse.mainloopFree(loop);
+    if (!name) {
+        return AudioOutput::Server::Unknown;
+    }
+    return name->find("PipeWire") != std::string::npos ? AudioOutput::Server::PipeWire
+                                                       : AudioOutput::Server::PulseAudio;
 }
 
 // A stream to the server; closed when it goes.
@@ -54,6 +108,7 @@ struct AudioOutput::Progress {
     bool settled = false;      // the stream has been made and written to, or failed
     bool written = false;      // the server holds the whole clip
     bool connected = true;     // false: no server to play on
+    bool drainTells = false;   // the drain, not the latency, tells when the clip was heard
     bool done = false;         // the worker has finished, the stream is closed
     Clock::time_point heardBy; // when its last sample will have been heard
     std::string failure;       // why the clip was not heard, if it wasn't
@@ -63,43 +118,55 @@ struct AudioOutput::Progress {
 // wait for the server, and a server that stops answering (stopped, swapped out) would hold
 // them, and the game with them, for as long as it stays so.
 void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> samples,
-                         const std::shared_ptr<Progress>& progress) {
+                         const std::shared_ptr<Progress>& progress,
+                         const std::shared_ptr<std::atomic<Server>>& server) {
+    if (*server == Server::Unknown) {
+        *server = askServer(pulse);
+    }
+    const bool pipeWire = *server == Server::PipeWire;
     int error = 0;
     const pa_sample_spec format{PA_SAMPLE_S16NE, outputRate, 1};
     // The server puts half of what the target length leaves beyond two requests into the
     // device (simple streams adjust the latency), and starts playing once it holds the whole
-    // clip.
+    // clip. PipeWire (0.3.65, through its PulseAudio service) is told to play from the first
+    // bytes instead (the whole clip goes in one write): a stream that waits for a fill loses
+    // its last part short of a step of the graph there, in a third of the cues, and then never
+    // drains; PulseAudio's drain of such a stream comes hundreds of milliseconds late.
     const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
-    const std::uint32_t target = std::max(bytesFor(leadIn) + bytes, 4 * bytesFor(deviceLatency));
+    const std::uint32_t lead = bytesFor(pipeWire ? pipeWireLeadIn : leadIn);
+    const std::uint32_t target = std::max(lead + bytes, 4 * bytesFor(deviceLatency));
     const std::uint32_t request = (target - 2 * bytesFor(deviceLatency)) / 2 / 2 * 2;
-    const pa_buffer_attr buffer{std::uint32_t(-1), target, target, request, std::uint32_t(-1)};
+    const pa_buffer_attr buffer{std::uint32_t(-1), target, pipeWire ? 0 : std::uint32_t(-1),
+                                request, std::uint32_t(-1)};
     const Stream stream{pulse, pulse.simpleNew(nullptr, "Dublo", PA_STREAM_PLAYBACK, nullptr, "cue",
                                                &format, nullptr, &buffer, &error)};
-    const std::vector<std::int16_t> silence(bytesFor(leadIn) / sizeof(std::int16_t));
+    const std::vector<std::int16_t> silence(lead / sizeof(std::int16_t));
     pa_usec_t latency = 0;
-    const bool written =
-        stream.stream != nullptr &&
-        pulse.simpleWrite(stream.stream, silence.data(), bytesFor(leadIn), &error) >= 0 &&
-        pulse.simpleWrite(stream.stream, samples.data(), bytes, &error) >= 0 &&
-        (latency = pulse.simpleGetLatency(stream.stream, &error)) != pa_usec_t(-1);
+    const bool written = stream.stream != nullptr &&
+                         pulse.simpleWrite(stream.stream, silence.data(), lead, &error) >= 0 &&
+                         pulse.simpleWrite(stream.stream, samples.data(), bytes, &error) >= 0 &&
+                         (latency = pulse.simpleGetLatency(stream.stream, &error)) != pa_usec_t(-1);
     {
         const std::lock_guard lock(progress->mutex);
         progress->settled = true;
         progress->written = written;
         progress->connected = stream.stream != nullptr;
+        progress->drainTells = pipeWire;
         progress->heardBy = Clock::now() + std::chrono::microseconds(latency);
         if (!written) {
             progress->failure = pulse.strerror(error);
+            // The next server may be another.
+            *server = Server::Unknown;
         }
     }
     progress->changed.notify_all();
     // When is the last sample heard? Timed against the recorded sink: PulseAudio's drain
     // returns 10-22 ms before it (the device's part is still to play) and its latency, asked
-    // once the clip is written, is right to 5 ms; PipeWire's drain returns 35-60 ms after it
-    // at its default graph step and 85-150 ms at 1024 frames, with the latency then 0, while
-    // the latency asked once the clip is written falls short by up to a graph step. So the
-    // play waits for the later of the two, but at most drainMargin beyond the latency; the
-    // drain goes on here, since closing the stream before it would cut the clip's end.
+    // once the clip is written, is right to 5 ms; on PipeWire the latency falls short by two
+    // steps of its graph and the drain returns a step after it. So the play waits for the
+    // latency on PulseAudio and for the drain on PipeWire, but at most drainMargin beyond the
+    // latency; the drain goes on here, since closing the stream before it would cut the
+    // clip's end.
     if (written) {
         pulse.simpleDrain(stream.stream, &error);
     }
@@ -126,15 +193,16 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
         return Outcome::Played;
     }
     auto progress = std::make_shared<Progress>();
-    workers_.push_back({std::thread([pulse, samples = clip.samples, progress]() mutable {
-                            stream(*pulse, std::move(samples), progress);
-                            {
-                                const std::lock_guard lock(progress->mutex);
-                                progress->done = true;
-                            }
-                            progress->changed.notify_all();
-                        }),
-                        progress});
+    workers_.push_back(
+        {std::thread([pulse, samples = clip.samples, progress, server = server_]() mutable {
+             stream(*pulse, std::move(samples), progress, server);
+             {
+                 const std::lock_guard lock(progress->mutex);
+                 progress->done = true;
+             }
+             progress->changed.notify_all();
+         }),
+         progress});
     std::unique_lock wait(progress->mutex);
     if (!progress->changed.wait_until(wait, started + length + answerMargin,
                                       [&] { return progress->settled; })) {
@@ -152,9 +220,12 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     const std::string why = progress->failure;
     const auto heardBy = progress->heardBy;
     if (heard) {
-        // The later of the drain and the reported latency, yet at most drainMargin beyond the
-        // latency: see stream().
-        progress->changed.wait_until(wait, heardBy + drainMargin, [&] { return progress->done; });
+        // By the latency, or by the drain, yet at most drainMargin beyond the latency: see
+        // stream().
+        if (progress->drainTells) {
+            progress->changed.wait_until(wait, heardBy + drainMargin,
+                                         [&] { return progress->done; });
+        }
         wait.unlock();
         std::this_thread::sleep_until(heardBy);
         reported_ = false;
@@ -219,6 +290,7 @@ void AudioOutput::shutDown() {
     }
     workers_.clear();
     reported_ = false;
+    *server_ = Server::Unknown;
 }
 
 } // namespace dublo::sound

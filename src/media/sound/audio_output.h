@@ -7,6 +7,7 @@
 
 #include "media/sound/clip.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,14 +41,20 @@ public:
     // Loads the client library on a worker thread, ahead of the first clip. Nothing connects.
     void prepare();
 
-    // Waits for the loading, and forgets what was said about a missing server.
+    // Waits for the loading, and forgets what was said about a missing server and which
+    // server played.
     void shutDown();
+
+    // The servers tell in different ways when a clip has been heard.
+    enum class Server { Unknown, PulseAudio, PipeWire };
 
 private:
     struct Progress;
-    // Plays the samples on a new stream, telling `progress` how far it got.
+    // Plays the samples on a new stream, telling `progress` how far it got; asks which server
+    // plays, if `server` doesn't know yet, and forgets it if the server has gone away.
     static void stream(const PulseApi& pulse, std::vector<std::int16_t> samples,
-                       const std::shared_ptr<Progress>& progress);
+                       const std::shared_ptr<Progress>& progress,
+                       const std::shared_ptr<std::atomic<Server>>& server);
     // Joins the workers that are done; false if one is still stuck before its clip was written.
     bool finishWorkers();
     // Says once, until a clip is heard again, why the cues pass in silence.
@@ -56,6 +63,7 @@ private:
     std::mutex mutex_;
     std::thread loader_; // loads the client library ahead of the first clip
     bool reported_ = false;
+    std::shared_ptr<std::atomic<Server>> server_ = std::make_shared<std::atomic<Server>>();
     // The clips' streams still draining, or stuck with a server that doesn't answer.
     struct Worker {
         std::thread thread;

@@ -19,13 +19,25 @@ struct Loaded {
 Loaded load() {
     Loaded loaded;
     PulseApi& api = loaded.api;
-    switch (
-        loadLibrary(libraryName, {libraryFunction(api.simpleNew, "pa_simple_new"),
-                                  libraryFunction(api.simpleFree, "pa_simple_free"),
-                                  libraryFunction(api.simpleWrite, "pa_simple_write"),
-                                  libraryFunction(api.simpleDrain, "pa_simple_drain"),
-                                  libraryFunction(api.simpleGetLatency, "pa_simple_get_latency"),
-                                  libraryFunction(api.strerror, "pa_strerror")})) {
+    switch (loadLibrary(libraryName,
+                        {libraryFunction(api.simpleNew, "pa_simple_new"),
+                         libraryFunction(api.simpleFree, "pa_simple_free"),
+                         libraryFunction(api.simpleWrite, "pa_simple_write"),
+                         libraryFunction(api.simpleDrain, "pa_simple_drain"),
+                         libraryFunction(api.simpleGetLatency, "pa_simple_get_latency"),
+                         libraryFunction(api.strerror, "pa_strerror"),
+                         libraryFunction(api.mainloopNew, "pa_mainloop_new"),
+                         libraryFunction(api.mainloopGetApi, "pa_mainloop_get_api"),
+                         libraryFunction(api.mainloopIterate, "pa_mainloop_iterate"),
+                         libraryFunction(api.mainloopFree, "pa_mainloop_free"),
+                         libraryFunction(api.contextNew, "pa_context_new"),
+                         libraryFunction(api.contextConnect, "pa_context_connect"),
+                         libraryFunction(api.contextGetState, "pa_context_get_state"),
+                         libraryFunction(api.contextGetServerInfo, "pa_context_get_server_info"),
+                         libraryFunction(api.contextDisconnect, "pa_context_disconnect"),
+                         libraryFunction(api.contextUnref, "pa_context_unref"),
+                         libraryFunction(api.operationGetState, "pa_operation_get_state"),
+                         libraryFunction(api.operationUnref, "pa_operation_unref")})) {
     case LibraryLoad::Loaded:
         loaded.ok = true;
         break;

@@ -8,7 +8,11 @@
 // 15 starts, LD_DEBUG=statistics), a few per cent of the start to the first window. Only its
 // headers are used at build time, for its types.
 
+#include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+#include <pulse/operation.h>
 #include <pulse/simple.h>
 
 namespace dublo::sound {
@@ -21,6 +25,19 @@ struct PulseApi {
     decltype(&::pa_simple_drain) simpleDrain;
     decltype(&::pa_simple_get_latency) simpleGetLatency;
     decltype(&::pa_strerror) strerror;
+    // To ask the server its name (the simple client's own library brings them).
+    decltype(&::pa_mainloop_new) mainloopNew;
+    decltype(&::pa_mainloop_get_api) mainloopGetApi;
+    decltype(&::pa_mainloop_iterate) mainloopIterate;
+    decltype(&::pa_mainloop_free) mainloopFree;
+    decltype(&::pa_context_new) contextNew;
+    decltype(&::pa_context_connect) contextConnect;
+    decltype(&::pa_context_get_state) contextGetState;
+    decltype(&::pa_context_get_server_info) contextGetServerInfo;
+    decltype(&::pa_context_disconnect) contextDisconnect;
+    decltype(&::pa_context_unref) contextUnref;
+    decltype(&::pa_operation_get_state) operationGetState;
+    decltype(&::pa_operation_unref) operationUnref;
 };
 
 // The client's calls, loading the library at the first call; nothing if it can't be loaded
