@@ -46,7 +46,7 @@ QString payloadFor(int generation) {
 constexpr const char* writerVariable = "DUBLO_SETTINGS_WRITER";
 
 // The child process: writes generation after generation, on from the file's last one, until
-// it is killed.
+// it is killed; says so on its standard output once the first is written.
 int runWriter(const QString& path) {
     const int last = QSettings(path, QSettings::IniFormat).value("test/generation").toInt();
     for (int generation = last + 1;; ++generation) {
@@ -54,6 +54,10 @@ int runWriter(const QString& path) {
         settings.setValue(QStringLiteral("test/generation"), generation);
         settings.setValue(QStringLiteral("test/payload"), payloadFor(generation));
         settings.sync();
+        if (generation == last + 1) {
+            std::fputs("written\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -239,7 +243,10 @@ private slots:
             writer.setProcessEnvironment(environment);
             writer.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(writer.waitForStarted());
-            QTest::qSleep(40 + dice.bounded(200));
+            // A slow start (a sanitized build on a busy machine) is waited out: the kill
+            // lands at a random moment of the writing itself.
+            QVERIFY(writer.waitForReadyRead(30000));
+            QTest::qSleep(dice.bounded(200));
             writer.kill();
             QVERIFY(writer.waitForFinished());
 

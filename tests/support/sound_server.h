@@ -284,9 +284,11 @@ private:
 
 // What the sink named by `source` plays, recorded by `parec` as `rate` Hz mono 16-bit samples
 // from the start, with each sample's time: the recording's clock is the server's (the samples
-// come at its pace), anchored to the earliest moment each piece could have been played. A sink
-// that runs in steps of `stepFrames` (PipeWire's graph) hands its monitor each step as the step
-// begins to play: the step's last sample is heard a step after it comes.
+// come at its pace), anchored to the earliest moment the pieces around it (a second either
+// side) could have been played, so that a sink that falls behind on a busy machine and goes
+// on later is timed anew. A sink that runs in steps of `stepFrames` (PipeWire's graph) hands
+// its monitor each step as the step begins to play: the step's last sample is heard a step
+// after it comes.
 class MonitorRecording {
 public:
     MonitorRecording(const std::filesystem::path& log, int rate, int pieceMilliseconds = 5,
@@ -338,7 +340,16 @@ public:
     }
     double timeOf(std::size_t index) const {
         const std::lock_guard lock(mutex_);
-        return start_ + step_ + static_cast<double>(index) / rate_;
+        const auto second = static_cast<std::size_t>(rate_);
+        double start = pieces_.empty() ? 0 : pieces_.back().start;
+        bool near = false;
+        for (const Piece& piece : pieces_) {
+            if (piece.end + second >= index && piece.end <= index + second) {
+                start = near ? std::min(start, piece.start) : piece.start;
+                near = true;
+            }
+        }
+        return start + step_ + static_cast<double>(index) / rate_;
     }
 
 private:
@@ -382,7 +393,8 @@ private:
             const std::lock_guard lock(mutex_);
             samples_.insert(samples_.end(), got.begin(), got.end());
             // Every sample so far was played by now: the earliest such bound holds for all.
-            start_ = std::min(start_, now - static_cast<double>(samples_.size()) / rate_);
+            pieces_.push_back(
+                {samples_.size(), now - static_cast<double>(samples_.size()) / rate_});
         }
         ::close(fd);
     }
@@ -393,7 +405,13 @@ private:
     std::thread reader_;
     mutable std::mutex mutex_;
     std::vector<std::int16_t> samples_;
-    double start_ = 1e300;
+    // Each piece as it came: where it ends, and the latest moment the recording's first sample
+    // can have been played by its arrival, if every sample came at the sink's pace.
+    struct Piece {
+        std::size_t end;
+        double start;
+    };
+    std::vector<Piece> pieces_;
 };
 
 // A private server and the recording of its sink, as the sound tests use them, in `folder`.
