@@ -129,21 +129,20 @@ void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> sample
     // The server puts half of what the target length leaves beyond two requests into the
     // device (simple streams adjust the latency), and starts playing once it holds the whole
     // clip. PipeWire (0.3.65, through its PulseAudio service) is told to play from the first
-    // bytes instead (the whole clip goes in one write): a stream that waits for a fill loses
+    // bytes instead (silence and clip go in one write): a stream that waits for a fill loses
     // its last part short of a step of the graph there, in a third of the cues, and then never
     // drains; PulseAudio's drain of such a stream comes hundreds of milliseconds late.
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
     const std::uint32_t lead = bytesFor(pipeWire ? pipeWireLeadIn : leadIn);
-    const std::uint32_t target = std::max(lead + bytes, 4 * bytesFor(deviceLatency));
+    samples.insert(samples.begin(), lead / sizeof(std::int16_t), 0);
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    const std::uint32_t target = std::max(bytes, 4 * bytesFor(deviceLatency));
     const std::uint32_t request = (target - 2 * bytesFor(deviceLatency)) / 2 / 2 * 2;
     const pa_buffer_attr buffer{std::uint32_t(-1), target, pipeWire ? 0 : std::uint32_t(-1),
                                 request, std::uint32_t(-1)};
     const Stream stream{pulse, pulse.simpleNew(nullptr, "Dublo", PA_STREAM_PLAYBACK, nullptr, "cue",
                                                &format, nullptr, &buffer, &error)};
-    const std::vector<std::int16_t> silence(lead / sizeof(std::int16_t));
     pa_usec_t latency = 0;
     const bool written = stream.stream != nullptr &&
-                         pulse.simpleWrite(stream.stream, silence.data(), lead, &error) >= 0 &&
                          pulse.simpleWrite(stream.stream, samples.data(), bytes, &error) >= 0 &&
                          (latency = pulse.simpleGetLatency(stream.stream, &error)) != pa_usec_t(-1);
     {
