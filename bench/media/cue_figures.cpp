@@ -166,6 +166,13 @@ int main(int argc, char** argv) {
         const std::size_t cueGaps = dropouts(recorded, index, cue.clip, tolerance);
         gaps += cueGaps;
         complete += cueGaps == 0 ? 1 : 0;
+        if (cueGaps > 0) {
+            // Where it went wrong tells a start skipped from a gap in the middle or an end cut.
+            const Hearing hearing = hear(recorded, cue.clip, index);
+            std::printf("%s: %zu of %zu samples not heard as in the file, from %zu to %zu\n",
+                        cue.name.c_str(), hearing.differing, cue.clip.size(),
+                        hearing.firstDiffering, hearing.lastDiffering);
+        }
         late.push_back((cue.returned - recording.timeOf(index + cue.clip.size())) * 1000);
         const double starting = (recording.timeOf(index) - cue.called) * 1000;
         if (first < 0) {
