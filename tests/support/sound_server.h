@@ -429,8 +429,9 @@ public:
         if (!server_->running() && !server_->start()) {
             return false;
         }
-        // PipeWire runs its whole graph in steps of the smallest latency asked for: the
-        // recording asks for a step that its busy cores can keep.
+        // PulseAudio's null sink plays in pieces as small as the recording asks for; PipeWire's
+        // graph keeps its forced step, which the recording is told, and the recording's pieces
+        // are a size its busy cores can keep up with.
         if (kind_ == ServerKind::PulseAudio) {
             recording_.emplace(folder_ / "parec.log", rate_, 5);
         } else {
