@@ -79,8 +79,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/sounds/CREDITS.md
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (package dpkg-dev);
-# libpulse is named by hand as well: the program opens it at the first cue, so it does not
-# show among its linked libraries.
+# libpulse and libpipewire are named by hand as well: the program opens them at the first cue,
+# so they do not show among its linked libraries.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dublo)
 set(CPACK_PACKAGE_VENDOR "The Dublo team")
@@ -94,7 +94,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.dublo.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, libpipewire-0.3-0")
 # The long description; CPack puts the summary above it and indents every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Dublo is pexeso, the memory card game, for one player against the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// The game's cues on the real sound servers, PulseAudio and PipeWire, each private to the test,
+// The game's cues on the real sound servers, PulseAudio and PipeWire (natively and through its
+// PulseAudio service), each private to the test,
 // with a null sink that is recorded. Each cue must be heard whole, sample for sample, and its play
 // must return just after its last sample was heard; a server that dies leaves silent cues of their
 // length and one line on standard error, and a server that comes back is heard again.
@@ -50,7 +51,7 @@ protected:
         // PipeWire's daemons need more of a desktop session than PulseAudio does (seen: a
         // bare chroot where wireplumber lost pipewire at once): where they can't be brought up
         // at all, its rows say why and skip; PulseAudio must always start.
-        if (!started && GetParam() == ServerKind::PipeWire) {
+        if (!started && isPipeWire(GetParam())) {
             GTEST_SKIP() << "a private PipeWire could not be started here: " << rig_.log();
         }
         ASSERT_TRUE(started) << rig_.log();
@@ -164,7 +165,7 @@ TEST_P(OnSoundServer, AFrozenServerHoldsACueAtMostTwoSecondsAndIsHeardAgainWhenI
     // The stuck streams finish once it goes on, and PulseAudio's next cues are heard. A
     // PipeWire stopped and continued did not bring its recorded sink back within the test's
     // time (0.3.65), so there only the bound is checked.
-    if (GetParam() == ServerKind::PipeWire) {
+    if (isPipeWire(GetParam())) {
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -173,7 +174,8 @@ TEST_P(OnSoundServer, AFrozenServerHoldsACueAtMostTwoSecondsAndIsHeardAgainWhenI
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, OnSoundServer,
-                         ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire),
+                         ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire,
+                                           ServerKind::PipeWireViaPulse),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 } // namespace

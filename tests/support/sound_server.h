@@ -126,12 +126,25 @@ inline bool runProgram(const std::vector<std::string>& arguments, const std::fil
            WEXITSTATUS(status) == 0;
 }
 
-// The sound servers Linux desktops run, as the game reaches both: PulseAudio itself, or
-// PipeWire through its PulseAudio service.
-enum class ServerKind { PulseAudio, PipeWire };
+// The sound servers Linux desktops run, as the game reaches them: PulseAudio itself, PipeWire
+// natively, or PipeWire through its PulseAudio service, as where PipeWire's client library is
+// missing.
+enum class ServerKind { PulseAudio, PipeWire, PipeWireViaPulse };
 
 inline const char* nameOf(ServerKind kind) {
-    return kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire";
+    switch (kind) {
+    case ServerKind::PulseAudio:
+        return "PulseAudio";
+    case ServerKind::PipeWire:
+        return "PipeWire";
+    case ServerKind::PipeWireViaPulse:
+        return "PipeWireViaPulse";
+    }
+    return "";
+}
+
+inline bool isPipeWire(ServerKind kind) {
+    return kind != ServerKind::PulseAudio;
 }
 
 inline void PrintTo(ServerKind kind, std::ostream* out) {
@@ -145,10 +158,11 @@ inline constexpr int pipeWireStep = 512;
 
 // A sound server of this process's own, its sockets in `folder`, with a null sink named
 // "nullsink" as the default sink that plays `rate` Hz mono 16-bit, the cues' own format, so
-// that what it plays is sample for sample what the client sent. PULSE_SERVER names it while it
-// lives, so that the game's cues go to it. PulseAudio runs with nothing loaded but its socket
-// and that sink; PipeWire with its session manager and PulseAudio service on a session bus of
-// its own, its graph at `rate`.
+// that what it plays is sample for sample what the client sent. PULSE_SERVER and
+// PIPEWIRE_RUNTIME_DIR name it while it lives, so that the game's cues go to it (PipeWire's own
+// socket is named only where the game is to reach it natively). PulseAudio runs with nothing loaded
+// but its socket and that sink; PipeWire with its session manager and PulseAudio service on a
+// session bus of its own, its graph at `rate`.
 class PrivateSoundServer {
 public:
     PrivateSoundServer(ServerKind kind, std::filesystem::path folder, int rate)
@@ -157,12 +171,15 @@ public:
         std::filesystem::permissions(folder_ / "run", std::filesystem::perms::owner_all);
         std::filesystem::create_directories(folder_ / "home");
         setenv("PULSE_SERVER", ("unix:" + socket().string()).c_str(), 1);
+        const auto native = kind_ == ServerKind::PipeWire ? folder_ / "run" : folder_ / "none";
+        setenv("PIPEWIRE_RUNTIME_DIR", native.c_str(), 1);
     }
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
     ~PrivateSoundServer() {
         stop(SIGTERM);
         unsetenv("PULSE_SERVER");
+        unsetenv("PIPEWIRE_RUNTIME_DIR");
     }
 
     static bool installed(ServerKind kind) {
@@ -246,6 +263,7 @@ private:
 
     std::vector<std::string> settings() const {
         return {"XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
+                "PIPEWIRE_RUNTIME_DIR=" + (folder_ / "run").string(),
                 "HOME=" + (folder_ / "home").string(),
                 "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "bus").string()};
     }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/sound/audio_output.h"
 
+#include "media/sound/pipewire_library.h"
+#include "media/sound/pipewire_output.h"
 #include "media/sound/pulse_library.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@ namespace dublo::sound {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Outcome = AudioOutput::Outcome;
 
 // The device's share of a stream's latency. The server takes the whole clip at once, so that
 // nothing on the game's side has to keep up while it plays, busy as the cores may be (refilled
@@ -171,20 +174,62 @@ void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> sample
     }
 }
 
+AudioOutput::AudioOutput() = default;
+
 AudioOutput::~AudioOutput() {
     shutDown();
+}
+
+std::optional<Outcome> AudioOutput::playOnPipeWire(const Clip& clip, Clock::time_point started,
+                                                   std::chrono::nanoseconds length) {
+    const auto giveUpAt = started + length + answerMargin;
+    if (pipeWire_ == nullptr && !noPipeWire_) {
+        if (const PipeWireApi* api = pipeWireApi()) {
+            pipeWire_ = PipeWireOutput::open(*api, giveUpAt);
+        }
+        noPipeWire_ = pipeWire_ == nullptr;
+    }
+    if (pipeWire_ == nullptr) {
+        return std::nullopt;
+    }
+    if (!pipeWire_->answering()) {
+        report("the sound server does not answer");
+        std::this_thread::sleep_until(started + length);
+        return Outcome::Played;
+    }
+    const PipeWireOutput::Played played = pipeWire_->play(clip.samples, giveUpAt);
+    switch (played.result) {
+    case PipeWireOutput::Result::Heard:
+        reported_ = false;
+        std::this_thread::sleep_until(std::max(played.heardBy, started + length));
+        break;
+    case PipeWireOutput::Result::Lost:
+        // The rest of the clip passes in silence; the next looks for a server anew.
+        report(played.failure);
+        pipeWire_.reset();
+        std::this_thread::sleep_until(started + length);
+        break;
+    case PipeWireOutput::Result::NoAnswer:
+        report("the sound server does not answer");
+        break;
+    }
+    return Outcome::Played;
 }
 
 AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     const auto started = Clock::now();
     const std::lock_guard lock(mutex_);
+    const auto length = clipLength(clip);
+    if (const std::optional<Outcome> outcome = playOnPipeWire(clip, started, length)) {
+        return *outcome;
+    }
     const char* unloadable = nullptr;
     const PulseApi* pulse = pulseApi(&unloadable);
     if (pulse == nullptr) {
         report(unloadable);
+        noPipeWire_ = false;
         return Outcome::NoDevice;
     }
-    const auto length = clipLength(clip);
     if (!finishWorkers()) {
         // A stream is still stuck with a server that doesn't answer.
         report("the sound server does not answer");
@@ -213,6 +258,7 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
         const std::string why = progress->failure;
         wait.unlock();
         report(why);
+        noPipeWire_ = false;
         return Outcome::NoDevice;
     }
     const bool heard = progress->written;
@@ -232,6 +278,7 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
         wait.unlock();
         // The server went away: the rest of the clip passes in silence.
         report(why);
+        noPipeWire_ = false;
     }
     // Whatever the server's pace, a clip never ends before its own length.
     std::this_thread::sleep_until(started + length);
@@ -255,7 +302,10 @@ bool AudioOutput::finishWorkers() {
 void AudioOutput::prepare() {
     const std::lock_guard lock(mutex_);
     if (!loader_.joinable()) {
-        loader_ = std::thread([] { pulseApi(); });
+        loader_ = std::thread([] {
+            pipeWireApi();
+            pulseApi();
+        });
     }
 }
 
@@ -288,6 +338,8 @@ void AudioOutput::shutDown() {
         }
     }
     workers_.clear();
+    pipeWire_.reset();
+    noPipeWire_ = false;
     reported_ = false;
     *server_ = Server::Unknown;
 }
