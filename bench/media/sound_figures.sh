@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # The cues on the sound servers Linux desktops run, each private to this script, with a null
 # sink that plays the cues' own format (22050 Hz mono 16-bit) and is recorded: PulseAudio, and
-# PipeWire through its PulseAudio service, its graph at 22050 Hz (so that the sink plays the
-# cues' very samples) in steps of a forced size, so that the recording knows when each sample
-# it gets is heard: "pipewire-512" is 23.2 ms, the step of PipeWire's default quantum (1024
-# frames at 44.1 kHz) and of many virtual machines' (the same at 48 kHz is 21.3 ms);
-# "pipewire-256" the half of it, as a low-latency desktop runs; "pipewire-1024" twice it.
+# PipeWire, spoken to natively ("pipewire-N") or through its PulseAudio service, as where its
+# client library is missing ("pipewire-pulse-N"). PipeWire's graph runs at 22050 Hz (so that
+# the sink plays the cues' very samples) in steps of a forced size N, so that the recording
+# knows when each sample it gets is heard: 256 frames (11.6 ms) is the step the game's stream
+# asks for; 512 (23.2 ms) is the step of PipeWire's default quantum, 1024 frames at 44.1 kHz,
+# and of many virtual machines' (the same at 48 kHz is 21.3 ms); 1024 twice it.
 # Each with the machine as it is and with two busy processes beside it. cue_figures tells, for
 # each:
 # cues heard whole, dropouts, end of the sound to the play's return, play to the sound's
@@ -31,7 +32,7 @@ finish() {
 }
 trap finish EXIT
 mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run HOME=$work
+export XDG_RUNTIME_DIR=$work/run PIPEWIRE_RUNTIME_DIR=$work/run HOME=$work
 
 wait_for() { # a socket
     for _ in $(seq 100); do [ -S "$1" ] && pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
@@ -48,7 +49,7 @@ measure() { # label [cue_figures options]
             yes >/dev/null & busy+=($!)
         fi
         echo "== $label, $load (load average $(cut -d' ' -f1-3 /proc/loadavg))"
-        "$figures" "$root/assets/sounds" --cues "$cues" "$@"
+        PIPEWIRE_RUNTIME_DIR=$game_pipewire "$figures" "$root/assets/sounds" --cues "$cues" "$@"
         for pid in "${busy[@]}"; do kill "$pid"; done
         busy=()
     done
@@ -66,10 +67,12 @@ stop_all() {
     pids=()
 }
 
-for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire-256 pipewire-512 pipewire-1024}; do
+default_servers="pulseaudio pipewire-256 pipewire-512 pipewire-1024 pipewire-pulse-512"
+for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
     case $server in
     pulseaudio)
         export PULSE_SERVER=unix:$work/pa-native
+        game_pipewire=$work/none
         pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit=yes \
             --use-pid-file=no -F /dev/null \
             -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pa-native" \
@@ -92,8 +95,17 @@ for server in ${DUBLO_FIGURES_SERVERS:-pulseaudio pipewire-256 pipewire-512 pipe
         null_sink
         # The graph at the cues' rate, so that the sink plays their very samples.
         pw-metadata -n settings 0 clock.force-rate 22050 >/dev/null
-        label="PipeWire $(pipewire --version | sed -n 's/.*libpipewire //p' | head -n 1) via pipewire-pulse"
-        step=${server#pipewire-}
+        label="PipeWire $(pipewire --version | sed -n 's/.*libpipewire //p' | head -n 1)"
+        step=${server##*-}
+        # The game finds PipeWire's own socket, or not, and then speaks to its PulseAudio
+        # service.
+        if [[ $server == pipewire-pulse-* ]]; then
+            game_pipewire=$work/none
+            label="$label via pipewire-pulse"
+        else
+            game_pipewire=$work/run
+            label="$label native"
+        fi
         pw-metadata -n settings 0 clock.force-quantum "$step" >/dev/null
         measure "$label, quantum $step frames at 22050 Hz" --piece 25 --step "$step"
         ;;

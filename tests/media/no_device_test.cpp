@@ -31,15 +31,18 @@ class NoSoundOutput : public ::testing::TestWithParam<NoOutputCase> {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.path().empty());
-        // Something that is no sound server lies at one of the addresses.
+        // Something that is no sound server lies at one of the addresses, and at PipeWire's.
         writeFile(folder_.path() / "file", {1, 2, 3});
+        writeFile(folder_.path() / "pipewire-0", {1, 2, 3});
         setenv("PULSE_SERVER", ("unix:" + (folder_.path() / GetParam().server).string()).c_str(),
                1);
+        setenv("PIPEWIRE_RUNTIME_DIR", folder_.path().c_str(), 1);
         sound::shutDownAudio();
     }
     void TearDown() override {
         sound::shutDownAudio();
         unsetenv("PULSE_SERVER");
+        unsetenv("PIPEWIRE_RUNTIME_DIR");
     }
 
     ScratchFolder folder_;

@@ -23,6 +23,9 @@ constexpr const char* stepAsked = "256/22050";
 // How long the stream stays running after a clip before it pauses: the cues of a turn follow
 // each other within this, and the stream is then ready for each at once.
 constexpr std::chrono::milliseconds keptRunning{500};
+// The graph's next steps may come a little late on a busy machine: the play rather returns
+// this much after the last sample is heard than before it.
+constexpr std::chrono::milliseconds heardMargin{2};
 
 // RAII for PipeWire's loop lock, taken by every call into it from the game's threads.
 class LoopLock {
@@ -279,7 +282,8 @@ void PipeWireOutput::process() {
                           : std::chrono::nanoseconds(0);
                 const auto ahead = static_cast<std::int64_t>(frames + time.buffered + copied);
                 heardBy_ = (timed ? fromNanoseconds(time.now) : Clock::now()) + delay +
-                           std::chrono::nanoseconds(ahead * 1'000'000'000 / outputRate);
+                           std::chrono::nanoseconds(ahead * 1'000'000'000 / outputRate) +
+                           heardMargin;
                 finished_ = true;
                 told_.notify_all();
             }

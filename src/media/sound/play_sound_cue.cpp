@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/auxv.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -27,8 +28,11 @@ void holdClip(const Clip& clip) {
 }
 
 void playClip(const Clip& clip) {
+    const auto started = std::chrono::steady_clock::now();
     if (soundOutput().play(clip) == AudioOutput::Outcome::NoDevice) {
-        holdClip(clip);
+        // Silence as long as the clip from its call, the look for a server included: the
+        // game keeps its pace.
+        std::this_thread::sleep_until(started + clipLength(clip));
     }
 }
 
