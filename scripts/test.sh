@@ -42,7 +42,8 @@ run_tests() {
   local dir=$1
   shift
   QT_QPA_PLATFORM=offscreen PULSE_SERVER=${PULSE_SERVER:-unix:/nonexistent} \
-    PIPEWIRE_RUNTIME_DIR=${PIPEWIRE_RUNTIME_DIR:-/nonexistent} ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
+    PIPEWIRE_RUNTIME_DIR=${PIPEWIRE_RUNTIME_DIR:-/nonexistent} \
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
 }
 
 [ "$quick" = 1 ] || stage deps "$root/scripts/install-deps.sh"

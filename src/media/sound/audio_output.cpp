@@ -18,6 +18,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Outcome = AudioOutput::Outcome;
 
+// Through the PulseAudio protocol (PulseAudio, or PipeWire's PulseAudio service where PipeWire's
+// own client library is missing):
+//
 // The device's share of a stream's latency. The server takes the whole clip at once, so that
 // nothing on the game's side has to keep up while it plays, busy as the cores may be (refilled
 // 100 ms ahead as it played, a quarter of the cues lost pieces on two cores that a dozen
@@ -27,9 +30,10 @@ constexpr std::chrono::milliseconds deviceLatency{20};
 // Silence ahead of each clip: a new stream on a sink that is already playing may lose its
 // first few milliseconds while the server fits it in, and so they are silence.
 constexpr std::chrono::milliseconds leadIn{10};
-// On PipeWire, which plays the stream from its first bytes (see stream()), a step of its
-// graph that comes before the clip's bytes have arrived goes by as silence and skips as much
-// of the stream: the silence ahead is a step long there (1024 frames at 44.1 kHz, the default).
+// On PipeWire's service, which plays the stream from its first bytes (see stream()), a step
+// of its graph that comes before the clip's bytes have arrived goes by as silence and skips as
+// much of the stream: the silence ahead is a step long there (1024 frames at 44.1 kHz, the
+// default).
 constexpr std::chrono::milliseconds pipeWireLeadIn{25};
 // How long beyond its own length a clip waits for a server that doesn't answer before it
 // passes in silence: far beyond a stream's start on a busy machine (under 0.2 s).
