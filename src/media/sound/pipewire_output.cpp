@@ -71,7 +71,12 @@ bool PipeWireOutput::connect(Clock::time_point giveUpAt) {
     if (loop_ == nullptr) {
         return false;
     }
-    context_ = api_.contextNew(api_.threadLoopGetLoop(loop_), nullptr, 0);
+    // PipeWire's configuration for clients that play: the thread that fills the graph's steps
+    // runs at a realtime priority where the desktop grants one, so that busy cores don't make
+    // it miss a step.
+    context_ =
+        api_.contextNew(api_.threadLoopGetLoop(loop_),
+                        api_.propertiesNew(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr), 0);
     if (context_ == nullptr || api_.threadLoopStart(loop_) < 0) {
         return false;
     }
