@@ -204,8 +204,10 @@ std::optional<Outcome> AudioOutput::playOnPipeWire(const Clip& clip, Clock::time
     const PipeWireOutput::Played played = pipeWire_->play(clip.samples, giveUpAt);
     switch (played.result) {
     case PipeWireOutput::Result::Heard:
+        // Never before the clip's own length, and never beyond what a server that doesn't
+        // answer may hold it.
         reported_ = false;
-        std::this_thread::sleep_until(std::max(played.heardBy, started + length));
+        std::this_thread::sleep_until(std::clamp(played.heardBy, started + length, giveUpAt));
         break;
     case PipeWireOutput::Result::Lost:
         // The rest of the clip passes in silence; the next looks for a server anew.
