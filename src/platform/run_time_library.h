@@ -41,4 +41,31 @@ inline LibraryLoad loadLibrary(const char* library,
     return LibraryLoad::Loaded;
 }
 
+// A library's table of calls, filled once for the rest of the run, or why there is none.
+template <typename Calls> struct LoadedLibrary {
+    Calls calls{};
+    const char* why = nullptr; // set when the library can't be used
+
+    // The calls, or nothing; `whyNot` then tells the reason.
+    const Calls* get(const char** whyNot) const {
+        if (whyNot != nullptr) {
+            *whyNot = why;
+        }
+        return why == nullptr ? &calls : nullptr;
+    }
+};
+
+// The reason a loading gives: nothing if it loaded, else `missing` or `incomplete`.
+inline const char* whyNotLoaded(LibraryLoad load, const char* missing, const char* incomplete) {
+    switch (load) {
+    case LibraryLoad::Loaded:
+        return nullptr;
+    case LibraryLoad::Missing:
+        return missing;
+    case LibraryLoad::Incomplete:
+        return incomplete;
+    }
+    return incomplete;
+}
+
 } // namespace dublo
