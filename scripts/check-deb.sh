@@ -61,7 +61,8 @@ if [ -x "$tree/$launcher" ]; then
   [[ $out == "Usage: dublo "*--unscaled* ]] || fail "--help says '$out'"
   scratch=$(mktemp -d -p "$tree")
   (cd "$scratch" && HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen \
-    PULSE_SERVER=unix:/nonexistent PIPEWIRE_RUNTIME_DIR=/nonexistent timeout 3 "$tree/$launcher" >"$scratch/out" 2>&1)
+    PULSE_SERVER=unix:/nonexistent PIPEWIRE_RUNTIME_DIR=/nonexistent \
+    timeout 3 "$tree/$launcher" >"$scratch/out" 2>&1)
   status=$?
   [ "$status" = 124 ] || fail "on the offscreen platform it ended with status $status: $(cat "$scratch/out")"
 fi

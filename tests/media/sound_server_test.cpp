@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // The game's cues on the real sound servers, PulseAudio and PipeWire (natively and through its
-// PulseAudio service), each private to the test,
-// with a null sink that is recorded. Each cue must be heard whole, sample for sample, and its play
-// must return just after its last sample was heard; a server that dies leaves silent cues of their
-// length and one line on standard error, and a server that comes back is heard again.
+// PulseAudio service), each private to the test, with a null sink that is recorded. Each cue
+// must be heard whole, sample for sample, and its play must return just after its last sample
+// was heard; a server that dies leaves silent cues of their length and one line on standard
+// error, and a server that comes back is heard again.
 #include "media/sound/audio_output.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
