@@ -140,6 +140,7 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
             QFile::rename(path_, aside);
         }
     }
+    removeEmptyLock(path_);
     QSettings settings(path_, QSettings::IniFormat);
     // The file is written to a temporary file and renamed over the old one, never in place.
     settings.setAtomicSyncRequired(true);
@@ -149,6 +150,13 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
         writeFailed_ = true;
         warn(QStringLiteral("cannot save the settings in %1; they hold for this run only")
                  .arg(path_));
+    }
+}
+
+void removeEmptyLock(const QString& path) {
+    const QFileInfo lock(path + QStringLiteral(".lock"));
+    if (lock.isFile() && lock.size() == 0) {
+        QFile::remove(lock.filePath());
     }
 }
 

@@ -50,4 +50,10 @@ private:
     bool writeFailed_ = false;
 };
 
+// Takes away the lock file beside the settings file at `path` if it is empty: what a run
+// killed while it made the lock leaves, or a crash before the disk had the lock's bytes. Left
+// there, it would hold every write of the settings for 30 s, until it counts as stale. A live
+// writer's lock names its process, and is left alone.
+void removeEmptyLock(const QString& path);
+
 } // namespace dublo

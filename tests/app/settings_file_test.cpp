@@ -11,6 +11,7 @@
 #include "support/stderr_capture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -50,6 +51,9 @@ constexpr const char* writerVariable = "DUBLO_SETTINGS_WRITER";
 int runWriter(const QString& path) {
     const int last = QSettings(path, QSettings::IniFormat).value("test/generation").toInt();
     for (int generation = last + 1;; ++generation) {
+        // As the game does before each write: a kill may have landed as the last writer made
+        // its lock.
+        removeEmptyLock(path);
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QStringLiteral("test/generation"), generation);
         settings.setValue(QStringLiteral("test/payload"), payloadFor(generation));
@@ -187,6 +191,19 @@ private slots:
             folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
         QVERIFY(SettingsFile(path).read().muted);
         QVERIFY(linesOf(capture).isEmpty());
+    }
+
+    // A run killed as it made the settings' lock leaves the lock empty. The next write takes it
+    // away: it neither freezes the game until the lock counts as stale (30 s; the bound below
+    // is that freeze, far from any write's own time) nor fails.
+    void emptyLockLeftByAKilledRun() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        writeBytes(path + QStringLiteral(".lock"), "");
+        QElapsedTimer took;
+        took.start();
+        SettingsFile(path).storeMuted(true);
+        QVERIFY2(took.elapsed() < 10000, "the write waited for the empty lock to go stale");
+        QVERIFY(SettingsFile(path).read().muted);
     }
 
     // Where nothing can be written the game goes on; it says so once, not at every change.
