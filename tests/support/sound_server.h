@@ -160,9 +160,9 @@ inline constexpr int pipeWireStep = 512;
 // "nullsink" as the default sink that plays `rate` Hz mono 16-bit, the cues' own format, so
 // that what it plays is sample for sample what the client sent. PULSE_SERVER and
 // PIPEWIRE_RUNTIME_DIR name it while it lives, so that the game's cues go to it (PipeWire's own
-// socket is named only where the game is to reach it natively). PulseAudio runs with nothing loaded
-// but its socket and that sink; PipeWire with its session manager and PulseAudio service on a
-// session bus of its own, its graph at `rate`.
+// socket is named only where the game is to reach it natively). PulseAudio runs with nothing
+// loaded but its socket and that sink; PipeWire with its session manager and PulseAudio service
+// on a session bus of its own, its graph at `rate`.
 class PrivateSoundServer {
 public:
     PrivateSoundServer(ServerKind kind, std::filesystem::path folder, int rate)

@@ -15,7 +15,6 @@
 namespace dublo::sound {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Outcome = AudioOutput::Outcome;
 
 // Through the PulseAudio protocol (PulseAudio, or PipeWire's PulseAudio service where PipeWire's

@@ -5,7 +5,6 @@
 #include "media/sound/clip.h"
 
 #include <spa/param/audio/format-utils.h>
-#include <spa/utils/result.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -142,6 +141,9 @@ bool PipeWireOutput::connect(Clock::time_point giveUpAt) {
     }
 
     const LoopLock lock(api_, loop_);
+    // The sink is known: the registry's news of the desktop's other objects are not wanted.
+    api_.proxyDestroy(reinterpret_cast<pw_proxy*>(registry_));
+    registry_ = nullptr;
     pw_properties* properties = api_.propertiesNew(
         PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Game",
         PW_KEY_NODE_NAME, "dublo", PW_KEY_NODE_DESCRIPTION, "Dublo", PW_KEY_NODE_LATENCY, stepAsked,
