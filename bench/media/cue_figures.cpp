@@ -12,7 +12,6 @@
 // (--piece: the recording's piece, ms; --step: the frames of the sink's step, PipeWire's graph.)
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
-#include "media/sound/play_sound_cue.h"
 #include "support/sound_server.h"
 #include "support/wave_files.h"
 
@@ -117,8 +116,10 @@ int main(int argc, char** argv) {
     ScratchFolder scratch;
     MonitorRecording recording(scratch.path() / "parec.log", sound::outputRate, piece, step);
     recording.waitUntilPlayed(monotonicNow());
+    sound::BlockingCueWait wait;
+    sound::AudioOutput output(wait);
     // As the game does once the notice is answered, a while before the first cue.
-    PrepareSoundCues();
+    output.prepare();
     sleep(1);
 
     const std::vector<std::string> names = {"YES.wav",     "no.wav",      "pYES.wav",
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
         }
         Cue cue{name, sound::loadCueFile(path).value().samples};
         cue.called = monotonicNow();
-        sound::playCueFile(path);
+        sound::playCueFile(output, path);
         cue.returned = monotonicNow();
         cues.push_back(std::move(cue));
     }

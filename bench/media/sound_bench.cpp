@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,17 @@ constexpr WaveFormat speech{.rate = 22050, .channels = 1, .bits = 16};
 constexpr WaveFormat music{.rate = 44100, .channels = 2, .bits = 16};
 // A player's pause between two cues.
 constexpr std::chrono::seconds idlePause{1};
+
+// The benchmarks' one sound output, made afresh by firstCue().
+sound::BlockingCueWait& cueWait() {
+    static sound::BlockingCueWait wait;
+    return wait;
+}
+std::unique_ptr<sound::AudioOutput>& output() {
+    static std::unique_ptr<sound::AudioOutput> output =
+        std::make_unique<sound::AudioOutput>(cueWait());
+    return output;
+}
 
 struct Cue {
     std::filesystem::path path;
@@ -52,7 +64,7 @@ void timeCues(benchmark::State& state, const std::vector<Cue>& cues,
         const Cue& cue = cues[next++ % cues.size()];
         std::this_thread::sleep_for(restBefore);
         const auto start = Clock::now();
-        sound::playCueFile(cue.path.string());
+        sound::playCueFile(*output(), cue.path.string());
         const Seconds took = Clock::now() - start;
         state.SetIterationTime(took.count());
         const double overhead = (took - cue.length).count() * 1000.0;
@@ -70,8 +82,9 @@ void inRealTime(benchmark::internal::Benchmark* run) {
 
 // Loads the client library and plays a first cue, as the first cue of a run does.
 void firstCue(const Cue& cue) {
-    sound::shutDownAudio();
-    sound::playCueFile(cue.path.string());
+    output().reset();
+    output() = std::make_unique<sound::AudioOutput>(cueWait());
+    sound::playCueFile(*output(), cue.path.string());
 }
 
 // Cues one right after the other (the computer's pairs in a row).
@@ -99,7 +112,7 @@ void BM_IdleWakeupsAfterCue(benchmark::State& state) {
     const Cue cue = makeCue(folder, "cue.wav", speech, Seconds(0.3));
     double perSecond = 0.0;
     for (auto _ : state) {
-        sound::playCueFile(cue.path.string());
+        sound::playCueFile(*output(), cue.path.string());
         std::this_thread::sleep_for(idlePause);
         const long before = otherThreadsSwitches();
         const auto start = Clock::now();

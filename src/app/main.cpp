@@ -71,8 +71,10 @@ int main(int argc, char* argv[]) {
     const dublo::Preferences preferences = settings.read();
 
     dublo::ClockRandom random;
-    dublo::SoundCuePlayer heard;
-    dublo::SilentCuePlayer silent;
+    // While a cue is heard the game's thread waits for its end.
+    dublo::sound::BlockingCueWait cueWait;
+    dublo::SoundCuePlayer heard(cueWait);
+    dublo::SilentCuePlayer silent(cueWait);
     dublo::SoundSwitch cues(heard, silent);
     cues.setMuted(line.mute || preferences.muted);
     const auto display = dublo::makeDisplayModeSwitch();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/cue_files.h"
-#include "media/sound/play_sound_cue.h"
+#include "media/sound/cue_file_player.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(CueFilePath, JoinsFolderAndCueWithOneSeparator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " + " + std::string(c.cue));
-        EXPECT_EQ(cueFilePath(c.folder, c.cue), c.expected);
+        EXPECT_EQ(sound::cueFilePath(c.folder, c.cue), c.expected);
     }
 }
 
@@ -35,7 +35,7 @@ TEST(CueFilePath, KeepsEveryCueNameAsWritten) {
     for (const CueFile& file : cueFiles) {
         const std::string_view name = file.text;
         SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(cueFilePath("/games", name), "/games/" + std::string(name.substr(1)));
+        EXPECT_EQ(sound::cueFilePath("/games", name), "/games/" + std::string(name.substr(1)));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace dublo {
 namespace {
@@ -37,15 +38,17 @@ protected:
         setenv("PULSE_SERVER", ("unix:" + (folder_.path() / GetParam().server).string()).c_str(),
                1);
         setenv("PIPEWIRE_RUNTIME_DIR", folder_.path().c_str(), 1);
-        sound::shutDownAudio();
+        output_.emplace(wait_);
     }
     void TearDown() override {
-        sound::shutDownAudio();
+        output_.reset();
         unsetenv("PULSE_SERVER");
         unsetenv("PIPEWIRE_RUNTIME_DIR");
     }
 
     ScratchFolder folder_;
+    sound::BlockingCueWait wait_;
+    std::optional<sound::AudioOutput> output_;
 };
 
 TEST_P(NoSoundOutput, CuesKeepTheirLengthInSilenceAndSayItOnce) {
@@ -55,9 +58,9 @@ TEST_P(NoSoundOutput, CuesKeepTheirLengthInSilenceAndSayItOnce) {
     const auto missing = folder_.path() / "missing.wav";
 
     StderrCapture capture(folder_.path() / "stderr.txt");
-    const Seconds first = timedPlay(tone);
-    const Seconds absent = timedPlay(missing);
-    const Seconds again = timedPlay(tone);
+    const Seconds first = timedPlay(*output_, tone);
+    const Seconds absent = timedPlay(*output_, missing);
+    const Seconds again = timedPlay(*output_, tone);
     const std::string said = capture.finish();
 
     for (Seconds took : {first, again}) {

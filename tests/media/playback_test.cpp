@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -51,10 +52,10 @@ protected:
             GTEST_SKIP() << "pulseaudio and parec are not installed";
         }
         ASSERT_FALSE(folder_.path().empty());
-        sound::shutDownAudio();
+        output_.emplace(wait_);
         ASSERT_TRUE(rig_.start()) << rig_.log();
     }
-    void TearDown() override { sound::shutDownAudio(); }
+    void TearDown() override { output_.reset(); }
 
     std::filesystem::path write(const std::string& name, const Bytes& bytes) const {
         const auto path = folder_.path() / name;
@@ -75,13 +76,15 @@ protected:
 
     ScratchFolder folder_;
     ServerRig rig_{ServerKind::PulseAudio, folder_.path(), sound::outputRate};
+    sound::BlockingCueWait wait_;
+    std::optional<sound::AudioOutput> output_;
 };
 
 TEST_F(ServerOutput, PlaysEverySampleAndReturnsOnlyAfterTheFilesLength) {
     const WaveFormat format{.rate = 22050, .channels = 1, .bits = 16};
     const Bytes samples = toneSamples(format, 0.5);
 
-    const Seconds took = timedPlay(write("tone.wav", waveBytes(format, samples)));
+    const Seconds took = timedPlay(*output_, write("tone.wav", waveBytes(format, samples)));
 
     EXPECT_GE(took, lengthOf(format, samples));
     EXPECT_LT(took, sanityBound);
@@ -93,8 +96,8 @@ TEST_F(ServerOutput, CuesInTheSameFormatFollowEachOtherInOrder) {
     const Bytes first = toneSamples(format, 0.3, 300.0);
     const Bytes second = toneSamples(format, 0.2, 900.0);
 
-    timedPlay(write("first.wav", waveBytes(format, first)));
-    timedPlay(write("second.wav", waveBytes(format, second)));
+    timedPlay(*output_, write("first.wav", waveBytes(format, first)));
+    timedPlay(*output_, write("second.wav", waveBytes(format, second)));
 
     const Bytes out = played();
     const auto firstAt = findIn(out, first);
@@ -114,12 +117,12 @@ TEST_F(ServerOutput, TheStreamKeepsTheProgramsFormatWhateverTheFilesHold) {
     for (const WaveFormat& format : others) {
         SCOPED_TRACE(std::to_string(format.rate) + " Hz, " + std::to_string(format.bits) + " bit");
         const Bytes samples = toneSamples(format, 0.3);
-        const Seconds took = timedPlay(write("other.wav", waveBytes(format, samples)));
+        const Seconds took = timedPlay(*output_, write("other.wav", waveBytes(format, samples)));
         EXPECT_GE(took, lengthOf(format, samples));
         EXPECT_LT(took, lengthOf(format, samples) + Seconds(2.0));
     }
     const Bytes closing = toneSamples(speech, 0.3);
-    timedPlay(write("speech.wav", waveBytes(speech, closing)));
+    timedPlay(*output_, write("speech.wav", waveBytes(speech, closing)));
 
     // The last cue's samples lie in the output as they are: it is 16-bit mono at 22050 Hz.
     const Bytes out = played();
@@ -147,7 +150,7 @@ TEST_F(ServerOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
             ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
         }
     });
-    const Seconds took = timedPlay(pipe);
+    const Seconds took = timedPlay(*output_, pipe);
     returned.set_value();
     watchdog.join();
 
@@ -165,7 +168,7 @@ TEST_F(ServerOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
     std::filesystem::current_path(folder_.path());
 
     const auto folder = sound::programFolder("/nonexistent/proc/self/exe", "YES.wav");
-    sound::playCueFrom(folder, "\\YES.wav");
+    sound::playCueFrom(*output_, folder, "\\YES.wav");
 
     std::filesystem::current_path(workingFolder);
     EXPECT_FALSE(folder.has_value());
@@ -184,7 +187,7 @@ TEST_F(ServerOutput, SoundCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorking
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path());
 
-    SoundCuePlayer player;
+    SoundCuePlayer player(wait_);
     static_cast<CuePlayer&>(player).play(Cue::PlayerPair);
 
     std::filesystem::current_path(workingFolder);
@@ -200,7 +203,7 @@ TEST_F(ServerOutput, SilentCuePlayerTakesTheCuesTimeAndPlaysNothing) {
     const std::filesystem::path beside = std::filesystem::path(DUBLO_TEST_PROGRAM_FOLDER) / name;
     writeFile(beside, waveBytes(format, toneSamples(format, 0.4, 500.0)));
 
-    SilentCuePlayer player;
+    SilentCuePlayer player(wait_);
     const auto timed = [&player](Cue cue) {
         const auto start = std::chrono::steady_clock::now();
         static_cast<CuePlayer&>(player).play(cue);
@@ -284,7 +287,7 @@ TEST_P(ServerOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
         std::filesystem::create_directory(path);
     }
 
-    const Seconds took = timedPlay(path);
+    const Seconds took = timedPlay(*output_, path);
 
     EXPECT_GE(took, c.atLeast);
     EXPECT_LT(took, c.atLeast + Seconds(2.0));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <future>
+#include <optional>
 
 namespace dublo {
 namespace {
@@ -46,7 +47,7 @@ protected:
             GTEST_SKIP() << nameOf(GetParam()) << " is not installed";
         }
         ASSERT_FALSE(folder_.path().empty());
-        sound::shutDownAudio();
+        output_.emplace(wait_);
         const bool started = rig_.start();
         // PipeWire's daemons need more of a desktop session than PulseAudio does (seen: a
         // bare chroot where wireplumber lost pipewire at once): where they can't be brought up
@@ -56,14 +57,14 @@ protected:
         }
         ASSERT_TRUE(started) << rig_.log();
     }
-    void TearDown() override { sound::shutDownAudio(); }
+    void TearDown() override { output_.reset(); }
 
     // Plays one of the game's wave files through the cue player, timed on the server's clock.
     Played play(const std::string& name) {
         const std::string path = std::string(DUBLO_SOUNDS_FOLDER) + "/" + name;
         Played played{name, sound::loadCueFile(path).value().samples};
         played.called = monotonicNow();
-        sound::playCueFile(path);
+        sound::playCueFile(*output_, path);
         played.returned = monotonicNow();
         return played;
     }
@@ -103,6 +104,8 @@ protected:
 
     ScratchFolder folder_;
     ServerRig rig_{GetParam(), folder_.path(), sound::outputRate};
+    sound::BlockingCueWait wait_;
+    std::optional<sound::AudioOutput> output_;
 };
 
 // Cues right after each other (the stream is kept open) and after a pause longer than the

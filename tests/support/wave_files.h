@@ -148,9 +148,9 @@ inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 }
 
 // Plays one wave file by its path and tells how long the call took.
-inline Seconds timedPlay(const std::filesystem::path& file) {
+inline Seconds timedPlay(sound::AudioOutput& output, const std::filesystem::path& file) {
     const auto start = std::chrono::steady_clock::now();
-    sound::playCueFile(file.string());
+    sound::playCueFile(output, file.string());
     return std::chrono::steady_clock::now() - start;
 }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <optional>
 
@@ -110,7 +109,6 @@ struct Stream {
 // What a clip's worker tells the play waiting for it.
 struct AudioOutput::Progress {
     std::mutex mutex;
-    std::condition_variable changed;
     bool settled = false;      // the stream has been made and written to, or failed
     bool written = false;      // the server holds the whole clip
     bool connected = true;     // false: no server to play on
@@ -125,7 +123,7 @@ struct AudioOutput::Progress {
 // them, and the game with them, for as long as it stays so.
 void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> samples,
                          const std::shared_ptr<Progress>& progress,
-                         const std::shared_ptr<std::atomic<Server>>& server) {
+                         const std::shared_ptr<std::atomic<Server>>& server, CueWait& wait) {
     if (*server == Server::Unknown) {
         *server = askServer(pulse);
     }
@@ -164,7 +162,7 @@ void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> sample
             *server = Server::Unknown;
         }
     }
-    progress->changed.notify_all();
+    wait.wake();
     // When is the last sample heard? Timed against the recorded sink: PulseAudio's drain
     // returns 10-22 ms before it (the device's part is still to play) and its latency, asked
     // once the clip is written, is right to 5 ms; on PipeWire the latency falls short by two
@@ -177,7 +175,7 @@ void AudioOutput::stream(const PulseApi& pulse, std::vector<std::int16_t> sample
     }
 }
 
-AudioOutput::AudioOutput() = default;
+AudioOutput::AudioOutput(CueWait& wait) : wait_(wait) {}
 
 AudioOutput::~AudioOutput() {
     shutDown();
@@ -188,7 +186,7 @@ std::optional<Outcome> AudioOutput::playOnPipeWire(const Clip& clip, Clock::time
     const auto giveUpAt = started + length + answerMargin;
     if (pipeWire_ == nullptr && !noPipeWire_) {
         if (const PipeWireApi* api = pipeWireApi()) {
-            pipeWire_ = PipeWireOutput::open(*api, giveUpAt);
+            pipeWire_ = PipeWireOutput::open(*api, wait_, giveUpAt);
         }
         noPipeWire_ = pipeWire_ == nullptr;
     }
@@ -197,7 +195,7 @@ std::optional<Outcome> AudioOutput::playOnPipeWire(const Clip& clip, Clock::time
     }
     if (!pipeWire_->answering()) {
         report("the sound server does not answer");
-        std::this_thread::sleep_until(started + length);
+        wait_.sleepUntil(started + length);
         return Outcome::Played;
     }
     const PipeWireOutput::Played played = pipeWire_->play(clip.samples, giveUpAt);
@@ -206,13 +204,13 @@ std::optional<Outcome> AudioOutput::playOnPipeWire(const Clip& clip, Clock::time
         // Never before the clip's own length, and never beyond what a server that doesn't
         // answer may hold it.
         reported_ = false;
-        std::this_thread::sleep_until(std::clamp(played.heardBy, started + length, giveUpAt));
+        wait_.sleepUntil(std::clamp(played.heardBy, started + length, giveUpAt));
         break;
     case PipeWireOutput::Result::Lost:
         // The rest of the clip passes in silence; the next looks for a server anew.
         report(played.failure);
         pipeWire_.reset();
-        std::this_thread::sleep_until(started + length);
+        wait_.sleepUntil(started + length);
         break;
     case PipeWireOutput::Result::NoAnswer:
         report("the sound server does not answer");
@@ -233,60 +231,69 @@ AudioOutput::Outcome AudioOutput::play(const Clip& clip) {
     if (pulse == nullptr) {
         report(unloadable);
         noPipeWire_ = false;
+        // Silence as long as the clip from its call, the look for a server included.
+        wait_.sleepUntil(started + length);
         return Outcome::NoDevice;
     }
     if (!finishWorkers()) {
         // A stream is still stuck with a server that doesn't answer.
         report("the sound server does not answer");
-        std::this_thread::sleep_until(started + length);
+        wait_.sleepUntil(started + length);
         return Outcome::Played;
     }
     auto progress = std::make_shared<Progress>();
-    workers_.push_back(
-        {std::thread([pulse, samples = clip.samples, progress, server = server_]() mutable {
-             stream(*pulse, std::move(samples), progress, server);
-             {
-                 const std::lock_guard lock(progress->mutex);
-                 progress->done = true;
-             }
-             progress->changed.notify_all();
-         }),
-         progress});
-    std::unique_lock wait(progress->mutex);
-    if (!progress->changed.wait_until(wait, started + length + answerMargin,
-                                      [&] { return progress->settled; })) {
-        wait.unlock();
+    workers_.push_back({std::thread([pulse, samples = clip.samples, progress, server = server_,
+                                     &wait = wait_]() mutable {
+                            stream(*pulse, std::move(samples), progress, server, wait);
+                            {
+                                const std::lock_guard lock(progress->mutex);
+                                progress->done = true;
+                            }
+                            wait.wake();
+                        }),
+                        progress});
+    const auto settled = [&] {
+        const std::lock_guard lock(progress->mutex);
+        return progress->settled;
+    };
+    wait_.until(started + length + answerMargin, settled);
+    if (!settled()) {
         report("the sound server does not answer");
         return Outcome::Played;
     }
+    std::unique_lock told(progress->mutex);
     if (!progress->connected) {
         const std::string why = progress->failure;
-        wait.unlock();
+        told.unlock();
         report(why);
         noPipeWire_ = false;
+        // Silence as long as the clip from its call, the look for a server included.
+        wait_.sleepUntil(started + length);
         return Outcome::NoDevice;
     }
     const bool heard = progress->written;
     const std::string why = progress->failure;
     const auto heardBy = progress->heardBy;
+    const bool drainTells = progress->drainTells;
+    told.unlock();
     if (heard) {
         // By the latency, or by the drain, yet at most drainMargin beyond the latency: see
         // stream().
-        if (progress->drainTells) {
-            progress->changed.wait_until(wait, heardBy + drainMargin,
-                                         [&] { return progress->done; });
+        if (drainTells) {
+            wait_.until(heardBy + drainMargin, [&] {
+                const std::lock_guard done(progress->mutex);
+                return progress->done;
+            });
         }
-        wait.unlock();
-        std::this_thread::sleep_until(heardBy);
+        wait_.sleepUntil(heardBy);
         reported_ = false;
     } else {
-        wait.unlock();
         // The server went away: the rest of the clip passes in silence.
         report(why);
         noPipeWire_ = false;
     }
     // Whatever the server's pace, a clip never ends before its own length.
-    std::this_thread::sleep_until(started + length);
+    wait_.sleepUntil(started + length);
     return Outcome::Played;
 }
 
@@ -332,11 +339,12 @@ void AudioOutput::shutDown() {
     // A stream that is only draining is waited for; one stuck with a server that doesn't
     // answer is left to itself.
     for (Worker& worker : workers_) {
-        std::unique_lock wait(worker.progress->mutex);
-        const bool done = worker.progress->changed.wait_for(wait, std::chrono::seconds(1),
-                                                            [&] { return worker.progress->done; });
-        wait.unlock();
-        if (done) {
+        const auto done = [&] {
+            const std::lock_guard lock(worker.progress->mutex);
+            return worker.progress->done;
+        };
+        wait_.until(Clock::now() + std::chrono::seconds(1), done);
+        if (done()) {
             worker.thread.join();
         } else {
             worker.thread.detach();

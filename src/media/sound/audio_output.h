@@ -7,6 +7,7 @@
 // missing, through the PulseAudio protocol, one stream a clip.
 
 #include "media/sound/clip.h"
+#include "media/sound/cue_wait.h"
 
 #include <atomic>
 #include <chrono>
@@ -29,7 +30,8 @@ public:
         NoDevice, // no sound server to play on: nothing was played
     };
 
-    AudioOutput();
+    // Every wait of a clip goes through `wait`.
+    explicit AudioOutput(CueWait& wait);
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
@@ -61,12 +63,13 @@ private:
     // plays, if `server` doesn't know yet, and forgets it if the server has gone away.
     static void stream(const PulseApi& pulse, std::vector<std::int16_t> samples,
                        const std::shared_ptr<Progress>& progress,
-                       const std::shared_ptr<std::atomic<Server>>& server);
+                       const std::shared_ptr<std::atomic<Server>>& server, CueWait& wait);
     // Joins the workers that are done; false if one is still stuck before its clip was written.
     bool finishWorkers();
     // Says once, until a clip is heard again, why the cues pass in silence.
     void report(const std::string& why);
 
+    CueWait& wait_;
     std::mutex mutex_;
     std::thread loader_; // loads the client libraries ahead of the first clip
     std::unique_ptr<PipeWireOutput> pipeWire_;
@@ -80,8 +83,5 @@ private:
     };
     std::vector<Worker> workers_;
 };
-
-// The process's one sound output.
-AudioOutput& soundOutput();
 
 } // namespace dublo::sound

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
-// The layer beneath PlaySoundCue, for the program's own tests and benchmarks.
+// The layer beneath the cue players, for the program's own tests and benchmarks.
+
+#include "media/sound/audio_output.h"
 
 #include <chrono>
 #include <optional>
@@ -9,6 +11,10 @@
 #include <string_view>
 
 namespace dublo::sound {
+
+// The wave file of a cue: the folder (with or without a trailing '/') joined with the cue text,
+// whose leading backslash becomes '/'. The file name keeps its exact letter case.
+std::string cueFilePath(std::string_view folder, std::string_view cue);
 
 // The folder that holds the running executable: where the link `exeLink` points (the system's
 // /proc/self/exe), or, where that can't be read, the folder of `startedAs` (the path the
@@ -21,16 +27,13 @@ std::optional<std::string> programFolder();
 
 // Plays one wave file by its full path, to its end; the default sound if the file can't be
 // played; silence of the same length without a sound output. Never throws.
-void playCueFile(const std::string& path);
+void playCueFile(AudioOutput& output, const std::string& path);
 
 // Plays a cue from the folder, or the default sound where the program's folder is unknown.
-void playCueFrom(const std::optional<std::string>& folder, std::string_view cue);
+void playCueFrom(AudioOutput& output, const std::optional<std::string>& folder,
+                 std::string_view cue);
 
 // How long the default sound lasts.
 std::chrono::nanoseconds defaultSoundLength();
-
-// Leaves the sound output as if no cue had been played yet: the next cue that finds no sound
-// server says so again. (Every cue connects afresh, to the server the environment names then.)
-void shutDownAudio();
 
 } // namespace dublo::sound

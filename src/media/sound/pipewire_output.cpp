@@ -47,7 +47,7 @@ PipeWireOutput::Clock::time_point fromNanoseconds(std::int64_t nanoseconds) {
 
 } // namespace
 
-std::unique_ptr<PipeWireOutput> PipeWireOutput::open(const PipeWireApi& api,
+std::unique_ptr<PipeWireOutput> PipeWireOutput::open(const PipeWireApi& api, CueWait& wait,
                                                      Clock::time_point giveUpAt) {
     static std::once_flag initialised;
     std::call_once(initialised, [&api] {
@@ -58,7 +58,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::open(const PipeWireApi& api,
             api.logSetLevel(SPA_LOG_LEVEL_NONE);
         }
     });
-    std::unique_ptr<PipeWireOutput> output(new PipeWireOutput(api));
+    std::unique_ptr<PipeWireOutput> output(new PipeWireOutput(api, wait));
     if (!output->connect(giveUpAt)) {
         return nullptr;
     }
@@ -91,11 +91,14 @@ bool PipeWireOutput::connect(Clock::time_point giveUpAt) {
             events.version = PW_VERSION_CORE_EVENTS;
             events.done = [](void* self, std::uint32_t id, int sequence) {
                 auto* output = static_cast<PipeWireOutput*>(self);
-                const std::lock_guard told(output->mutex_);
-                if (id == PW_ID_CORE && sequence == output->syncing_) {
+                {
+                    const std::lock_guard told(output->mutex_);
+                    if (id != PW_ID_CORE || sequence != output->syncing_) {
+                        return;
+                    }
                     output->synced_ = true;
-                    output->told_.notify_all();
                 }
+                output->wait_.wake();
             };
             events.error = [](void* self, std::uint32_t id, int, int result, const char* message) {
                 if (id == PW_ID_CORE && result == -EPIPE) {
@@ -132,10 +135,13 @@ bool PipeWireOutput::connect(Clock::time_point giveUpAt) {
         const std::lock_guard told(mutex_);
         syncing_ = pw_core_sync(core_, PW_ID_CORE, 0);
     }
+    wait_.until(giveUpAt, [this] {
+        const std::lock_guard told(mutex_);
+        return synced_ || failed_;
+    });
     {
-        std::unique_lock told(mutex_);
-        if (!told_.wait_until(told, giveUpAt, [this] { return synced_ || failed_; }) || failed_ ||
-            !sinkSeen_) {
+        const std::lock_guard told(mutex_);
+        if (!synced_ || failed_ || !sinkSeen_) {
             return false;
         }
     }
@@ -224,8 +230,11 @@ PipeWireOutput::Played PipeWireOutput::play(const std::vector<std::int16_t>& sam
         api_.streamSetActive(stream_, true);
     }
     Played played;
+    wait_.until(giveUpAt, [this] {
+        const std::lock_guard told(mutex_);
+        return finished_ || failed_;
+    });
     std::unique_lock told(mutex_);
-    told_.wait_until(told, giveUpAt, [this] { return finished_ || failed_; });
     clip_ = nullptr;
     if (failed_) {
         played.result = Result::Lost;
@@ -269,6 +278,7 @@ void PipeWireOutput::process() {
     const std::size_t frames =
         buffer->requested != 0 ? std::min<std::size_t>(room, buffer->requested) : room;
     std::size_t copied = 0;
+    bool finishedNow = false;
     {
         const std::lock_guard told(mutex_);
         ++steps_;
@@ -292,9 +302,12 @@ void PipeWireOutput::process() {
                            std::chrono::nanoseconds(ahead * 1'000'000'000 / outputRate) +
                            heardMargin;
                 finished_ = true;
-                told_.notify_all();
+                finishedNow = true;
             }
         }
+    }
+    if (finishedNow) {
+        wait_.wake();
     }
     std::fill(into + copied, into + frames, std::int16_t{0});
     data.chunk->offset = 0;
@@ -304,12 +317,14 @@ void PipeWireOutput::process() {
 }
 
 void PipeWireOutput::changed(pw_stream_state state, const char* error) {
-    const std::lock_guard told(mutex_);
-    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
-        failed_ = true;
-        failure_ = error != nullptr ? error : "the sound server went away";
+    {
+        const std::lock_guard told(mutex_);
+        if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
+            failed_ = true;
+            failure_ = error != nullptr ? error : "the sound server went away";
+        }
     }
-    told_.notify_all();
+    wait_.wake();
 }
 
 void PipeWireOutput::pauseIfIdle() {

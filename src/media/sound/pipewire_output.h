@@ -8,10 +8,10 @@
 // or cut, and it tells to the sample when its last one will be heard. While nothing plays the
 // stream is paused: nothing ticks while the game waits for the player.
 
+#include "media/sound/cue_wait.h"
 #include "media/sound/pipewire_library.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -25,8 +25,10 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Connects to the desktop's PipeWire and makes the stream; nothing if no PipeWire runs, if
-    // it has no sink to play on, or if it hasn't answered by `giveUpAt`.
-    static std::unique_ptr<PipeWireOutput> open(const PipeWireApi& api, Clock::time_point giveUpAt);
+    // it has no sink to play on, or if it hasn't answered by `giveUpAt`. Every wait goes
+    // through `wait`.
+    static std::unique_ptr<PipeWireOutput> open(const PipeWireApi& api, CueWait& wait,
+                                                Clock::time_point giveUpAt);
     ~PipeWireOutput();
     PipeWireOutput(const PipeWireOutput&) = delete;
     PipeWireOutput& operator=(const PipeWireOutput&) = delete;
@@ -48,7 +50,7 @@ public:
     bool answering();
 
 private:
-    explicit PipeWireOutput(const PipeWireApi& api) : api_(api) {}
+    PipeWireOutput(const PipeWireApi& api, CueWait& wait) : api_(api), wait_(wait) {}
     bool connect(Clock::time_point giveUpAt);
     // On PipeWire's threads.
     void process();
@@ -56,6 +58,7 @@ private:
     void pauseIfIdle();
 
     const PipeWireApi& api_;
+    CueWait& wait_;
     pw_thread_loop* loop_ = nullptr;
     pw_context* context_ = nullptr;
     pw_core* core_ = nullptr;
@@ -68,7 +71,6 @@ private:
 
     // What the play waits for, told by PipeWire's threads.
     std::mutex mutex_;
-    std::condition_variable told_;
     int syncing_ = -1;      // the sequence number of the round trip made while connecting
     bool synced_ = false;   // the server has told all it has
     bool sinkSeen_ = false; // and one of its nodes is a sink

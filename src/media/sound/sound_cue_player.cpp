@@ -3,20 +3,107 @@
 #include "media/sound/sound_cue_player.h"
 
 #include "media/cue_files.h"
-#include "media/sound/play_sound_cue.h"
+#include "media/sound/audio_output.h"
+#include "media/sound/clip.h"
+#include "media/sound/cue_file_player.h"
+
+#include <stdlib.h>
+#include <sys/auxv.h>
+
+#include <filesystem>
 
 namespace dublo {
+namespace sound {
+std::string cueFilePath(std::string_view folder, std::string_view cue) {
+    while (!folder.empty() && folder.back() == '/') {
+        folder.remove_suffix(1);
+    }
+    if (!cue.empty() && (cue.front() == '\\' || cue.front() == '/')) {
+        cue.remove_prefix(1);
+    }
+    std::string path;
+    path.reserve(folder.size() + 1 + cue.size());
+    path.append(folder).append(1, '/').append(cue);
+    return path;
+}
+
+std::optional<std::string> programFolder(const char* exeLink, const char* startedAs) {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink(exeLink, error);
+    if (!error && executable.is_absolute() && executable.has_parent_path()) {
+        return executable.parent_path().string();
+    }
+    if (startedAs != nullptr && startedAs[0] == '/') {
+        if (char* real = realpath(startedAs, nullptr)) {
+            const std::filesystem::path resolved = real;
+            free(real);
+            return resolved.parent_path().string();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> programFolder() {
+    return programFolder("/proc/self/exe", reinterpret_cast<const char*>(getauxval(AT_EXECFN)));
+}
+
+void playCueFile(AudioOutput& output, const std::string& path) {
+    try {
+        // Missing, untrusted or unplayable: the default sound takes its place.
+        const std::optional<Clip> clip = loadCueFile(path);
+        output.play(clip ? *clip : makeChime());
+    } catch (...) {
+        // A cue never stops the game.
+    }
+}
+
+void playCueFrom(AudioOutput& output, const std::optional<std::string>& folder,
+                 std::string_view cue) {
+    try {
+        if (folder) {
+            playCueFile(output, cueFilePath(*folder, cue));
+        } else {
+            output.play(makeChime());
+        }
+    } catch (...) {
+        // A cue never stops the game.
+    }
+}
+
+std::chrono::nanoseconds defaultSoundLength() {
+    return chimeLength;
+}
+
+} // namespace sound
+
+SoundCuePlayer::SoundCuePlayer(sound::CueWait& wait)
+    : output_(std::make_unique<sound::AudioOutput>(wait)) {}
+
+SoundCuePlayer::~SoundCuePlayer() = default;
 
 void SoundCuePlayer::play(Cue cue) {
-    PlaySoundCue(cueText(cue));
+    // The folder is asked for anew at every cue; nothing is kept from one cue to the next.
+    sound::playCueFrom(*output_, sound::programFolder(), cueText(cue));
 }
 
 void SoundCuePlayer::prepare() {
-    PrepareSoundCues();
+    try {
+        output_->prepare();
+    } catch (...) {
+        // Then the first cue loads it.
+    }
 }
 
 void SilentCuePlayer::play(Cue cue) {
-    HoldSoundCue(cueText(cue));
+    try {
+        const auto started = sound::CueWait::Clock::now();
+        const std::optional<std::string> folder = sound::programFolder();
+        const std::optional<sound::Clip> clip =
+            folder ? sound::loadCueFile(sound::cueFilePath(*folder, cueText(cue))) : std::nullopt;
+        wait_.sleepUntil(started + sound::clipLength(clip ? *clip : sound::makeChime()));
+    } catch (...) {
+        // A cue never stops the game.
+    }
 }
 
 } // namespace dublo

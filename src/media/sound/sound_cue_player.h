@@ -1,23 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
+// The cue players the program hands to the game and the screens. Both wait for a cue through
+// the CueWait they are given, so the program chooses what its thread does meanwhile.
 
 #include "game/cue_player.h"
+#include "media/sound/cue_wait.h"
+
+#include <memory>
 
 namespace dublo {
 
-// The cue player the program hands to the game and the screens: PlaySoundCue on the sound server,
-// with the wave file the media's table gives for the cue.
+namespace sound {
+class AudioOutput;
+}
+
+// Each cue's wave file from the program's folder, played on the desktop's sound server, and
+// returns once it has been heard. A file that is missing or unreadable gives a short default
+// sound instead; without any sound output the cue passes in silence but still takes its time.
 class SoundCuePlayer final : public CuePlayer {
 public:
+    explicit SoundCuePlayer(sound::CueWait& wait);
+    ~SoundCuePlayer() override;
+    SoundCuePlayer(const SoundCuePlayer&) = delete;
+    SoundCuePlayer& operator=(const SoundCuePlayer&) = delete;
+
     void play(Cue cue) override;
     void prepare() override;
+
+private:
+    std::unique_ptr<sound::AudioOutput> output_;
 };
 
 // The same cues in silence, each taking the time it would take to hear (the sound turned off).
 class SilentCuePlayer final : public CuePlayer {
 public:
+    explicit SilentCuePlayer(sound::CueWait& wait) : wait_(wait) {}
     void play(Cue cue) override;
+
+private:
+    sound::CueWait& wait_;
 };
 
 } // namespace dublo
