@@ -23,8 +23,13 @@
 #   menu.jpg, levels.jpg     1200 × 1500 (3 ×) on the black of the menu picture's box
 #   author.png               1200 × 300 (3 ×), soft edges
 #
-# Usage: tools/make-pictures.sh [all | faces [k…] | cardback | menus | author | large | check]
+# Usage: tools/make-pictures.sh [--lang CODE] [all | faces [k…] | cardback | menus | author | large | check]
 # Each run ends by checking the formats of all pictures and printing where the menu words lie.
+#
+# The menu words in another language than Czech: --lang CODE takes them from
+# tools/pictures/lettering-CODE.sh and draws only the two menu pictures, into
+# assets/pictures/CODE/ (menu.gif, levels.gif) and assets/pictures/large/CODE/ (menu.jpg,
+# levels.jpg); the other pictures have no words and serve every language.
 set -euo pipefail
 # Letters, not bytes, when the words are measured for spacing.
 export LC_ALL=C.UTF-8
@@ -36,6 +41,15 @@ fonts=$root/assets/fonts
 here=$root/tools/pictures
 # shellcheck source=SCRIPTDIR/pictures/lettering.sh
 source "$here/lettering.sh"
+lang=cs
+if [ "${1:-}" = --lang ]; then
+    lang=${2:?make-pictures: --lang needs a language code}
+    shift 2
+fi
+if [ "$lang" != cs ]; then
+    # shellcheck source=SCRIPTDIR/pictures/lettering-en.sh
+    source "$here/lettering-$lang.sh"
+fi
 
 for tool in rsvg-convert convert python3; do
     command -v "$tool" >/dev/null || { echo "make-pictures: $tool is missing" >&2; exit 1; }
@@ -228,15 +242,17 @@ letter_author() {
     convert "${args[@]}" "$result"
 }
 
-# The menu pictures at the design size: hard alpha edges and 256 colours.
+# The menu pictures at the design size: hard alpha edges and 256 colours. Into OUT, or
+# assets/pictures/ itself.
 make_menus() {
+    local into=${1:-$out}
     make_stone "$work/stone1.png"
     letter_menu 1 "PNG32:$work/menu-soft.png" "${menu_words[@]}"
     letter_menu 1 "PNG32:$work/levels-soft.png" "${level_words[@]}"
     local picture
     for picture in menu levels; do
         harden_alpha "$work/$picture-soft.png" black "$work/$picture-hard.png"
-        to_gif "$work/$picture-hard.png" "$out/$picture.gif"
+        to_gif "$work/$picture-hard.png" "$into/$picture.gif"
     done
 }
 
@@ -274,13 +290,14 @@ make_large_card_back() {
 }
 
 make_large_menus() {
+    local into=${1:-$large}
     make_stone "$work/stone3.png" 3
     letter_menu 3 "$work/large-menu.miff" "${menu_words[@]}"
     letter_menu 3 "$work/large-levels.miff" "${level_words[@]}"
     local picture
     for picture in menu levels; do
         convert "$work/large-$picture.miff" -background black -alpha remove -alpha off \
-            -strip -interlace none -quality 90 "$large/$picture.jpg"
+            -strip -interlace none -quality 90 "$into/$picture.jpg"
     done
 }
 
@@ -303,6 +320,14 @@ main() {
     local what=${1:-all}
     [ $# -gt 0 ] && shift
     convert -size 80x80 pattern:gray50 "$work/checker.png"
+    if [ "$lang" != cs ]; then
+        mkdir -p "$out/$lang" "$large/$lang"
+        make_menus "$out/$lang"
+        make_large_menus "$large/$lang"
+        python3 "$here/check-formats.py" "$out/$lang" --menus
+        "$here/measure-lettering.sh" "$lang"
+        return
+    fi
     case $what in
     all)
         for k in $(seq 1 32); do make_face "$k"; done

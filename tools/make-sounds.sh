@@ -1,30 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
-# Generates the fourteen wave files of the game into assets/sounds/.
+# Generates the fourteen wave files of the game into assets/sounds/, or of a further language
+# into assets/sounds/CODE/.
 #
-# Speech: Festival with the Brailcom Czech voice "machac" (the announcer: menu words, levels, the
-# player's cues and two of the outcomes) and eSpeak NG "cs+m3" (the computer's own voice).
+# Speech: an announcer in Festival (menu words, levels, the player's cues and two of the outcomes)
+# and eSpeak NG for the computer's own voice. Each language's words and voices are in
+# tools/sounds/voice-CODE.sh: for Czech, the game's own language, the Brailcom voice "machac" and
+# "cs+m3"; for English the US voice "slt" and "en-us+m3". The jingles and where each word starts
+# over its jingle are the same in every language.
 # Jingles: synthesised with sox. Output: 16-bit PCM, mono, 22050 Hz, trimmed, every file brought
 # to one common RMS level with its peak below -1 dBFS.
 #
-# Repeatable: Festival's Czech voice runs without its random intonation and timing, and sox runs
-# with a fixed random seed (SOX_OPTS=-R), so two runs give byte-identical files.
+# Repeatable: Festival's voices run without random intonation and timing, and sox runs with a
+# fixed random seed (SOX_OPTS=-R), so two runs give byte-identical files.
 #
 # Words that are heard: each cue's word, as the player hears it over its jingle, is scored for
 # intelligibility against the word alone (STOI, tools/sounds/stoi.py: 1 is the word unharmed, about
 # 0.75 the word under white noise of its own level). The score goes into the table of cues, and
 # the run fails when a cue scores below min_stoi.
 #
-# Needs: festival festival-czech festvox-czech-machac espeak-ng sox iconv, and python3 with
-# python3-numpy and python3-scipy for the score.
-# Usage: tools/make-sounds.sh [output-folder]   (default: assets/sounds next to this script)
+# Needs: festival, the language's voice (festival-czech festvox-czech-machac; festvox-us-slt-hts),
+# espeak-ng sox iconv, and python3 with python3-numpy and python3-scipy for the score.
+# Usage: tools/make-sounds.sh [--lang CODE] [output-folder]
+#   CODE: cs (the default) into assets/sounds/, any other into assets/sounds/CODE/
 set -euo pipefail
 export LC_ALL=C
 export SOX_OPTS=-R
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/assets/sounds}
+lang=cs
+if [ "${1:-}" = --lang ]; then
+  lang=${2:?make-sounds: --lang needs a language code}
+  shift 2
+fi
+voice_file=$root/tools/sounds/voice-$lang.sh
+[ -f "$voice_file" ] || { echo "make-sounds: no $voice_file for language '$lang'" >&2; exit 2; }
+if [ "$lang" = cs ]; then
+  out=${1:-$root/assets/sounds}
+else
+  out=${1:-$root/assets/sounds/$lang}
+fi
 rate=22050
 # Every cue ends at target_rms_db, unless some cue's peak would then pass peak_ceiling_db: then all
 # go down together. Before mixing, speech sits a few dB above the jingles so the words stay clear.
@@ -33,12 +49,20 @@ peak_ceiling_db=-1.5
 speech_rms_db=-20
 jingle_rms_db=-24
 min_stoi=0.95
-announcer=voice_czech_machac
-computer_voice=cs+m3
+
+# The language's words and voices: cue NAME WORDS SPEAKER PACE for each of the fourteen cues.
+names=(novahra autor helpp konec amater pokrocily profesional YES no pYES pno hvitez pvitez plichta)
+declare -A words speaker pace
+cue() { words[$1]=$2 speaker[$1]=$3 pace[$1]=$4; }
+# shellcheck source=SCRIPTDIR/sounds/voice-cs.sh
+source "$voice_file"
+for n in "${names[@]}"; do
+  [ -n "${words[$n]:-}" ] || { echo "make-sounds: $voice_file gives no words for $n" >&2; exit 2; }
+done
 
 for tool in festival espeak-ng sox iconv awk python3; do
   command -v "$tool" >/dev/null || {
-    echo "make-sounds: '$tool' is missing (apt-get install festival festival-czech festvox-czech-machac espeak-ng sox python3-numpy python3-scipy)" >&2
+    echo "make-sounds: '$tool' is missing (apt-get install $lang_packages sox python3-numpy python3-scipy)" >&2
     exit 1
   }
 done
@@ -87,15 +111,11 @@ tidy() {
 # announcer NAME TEXT [STRETCH]: the announcer says TEXT (UTF-8); STRETCH < 1 speaks faster.
 announcer() {
   local name=$1 text=$2 stretch=${3:-1.0}
-  # Festival's Czech voice reads ISO-8859-2; its own volume boost (1.8) would clip, so it is off.
   {
-    echo "(set! czech-volume-scale 1.0)"
-    echo "($announcer)"
-    echo "(set! czech-randomize nil)"
-    echo "(set! czech-duration-random-factor 0)"
+    festival_voice
     echo "(Parameter.set 'Duration_Stretch $stretch)"
     echo "(utt.save.wave (SynthText \"$text\") \"$work/raw-$name.wav\" 'riff)"
-  } | iconv -f UTF-8 -t ISO-8859-2 >"$work/say-$name.scm"
+  } | iconv -f UTF-8 -t "$festival_encoding" >"$work/say-$name.scm"
   festival -b "$work/say-$name.scm"
   tidy "$work/raw-$name.wav" "$work/speech-$name.wav"
 }
@@ -195,26 +215,6 @@ at "$J/j-draw.wav" "$J/draw-a.wav" 0 "$J/draw-a.wav" 0.16
 for j in yes no pyes pno win lose draw; do level "$J/j-$j.wav" "$jingle_rms_db"; done
 
 # --- Speech --------------------------------------------------------------------------------
-# Cue, words, speaker, pace. Menu words and levels at the announcer's own pace; the game's events a
-# little brisker.
-names=(novahra autor helpp konec amater pokrocily profesional YES no pYES pno hvitez pvitez plichta)
-declare -A words speaker pace
-cue() { words[$1]=$2 speaker[$1]=$3 pace[$1]=$4; }
-cue novahra "Nová hra." announcer 1.0
-cue autor "Autor." announcer 1.0
-cue helpp "Nápověda." announcer 1.0
-cue konec "Konec." announcer 1.0
-cue amater "Amatér." announcer 1.0
-cue pokrocily "Pokročilý." announcer 1.0
-cue profesional "Profesionál." announcer 1.0
-cue YES "Výborně!" announcer 0.85
-cue no "Vedle." announcer 0.9
-cue pYES "Mám pár." computer 165
-cue pno "Nemám." computer 165
-cue hvitez "Vyhrál jsi!" announcer 0.9
-cue pvitez "Vyhrál počítač." computer 160
-cue plichta "Remíza." announcer 0.9
-
 for n in "${names[@]}"; do
   "${speaker[$n]}" "$n" "${words[$n]}" "${pace[$n]}"
 done
@@ -262,29 +262,29 @@ done
 
 # --- Credits and the table of cues ----------------------------------------------------------
 low=()
-# As Debian's /usr/share/doc/<package>/copyright states them.
-machac_licence="© 2005, 2010, 2011 Brailcom, o.p.s., GNU GPL version 3 or later"
+# The credits lie in assets/sounds/ or one folder deeper; the command that made the files.
+licences=../../LICENSES
+made_by='`tools/make-sounds.sh`; run it again to rebuild'
+if [ "$lang" != cs ]; then
+  licences=../../../LICENSES
+  made_by="\`tools/make-sounds.sh --lang $lang\`; run it again to
+rebuild"
+fi
 {
   cat <<EOF
 # Sounds
 
-The fourteen wave files here are generated by \`tools/make-sounds.sh\`; run it again to rebuild
+The fourteen wave files here are generated by $made_by
 them (the output is byte-for-byte repeatable).
 
-- Speech of the announcer: synthesised with [Festival](http://www.cstr.ed.ac.uk/projects/festival/)
-  and its Czech support \`festival-czech\` (© 2003-2008 Brailcom, o.p.s., GNU GPL version 2 or
-  later), voice **czech_machac**: the Brailcom Czech diphone voice of the Debian package
-  \`festvox-czech-machac\` ($machac_licence).
-- Speech of the computer: synthesised with [eSpeak NG](https://github.com/espeak-ng/espeak-ng)
-  (GNU GPL version 3 or later), Czech voice with the variant \`$computer_voice\`.
+$(voice_credits)
 - Jingles: synthesised with [SoX](https://sox.sourceforge.net/) (\`sox -n … synth\`), no samples.
 
 No voice data or program code is copied into the game: the files are our own output, the audio
 those programs produced for this game's words.
 
-Licence: © 2026 The Dublo team, GPL-3.0-or-later ([LICENSES/GPL-3.0-or-later.txt](../../LICENSES/GPL-3.0-or-later.txt)).
-A diphone voice puts together pieces of its recordings, so the files stay under the voices' own
-licence, which allows everything the game does with them.
+Licence: © 2026 The Dublo team, GPL-3.0-or-later ([LICENSES/GPL-3.0-or-later.txt]($licences/GPL-3.0-or-later.txt)).
+$(voice_licence_note)
 
 Format: PCM, 16-bit, mono, $rate Hz. Silence is trimmed at both ends and every file has the same
 RMS level; peaks stay below $peak_ceiling_db dBFS.
@@ -302,8 +302,8 @@ EOF
     score=$(python3 "$root/tools/sounds/stoi.py" "$work/word-$n.wav" "$out/$n.wav")
     awk -v s="$score" -v m="$min_stoi" 'BEGIN { exit !(s < m) }' && low+=("$n.wav $score")
     case ${speaker[$n]} in
-      announcer) voice="Festival czech_machac" ;;
-      *) voice="eSpeak NG $computer_voice" ;;
+      announcer) voice=$announcer_title ;;
+      *) voice=$computer_title ;;
     esac
     printf '| %s | %s | %s | %s | %.2f | %.3f | %s | %s | %s |\n' "$n.wav" "${words[$n]}" \
       "$voice" "${tune[$n]:-none}" "${word_at[$n]:-0}" "$len" "$rms" "$peak" "$score"

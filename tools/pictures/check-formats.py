@@ -3,7 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Dublo team
 """Checks the file formats of the built pictures: every GIF is GIF89a with one image, a palette
 of at most 256 colours and exactly one transparent index; the card back is a baseline JFIF JPEG
-with three components. Prints one line per picture; exits 1 if any is wrong."""
+with three components. Prints one line per picture; exits 1 if any is wrong.
+
+Usage: check-formats.py FOLDER            all 36 pictures
+       check-formats.py FOLDER --menus    the two menu pictures of a language's own folder"""
 import pathlib
 import struct
 import sys
@@ -69,14 +72,18 @@ def check_jpeg(path):
 
 def main():
     folder = pathlib.Path(sys.argv[1])
+    menus_only = sys.argv[2:] == ["--menus"]
     failed = False
     for name, size in sorted(SIZES.items()):
+        if menus_only and name not in ("menu.gif", "levels.gif"):
+            continue
         verdict = check_gif(folder / name, size)
         failed |= not verdict.startswith("ok")
         print(f"{name:12} {verdict}")
-    verdict = check_jpeg(folder / "cardback.jpg")
-    failed |= not verdict.startswith("ok")
-    print(f"{'cardback.jpg':12} {verdict}")
+    if not menus_only:
+        verdict = check_jpeg(folder / "cardback.jpg")
+        failed |= not verdict.startswith("ok")
+        print(f"{'cardback.jpg':12} {verdict}")
     return 1 if failed else 0
 
 

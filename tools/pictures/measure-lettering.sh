@@ -4,11 +4,17 @@
 # Prints, for each word of the two menu pictures, the bounding box of its lettering (every pixel
 # redder than it is blue: the yellow, the red shadow and the dark brown outline, never the blue
 # stone) next to the box the word must keep to. Looks 15 px above and below each box.
+# Usage: measure-lettering.sh [CODE]   the pictures of language CODE (assets/pictures/CODE/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 pictures=$(cd "$here/../../assets/pictures" && pwd)
 # shellcheck source=SCRIPTDIR/lettering.sh
 source "$here/lettering.sh"
+if [ $# -gt 0 ] && [ "$1" != cs ]; then
+    pictures=$pictures/$1
+    # shellcheck source=SCRIPTDIR/lettering-en.sh
+    source "$here/lettering-$1.sh"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
