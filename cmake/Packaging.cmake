@@ -34,6 +34,9 @@ install(FILES ${dublo_package_dir}/dublo DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(TARGETS dublo RUNTIME DESTINATION ${dublo_program_dir})
 install(FILES ${DUBLO_WAVE_FILES} DESTINATION ${dublo_program_dir})
+foreach(language ${DUBLO_CUE_LANGUAGES})
+  install(FILES ${DUBLO_WAVE_FILES_${language}} DESTINATION ${dublo_program_dir}/${language})
+endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/src/app/${DUBLO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -76,6 +79,10 @@ install(FILES ${dublo_package_dir}/copyright ${CMAKE_SOURCE_DIR}/CREDITS.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/sounds/CREDITS.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME CREDITS-sounds.md)
+foreach(language ${DUBLO_CUE_LANGUAGES})
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/sounds/${language}/CREDITS.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME CREDITS-sounds-${language}.md)
+endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (package dpkg-dev);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git clang-format-15
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   libpulse-dev libpipewire-0.3-dev libxrandr-dev libx11-dev libxcb1-dev libxcb-xtest0-dev
   libwayland-dev qt6-base-private-dev qt6-wayland weston
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/command_line.h"
 
+#include "app/language.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <initializer_list>
@@ -41,23 +44,28 @@ constexpr QtArgument hiddenQtArguments[] = {
     {"sync", false},
 };
 
+// The texts of --help, in Czech like every text of the game; translations/dublo_CODE.ts has
+// them in other languages.
+const char* const context = "CommandLine";
+
 // Keys and settings, after the options in --help; the manual page says the same.
-const char* const keysAndSettings =
+const char* const keysAndSettings = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "\n"
-    "Keys while playing:\n"
-    "  F11                  Switch between the full screen and a window.\n"
-    "  M                    Switch the sound cues off and on.\n"
-    "  Arrow keys           Move the focus frame over the cards, or the underline over\n"
-    "                       the words of a menu.\n"
-    "  Space, Enter         Turn the card in the focus frame, or choose the underlined\n"
-    "                       word.\n"
-    "  Escape               Leave the board for the level window, and the level window\n"
-    "                       for the main menu.\n"
+    "Klávesy při hře:\n"
+    "  F11                  Přepne mezi celou obrazovkou a oknem.\n"
+    "  M                    Vypne a zapne zvuky.\n"
+    "  Šipky                Posunují rámeček po kartách nebo podtržení po slovech\n"
+    "                       nabídky.\n"
+    "  Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.\n"
+    "  Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby\n"
+    "                       obtížnosti do hlavní nabídky.\n"
     "\n"
-    "Settings:\n"
-    "  F11, M and the window's size and place are remembered in\n"
-    "  $XDG_CONFIG_HOME/dublo/dublo.ini (usually ~/.config/dublo/dublo.ini).\n"
-    "  --window, --fullscreen and --mute hold for one run and are not remembered.\n";
+    "Nastavení:\n"
+    "  F11, M a velikost a místo okna si hra pamatuje v souboru\n"
+    "  $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).\n"
+    "  --window, --fullscreen, --mute a --lang platí pro jedno spuštění a hra si je\n"
+    "  nepamatuje.\n");
 
 QString programName(const QStringList& arguments) {
     return arguments.isEmpty() ? QStringLiteral("dublo")
@@ -66,48 +74,66 @@ QString programName(const QStringList& arguments) {
 
 } // namespace
 
-CommandLine readCommandLine(const QStringList& arguments, const QString& version) {
+CommandLine readCommandLine(const QStringList& arguments, const QString& version,
+                            const QTranslator* translator) {
+    const auto text = [translator](const char* source) {
+        return translated(translator, context, source);
+    };
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Pexeso, the memory card game, for one player against the computer."));
+        text(QT_TRANSLATE_NOOP("CommandLine", "Pexeso pro jednoho hráče proti počítači.")));
     // Qt's own arguments are written with one dash: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and end."));
-    const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
-                                         QStringLiteral("Show the version and end."));
+                                  text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše tuto nápovědu.")));
+    const QCommandLineOption showVersion(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše verzi programu.")));
     parser.addOption(help);
     parser.addOption(showVersion);
 
     // The game's own options, each with a field in CommandLine.
     const QCommandLineOption unscaled(
         QStringLiteral("unscaled"),
-        QStringLiteral("Show the menus and the board at their own 1024 x 768 pixels from the "
-                       "top-left corner of the screen, instead of scaled to fit the screen."));
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Ukáže nabídky a hrací plochu v jejich vlastních 1024 x 768 "
+                               "pixelech od levého horního rohu obrazovky, ne zvětšené na "
+                               "celou obrazovku.")));
     parser.addOption(unscaled);
     const QCommandLineOption window(
         QStringLiteral("window"),
-        QStringLiteral("Play in a window of its own, for this run (F11 switches while playing)."));
+        text(QT_TRANSLATE_NOOP("CommandLine", "Hraje se ve vlastním okně, pro toto spuštění "
+                                              "(při hře přepíná F11).")));
     const QCommandLineOption fullScreen(
         QStringLiteral("fullscreen"),
-        QStringLiteral("Play covering the whole screen, for this run (F11 switches while "
-                       "playing)."));
+        text(QT_TRANSLATE_NOOP("CommandLine", "Hraje se přes celou obrazovku, pro toto spuštění "
+                                              "(při hře přepíná F11).")));
     const QCommandLineOption mute(
         QStringLiteral("mute"),
-        QStringLiteral("Play the sound cues in silence, for this run (M switches the sound off "
-                       "and on while playing)."));
+        text(QT_TRANSLATE_NOOP("CommandLine", "Zvuky se přehrají potichu, pro toto spuštění "
+                                              "(při hře je vypíná a zapíná M).")));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Jazyk hry, pro toto spuštění: cs (čeština, vlastní jazyk hry) "
+                               "nebo en (angličtina). Bez této volby rozhoduje prostředí "
+                               "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "kód")));
     parser.addOption(window);
     parser.addOption(fullScreen);
     parser.addOption(mute);
+    parser.addOption(language);
 
     const QCommandLineOption platform(
         QStringLiteral("platform"),
-        QStringLiteral("Qt's window system plugin (xcb, wayland, offscreen …)."),
-        QStringLiteral("name"));
-    const QCommandLineOption display(QStringLiteral("display"),
-                                     QStringLiteral("The X display to open, as in DISPLAY."),
-                                     QStringLiteral("display"));
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Zásuvný modul okenního systému Qt (xcb, wayland, offscreen …).")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "název")));
+    const QCommandLineOption display(
+        QStringLiteral("display"),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Displej X, který se otevře, jako v DISPLAY.")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "displej")));
     parser.addOption(platform);
     parser.addOption(display);
     for (const QtArgument& argument : hiddenQtArguments) {
@@ -121,17 +147,27 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
 
     CommandLine line;
     const QString name = programName(arguments);
+    const QString tryHelp =
+        text(QT_TRANSLATE_NOOP("CommandLine", "Zkuste '%1 --help'.")).arg(name) + QLatin1Char('\n');
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Refuse;
-        line.message = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(name, parser.errorText());
+        line.message = QStringLiteral("%1: %2\n").arg(name, parser.errorText()) + tryHelp;
         return line;
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::ShowHelp;
-        QString text = parser.helpText() + QString::fromUtf8(keysAndSettings);
+        QString helpText = parser.helpText();
+        // Qt words its two headings in English; here they speak the game's language.
+        helpText.replace(QStringLiteral("Usage:"),
+                         text(QT_TRANSLATE_NOOP("CommandLine", "Použití:")));
+        helpText.replace(QStringLiteral("[options]"),
+                         text(QT_TRANSLATE_NOOP("CommandLine", "[volby]")));
+        helpText.replace(QStringLiteral("\nOptions:\n"),
+                         QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("CommandLine", "Volby:")) +
+                             QLatin1Char('\n'));
         // Without an application object Qt does not know the program's name.
-        text.replace(QStringLiteral("<executable_name>"), name);
-        line.message = text;
+        helpText.replace(QStringLiteral("<executable_name>"), name);
+        line.message = helpText + text(keysAndSettings);
         return line;
     }
     if (parser.isSet(showVersion)) {
@@ -141,16 +177,31 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Refuse;
-        line.message = QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help'.\n")
-                           .arg(name, parser.positionalArguments().constFirst());
+        line.message = QStringLiteral("%1: ").arg(name) +
+                       text(QT_TRANSLATE_NOOP("CommandLine", "nečekaný argument '%1'"))
+                           .arg(parser.positionalArguments().constFirst()) +
+                       QLatin1Char('\n') + tryHelp;
         return line;
     }
     if (parser.isSet(window) && parser.isSet(fullScreen)) {
         line.action = CommandLine::Action::Refuse;
-        line.message = QStringLiteral("%1: --window and --fullscreen exclude each other\nTry "
-                                      "'%1 --help'.\n")
-                           .arg(name);
+        line.message =
+            QStringLiteral("%1: ").arg(name) +
+            text(QT_TRANSLATE_NOOP("CommandLine", "--window a --fullscreen se navzájem vylučují")) +
+            QLatin1Char('\n') + tryHelp;
         return line;
+    }
+    if (parser.isSet(language)) {
+        const QStringList available = availableLanguages();
+        line.language = matchLanguage(parser.value(language), available);
+        if (line.language.isEmpty()) {
+            line.action = CommandLine::Action::Refuse;
+            line.message = QStringLiteral("%1: ").arg(name) +
+                           text(QT_TRANSLATE_NOOP("CommandLine", "jazyk '%1' hra nezná; zná: %2"))
+                               .arg(parser.value(language), available.join(QStringLiteral(", "))) +
+                           QLatin1Char('\n') + tryHelp;
+            return line;
+        }
     }
     if (parser.isSet(window) || parser.isSet(fullScreen)) {
         line.windowed = parser.isSet(window);

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QTranslator;
+
 namespace dublo {
 
 // What the command line asks of the program. The game itself needs no arguments; these
@@ -29,6 +31,9 @@ struct CommandLine {
     std::optional<bool> windowed;
     // --mute: the cues in silence for this run.
     bool mute = false;
+    // --lang CODE: the language for this run, one the program has; empty when not given, and
+    // then the environment decides (app/language.h).
+    QString language;
 
     // Qt's own window-system arguments, read here only to be known before the display is
     // looked at; they stay in argv for the application object. Empty when not given.
@@ -40,8 +45,10 @@ struct CommandLine {
 };
 
 // Reads the program's arguments, the program's name first. Needs no application object,
-// so that --help and --version answer where there is no display at all.
-CommandLine readCommandLine(const QStringList& arguments, const QString& version);
+// so that --help and --version answer where there is no display at all. The messages are
+// in Czech, or through `translator` in its language.
+CommandLine readCommandLine(const QStringList& arguments, const QString& version,
+                            const QTranslator* translator = nullptr);
 
 // argv as text, before any application object exists.
 QStringList argumentsOf(int argc, const char* const argv[]);

@@ -3,6 +3,7 @@
 // Dublo: pexeso for one player against the computer.
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
 #include "app/window_registry.h"
@@ -12,11 +13,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "media/sound/sound_cue_player.h"
 
@@ -43,9 +48,21 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The language first, so that --help speaks it: --lang, else the environment's locale;
+    // Czech, the game's own, where neither asks for a language it has.
+    const QStringList arguments = dublo::argumentsOf(argc, argv);
+    const QStringList available = dublo::availableLanguages();
+    QString language = dublo::matchLanguage(dublo::requestedLanguage(arguments), available);
+    if (language.isEmpty()) {
+        language = dublo::languageFromEnvironment(
+            [](const char* name) { return QString::fromLocal8Bit(std::getenv(name)); }, available);
+    }
+    QTranslator translation;
+    dublo::loadTranslation(translation, language);
+
     // --help and --version answer before anything looks for a display.
     const dublo::CommandLine line =
-        dublo::readCommandLine(dublo::argumentsOf(argc, argv), QStringLiteral(DUBLO_VERSION));
+        dublo::readCommandLine(arguments, QStringLiteral(DUBLO_VERSION), &translation);
     if (line.action != dublo::CommandLine::Action::Play) {
         return dublo::finishWithoutPlaying(line);
     }
@@ -60,6 +77,7 @@ int main(int argc, char* argv[]) {
         const dublo::DisplayCheck check;
         application = std::make_unique<QApplication>(argc, argv);
     }
+    QCoreApplication::installTranslator(&translation);
     QApplication::setApplicationName(QStringLiteral("Dublo"));
     QApplication::setApplicationVersion(QStringLiteral(DUBLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dublo.Dublo"));
@@ -70,11 +88,18 @@ int main(int argc, char* argv[]) {
     dublo::SettingsFile settings;
     const dublo::Preferences preferences = settings.read();
 
+    // A language other than Czech speaks its cues from its folder beside the program, where it
+    // has one; otherwise the Czech cues play.
+    std::string cueFolder;
+    if (language != dublo::czech &&
+        QFileInfo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + language).isDir()) {
+        cueFolder = language.toStdString();
+    }
     dublo::ClockRandom random;
     // While a cue is heard the game's thread waits for its end.
     dublo::sound::BlockingCueWait cueWait;
-    dublo::SoundCuePlayer heard(cueWait);
-    dublo::SilentCuePlayer silent(cueWait);
+    dublo::SoundCuePlayer heard(cueWait, cueFolder);
+    dublo::SilentCuePlayer silent(cueWait, cueFolder);
     dublo::SoundSwitch cues(heard, silent);
     cues.setMuted(line.mute || preferences.muted);
     const auto display = dublo::makeDisplayModeSwitch();

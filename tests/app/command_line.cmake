@@ -5,7 +5,8 @@
 # Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> -P command_line.cmake
 function(run_dublo)
   execute_process(
-    COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${PROGRAM} ${ARGN}
+    COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_ALL -u LC_MESSAGES
+      -u LANGUAGE ${PROGRAM} ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 20)
   set(result "${result}" PARENT_SCOPE)
   set(output "${output}" PARENT_SCOPE)
@@ -14,10 +15,25 @@ endfunction()
 
 foreach(flag --help -h)
   run_dublo(${flag})
-  if(NOT result STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output MATCHES "^Usage: dublo "
+  if(NOT result STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output MATCHES "^Použití: dublo "
      OR NOT output MATCHES "--version" OR NOT output MATCHES "--help"
      OR NOT output MATCHES "-platform")
     message(FATAL_ERROR "${flag}: exit '${result}', stdout '${output}', stderr '${errors}'")
+  endif()
+endforeach()
+
+# In the player's language: the locale's, or the one --lang names; Czech, the game's own, for C
+# and for a locale the game has no translation for.
+foreach(case "LANG=en_US.UTF-8;^Usage: dublo " "LANG=en_GB.UTF-8;^Usage: dublo "
+    "LANG=C;^Použití: dublo " "LANG=de_DE.UTF-8;^Použití: dublo "
+    "LANG=cs_CZ.UTF-8;--lang=en;^Usage: dublo " "LANG=en_US.UTF-8;--lang=cs;^Použití: dublo ")
+  list(POP_BACK case expected)
+  list(POP_FRONT case locale)
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE
+      ${locale} ${PROGRAM} --help ${case}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 20)
+  if(NOT result STREQUAL "0" OR NOT output MATCHES "${expected}")
+    message(FATAL_ERROR "${case}: exit '${result}', stdout '${output}', stderr '${errors}'")
   endif()
 endforeach()
 

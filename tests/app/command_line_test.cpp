@@ -2,9 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/command_line.h"
 
+#include "app/language.h"
+
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dublo {
@@ -12,9 +18,9 @@ namespace {
 
 using Action = CommandLine::Action;
 
-CommandLine read(const QStringList& arguments) {
+CommandLine read(const QStringList& arguments, const QTranslator* translator = nullptr) {
     return readCommandLine(QStringList{QStringLiteral("/usr/games/dublo")} + arguments,
-                           QStringLiteral("1.00"));
+                           QStringLiteral("1.00"), translator);
 }
 
 struct Case {
@@ -60,19 +66,59 @@ TEST(CommandLine, PlatformPluginFolderOnlyWhenGiven) {
     EXPECT_EQ(read({"-platformpluginpath"}).action, Action::Refuse);
 }
 
+// --help in Czech, the game's own language, and through the English translation.
 TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
-    const CommandLine line = read({"--help"});
-    EXPECT_TRUE(line.message.startsWith("Usage: dublo [options]")) << line.message.toStdString();
-    for (const char* option : {"--help", "--version", "--unscaled", "--window", "--fullscreen",
-                               "--mute", "--platform <name>", "--display <display>"}) {
-        EXPECT_TRUE(line.message.contains(QLatin1String(option))) << option;
+    struct Language {
+        const char* code;
+        const char* heading;
+        std::vector<const char*> words;
+    };
+    const std::vector<Language> languages = {
+        {"cs",
+         "Použití: dublo [volby]",
+         {"--platform <název>", "--display <displej>", "--lang <kód>", "Šipky", "Mezerník, Enter"}},
+        {"en",
+         "Usage: dublo [options]",
+         {"--platform <name>", "--display <display>", "--lang <code>", "Arrow keys",
+          "Space, Enter"}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.code);
+        QTranslator translator;
+        EXPECT_EQ(loadTranslation(translator, QLatin1String(language.code)),
+                  QLatin1String(language.code) != czech);
+        const CommandLine line = read({"--help"}, &translator);
+        EXPECT_TRUE(line.message.startsWith(QString::fromUtf8(language.heading)))
+            << line.message.toStdString();
+        for (const char* option :
+             {"--help", "--version", "--unscaled", "--window", "--fullscreen", "--mute"}) {
+            EXPECT_TRUE(line.message.contains(QLatin1String(option))) << option;
+        }
+        // The keys while playing, and where the settings are kept.
+        for (const char* word : language.words) {
+            EXPECT_TRUE(line.message.contains(QString::fromUtf8(word))) << word;
+        }
+        for (const char* key : {"F11 ", "M ", "Escape", "dublo.ini"}) {
+            EXPECT_TRUE(line.message.contains(QLatin1String(key))) << key;
+        }
+        // Qt's less useful arguments are accepted but not advertised.
+        EXPECT_FALSE(line.message.contains("stylesheet"));
     }
-    // The keys while playing, and where the settings are kept.
-    for (const char* key : {"F11 ", "M ", "Arrow keys", "Space, Enter", "Escape", "dublo.ini"}) {
-        EXPECT_TRUE(line.message.contains(QLatin1String(key))) << key;
-    }
-    // Qt's less useful arguments are accepted but not advertised.
-    EXPECT_FALSE(line.message.contains("stylesheet"));
+}
+
+// --lang takes a language the program has, by its code or a locale name; any other is refused
+// with the list of those it has.
+TEST(CommandLine, LanguageForThisRun) {
+    EXPECT_EQ(read({}).language, QString());
+    EXPECT_EQ(read({"--lang", "en"}).language, "en");
+    EXPECT_EQ(read({"--lang=en_GB.UTF-8"}).language, "en");
+    EXPECT_EQ(read({"-lang", "cs"}).language, "cs");
+    EXPECT_EQ(read({"--lang", "C"}).language, "cs");
+    const CommandLine refused = read({"--lang", "xx"});
+    EXPECT_EQ(refused.action, Action::Refuse);
+    EXPECT_TRUE(refused.message.contains("'xx'")) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains("cs, en")) << refused.message.toStdString();
+    EXPECT_EQ(read({"--lang"}).action, Action::Refuse);
 }
 
 TEST(CommandLine, UnscaledLayoutIsOneFlagAway) {
@@ -110,7 +156,7 @@ TEST(CommandLine, WindowAndSoundForThisRun) {
             EXPECT_EQ(line.mute, mode.mute);
         }
     }
-    EXPECT_TRUE(read({"--fullscreen", "--window"}).message.contains("exclude each other"));
+    EXPECT_TRUE(read({"--fullscreen", "--window"}).message.contains("navzájem vylučují"));
 }
 
 TEST(CommandLine, VersionAndRefusalMessages) {
@@ -118,7 +164,61 @@ TEST(CommandLine, VersionAndRefusalMessages) {
     const CommandLine refused = read({"--nosuch"});
     EXPECT_TRUE(refused.message.startsWith("dublo: ")) << refused.message.toStdString();
     EXPECT_TRUE(refused.message.contains("nosuch"));
-    EXPECT_TRUE(refused.message.endsWith("Try 'dublo --help'.\n"));
+    EXPECT_TRUE(refused.message.endsWith("Zkuste 'dublo --help'.\n"));
+    QTranslator english;
+    ASSERT_TRUE(loadTranslation(english, QStringLiteral("en")));
+    EXPECT_TRUE(read({"extra"}, &english).message.endsWith("Try 'dublo --help'.\n"));
+}
+
+// The language the environment asks for, read as gettext reads it.
+TEST(Language, FromTheEnvironment) {
+    struct Case {
+        std::map<std::string, QString> variables;
+        QString language;
+    };
+    const QStringList available{QStringLiteral("cs"), QStringLiteral("en")};
+    const std::vector<Case> cases = {
+        {{}, "cs"},
+        {{{"LANG", "en_US.UTF-8"}}, "en"},
+        {{{"LANG", "en_GB"}}, "en"},
+        {{{"LANG", "cs_CZ.UTF-8"}}, "cs"},
+        {{{"LANG", "C"}}, "cs"},
+        {{{"LANG", "POSIX"}}, "cs"},
+        {{{"LANG", "C.UTF-8"}}, "cs"},
+        // A locale the game has no translation for gives its own language.
+        {{{"LANG", "de_DE.UTF-8"}}, "cs"},
+        // LC_ALL before LC_MESSAGES before LANG.
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "cs_CZ.UTF-8"}}, "cs"},
+        {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LC_ALL", ""}}, "en"},
+        // LANGUAGE lists the wishes in order, but not over a C locale.
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LANGUAGE", "de:en_GB:cs"}}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}}, "cs"},
+        {{{"LANG", "C"}, {"LANGUAGE", "en"}}, "cs"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "C:cs"}}, "cs"},
+    };
+    for (const Case& c : cases) {
+        const auto variable = [&c](const char* name) {
+            const auto found = c.variables.find(name);
+            return found == c.variables.end() ? QString() : found->second;
+        };
+        QString trace;
+        for (const auto& [name, value] : c.variables) {
+            trace += QString::fromStdString(name) + '=' + value + ' ';
+        }
+        SCOPED_TRACE(trace.toStdString());
+        EXPECT_EQ(languageFromEnvironment(variable, available), c.language);
+    }
+}
+
+TEST(Language, TheProgramHasEnglish) {
+    EXPECT_EQ(availableLanguages(), QStringList({"cs", "en"}));
+    QTranslator czechTranslator;
+    EXPECT_FALSE(loadTranslation(czechTranslator, czech));
+    EXPECT_EQ(translated(&czechTranslator, "Faces", "pes"), QString::fromUtf8("pes"));
+    QTranslator english;
+    ASSERT_TRUE(loadTranslation(english, QStringLiteral("en")));
+    EXPECT_EQ(translated(&english, "Faces", "pes"), "puppy");
 }
 
 } // namespace

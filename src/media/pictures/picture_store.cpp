@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/pictures/picture_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -21,6 +22,24 @@ static void initPictureResources() {
 namespace dublo {
 
 namespace {
+
+// The menu pictures carry words: a language other than Czech has its own, named by its
+// translation (context "Pictures", for instance "menu.gif" → "en/menu.gif"). A picture the
+// translation names but the program lacks is the Czech one.
+const char* const pictureContext = "Pictures";
+const char* const mainMenuName = QT_TRANSLATE_NOOP("Pictures", "menu.gif");
+const char* const mainMenuLargeName = QT_TRANSLATE_NOOP("Pictures", "menu.jpg");
+const char* const levelMenuName = QT_TRANSLATE_NOOP("Pictures", "levels.gif");
+const char* const levelMenuLargeName = QT_TRANSLATE_NOOP("Pictures", "levels.jpg");
+
+QString inLanguage(const char* name, const QString& folder) {
+    initPictureResources();
+    const QString translated = QCoreApplication::translate(pictureContext, name);
+    if (translated != QLatin1String(name) && QFile::exists(folder + translated)) {
+        return translated;
+    }
+    return QString::fromLatin1(name);
+}
 
 QPixmap loadPicture(const QString& name) {
     initPictureResources();
@@ -83,20 +102,31 @@ QPixmap facePicture(int k) {
 }
 
 QString faceWord(int k) {
-    // In the order of face01.gif … face32.gif, eight to a line.
+    // In the order of face01.gif … face32.gif, four to a line.
     // clang-format off
     static const char* const words[] = {
-        "beruška", "pes", "tulipán", "týpí", "auto", "motorka", "sklápěčka", "joystick",
-        "troll", "miminko", "baterka", "televize", "konvice", "vysavač", "kohoutek", "pytle peněz",
-        "sud", "srdce", "stromeček", "drak", "pingpong", "basketbalový míč", "cyklista",
-            "fotbalový míč",
-        "hrozny", "jojo", "revolver", "motorová pila", "diář", "kytara", "přilba", "prsten"};
+        QT_TRANSLATE_NOOP("Faces", "beruška"), QT_TRANSLATE_NOOP("Faces", "pes"),
+        QT_TRANSLATE_NOOP("Faces", "tulipán"), QT_TRANSLATE_NOOP("Faces", "týpí"),
+        QT_TRANSLATE_NOOP("Faces", "auto"), QT_TRANSLATE_NOOP("Faces", "motorka"),
+        QT_TRANSLATE_NOOP("Faces", "sklápěčka"), QT_TRANSLATE_NOOP("Faces", "joystick"),
+        QT_TRANSLATE_NOOP("Faces", "troll"), QT_TRANSLATE_NOOP("Faces", "miminko"),
+        QT_TRANSLATE_NOOP("Faces", "baterka"), QT_TRANSLATE_NOOP("Faces", "televize"),
+        QT_TRANSLATE_NOOP("Faces", "konvice"), QT_TRANSLATE_NOOP("Faces", "vysavač"),
+        QT_TRANSLATE_NOOP("Faces", "kohoutek"), QT_TRANSLATE_NOOP("Faces", "pytle peněz"),
+        QT_TRANSLATE_NOOP("Faces", "sud"), QT_TRANSLATE_NOOP("Faces", "srdce"),
+        QT_TRANSLATE_NOOP("Faces", "stromeček"), QT_TRANSLATE_NOOP("Faces", "drak"),
+        QT_TRANSLATE_NOOP("Faces", "pingpong"), QT_TRANSLATE_NOOP("Faces", "basketbalový míč"),
+        QT_TRANSLATE_NOOP("Faces", "cyklista"), QT_TRANSLATE_NOOP("Faces", "fotbalový míč"),
+        QT_TRANSLATE_NOOP("Faces", "hrozny"), QT_TRANSLATE_NOOP("Faces", "jojo"),
+        QT_TRANSLATE_NOOP("Faces", "revolver"), QT_TRANSLATE_NOOP("Faces", "motorová pila"),
+        QT_TRANSLATE_NOOP("Faces", "diář"), QT_TRANSLATE_NOOP("Faces", "kytara"),
+        QT_TRANSLATE_NOOP("Faces", "přilba"), QT_TRANSLATE_NOOP("Faces", "prsten")};
     // clang-format on
     static_assert(std::size(words) == 32);
     if (k < 1 || k > 32) {
         return {};
     }
-    return QString::fromUtf8(words[k - 1]);
+    return QCoreApplication::translate("Faces", words[k - 1]);
 }
 
 QPixmap cardBackPicture() {
@@ -104,11 +134,11 @@ QPixmap cardBackPicture() {
 }
 
 QPixmap mainMenuPicture() {
-    return loadPicture(QStringLiteral("menu.gif"));
+    return loadPicture(inLanguage(mainMenuName, QStringLiteral(":/dublo/pictures/")));
 }
 
 QPixmap levelMenuPicture() {
-    return loadPicture(QStringLiteral("levels.gif"));
+    return loadPicture(inLanguage(levelMenuName, QStringLiteral(":/dublo/pictures/")));
 }
 
 QPixmap authorStripPicture() {
@@ -129,13 +159,15 @@ QPixmap cardBackPictureAt(QSize shown, qreal ratio) {
 }
 
 QPixmap mainMenuPictureAt(QSize shown, qreal ratio) {
-    return loadPicture(QStringLiteral("menu.gif"), QStringLiteral("menu.jpg"), menuPictureSize,
-                       shown, ratio);
+    return loadPicture(inLanguage(mainMenuName, QStringLiteral(":/dublo/pictures/")),
+                       inLanguage(mainMenuLargeName, QStringLiteral(":/dublo/pictures/large/")),
+                       menuPictureSize, shown, ratio);
 }
 
 QPixmap levelMenuPictureAt(QSize shown, qreal ratio) {
-    return loadPicture(QStringLiteral("levels.gif"), QStringLiteral("levels.jpg"), menuPictureSize,
-                       shown, ratio);
+    return loadPicture(inLanguage(levelMenuName, QStringLiteral(":/dublo/pictures/")),
+                       inLanguage(levelMenuLargeName, QStringLiteral(":/dublo/pictures/large/")),
+                       menuPictureSize, shown, ratio);
 }
 
 QPixmap authorStripPictureAt(QSize shown, qreal ratio) {

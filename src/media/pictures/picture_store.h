@@ -15,8 +15,9 @@ namespace dublo {
 // shows through. Null for any other k.
 QPixmap facePicture(int k);
 
-// What card face k, k = 1..32, shows, in one or two Czech words, as a screen reader says
-// it: "beruška", "pes" … Empty for any other k.
+// What card face k, k = 1..32, shows, in one or two words, as a screen reader says it: in
+// Czech "beruška", "pes" …, or in the language of the installed translation. Empty for any
+// other k.
 QString faceWord(int k);
 
 // The card back: 80 × 80, fully opaque.
@@ -24,7 +25,8 @@ QPixmap cardBackPicture();
 
 // The main menu (400 × 500) with the words "NOVÁ HRA", "AUTOR", "NÁPOVĚDA", "KONEC", and the
 // level menu (400 × 500) with "AMATÉR", "POKROČILÝ", "PROFESIONÁL"; transparent round the
-// rounded corners and in a 3 px margin.
+// rounded corners and in a 3 px margin. The installed translation may name the pictures of
+// its language instead, whose words fill the same boxes.
 QPixmap mainMenuPicture();
 QPixmap levelMenuPicture();
 

@@ -76,14 +76,26 @@ std::chrono::nanoseconds defaultSoundLength() {
 
 } // namespace sound
 
-SoundCuePlayer::SoundCuePlayer(sound::CueWait& wait)
-    : output_(std::make_unique<sound::AudioOutput>(wait)) {}
+std::string cueTextIn(std::string_view languageFolder, Cue cue) {
+    const std::string_view text = cueText(cue);
+    if (languageFolder.empty()) {
+        return std::string(text);
+    }
+    // "\\YES.wav" → "\\en/YES.wav": the folder goes between the backslash and the name.
+    std::string inFolder(text.substr(0, 1));
+    inFolder.append(languageFolder).append(1, '/').append(text.substr(1));
+    return inFolder;
+}
+
+SoundCuePlayer::SoundCuePlayer(sound::CueWait& wait, std::string languageFolder)
+    : output_(std::make_unique<sound::AudioOutput>(wait)),
+      languageFolder_(std::move(languageFolder)) {}
 
 SoundCuePlayer::~SoundCuePlayer() = default;
 
 void SoundCuePlayer::play(Cue cue) {
     // The folder is asked for anew at every cue; nothing is kept from one cue to the next.
-    sound::playCueFrom(*output_, sound::programFolder(), cueText(cue));
+    sound::playCueFrom(*output_, sound::programFolder(), cueTextIn(languageFolder_, cue));
 }
 
 void SoundCuePlayer::prepare() {
@@ -99,7 +111,9 @@ void SilentCuePlayer::play(Cue cue) {
         const auto started = sound::CueWait::Clock::now();
         const std::optional<std::string> folder = sound::programFolder();
         const std::optional<sound::Clip> clip =
-            folder ? sound::loadCueFile(sound::cueFilePath(*folder, cueText(cue))) : std::nullopt;
+            folder
+                ? sound::loadCueFile(sound::cueFilePath(*folder, cueTextIn(languageFolder_, cue)))
+                : std::nullopt;
         wait_.sleepUntil(started + sound::clipLength(clip ? *clip : sound::makeChime()));
     } catch (...) {
         // A cue never stops the game.

@@ -8,6 +8,9 @@
 #include "media/sound/cue_wait.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace dublo {
 
@@ -15,12 +18,17 @@ namespace sound {
 class AudioOutput;
 }
 
+// The cue text of a cue in a language's folder beside the program, such as "\\en/YES.wav";
+// with no folder, the cue text of the media's table ("\\YES.wav", the Czech cues).
+std::string cueTextIn(std::string_view languageFolder, Cue cue);
+
 // Each cue's wave file from the program's folder, played on the desktop's sound server, and
 // returns once it has been heard. A file that is missing or unreadable gives a short default
 // sound instead; without any sound output the cue passes in silence but still takes its time.
+// A language other than Czech names its folder beside the program.
 class SoundCuePlayer final : public CuePlayer {
 public:
-    explicit SoundCuePlayer(sound::CueWait& wait);
+    explicit SoundCuePlayer(sound::CueWait& wait, std::string languageFolder = {});
     ~SoundCuePlayer() override;
     SoundCuePlayer(const SoundCuePlayer&) = delete;
     SoundCuePlayer& operator=(const SoundCuePlayer&) = delete;
@@ -30,16 +38,19 @@ public:
 
 private:
     std::unique_ptr<sound::AudioOutput> output_;
+    std::string languageFolder_;
 };
 
 // The same cues in silence, each taking the time it would take to hear (the sound turned off).
 class SilentCuePlayer final : public CuePlayer {
 public:
-    explicit SilentCuePlayer(sound::CueWait& wait) : wait_(wait) {}
+    explicit SilentCuePlayer(sound::CueWait& wait, std::string languageFolder = {})
+        : wait_(wait), languageFolder_(std::move(languageFolder)) {}
     void play(Cue cue) override;
 
 private:
     sound::CueWait& wait_;
+    std::string languageFolder_;
 };
 
 } // namespace dublo
