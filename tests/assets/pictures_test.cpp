@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
+#include "app/language.h"
 #include "media/pictures/picture_store.h"
 #include "support/menu_words.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,28 @@ void PrintTo(const MenuCase& menu, std::ostream* out) {
     *out << menu.name << " menu";
 }
 
+// A picture as the store gives it with the English translation installed.
+std::function<QPixmap()> inEnglish(QPixmap (*load)()) {
+    return [load] {
+        QTranslator english;
+        EXPECT_TRUE(loadTranslation(english, QStringLiteral("en")));
+        QCoreApplication::installTranslator(&english);
+        QPixmap picture = load();
+        QCoreApplication::removeTranslator(&english);
+        return picture;
+    };
+}
+
+// The English words fill the boxes of the Czech ones, on their own pictures.
+TEST(PictureStore, EnglishMenusAreTheirOwnPictures) {
+    for (QPixmap (*load)() : {mainMenuPicture, levelMenuPicture}) {
+        EXPECT_NE(imageOf(inEnglish(load)()), imageOf(load()));
+    }
+    // The large variants too, as a larger screen shows them.
+    EXPECT_NE(imageOf(inEnglish([] { return mainMenuPictureAt(QSize(800, 1000), 1.0); })()),
+              imageOf(mainMenuPictureAt(QSize(800, 1000), 1.0)));
+}
+
 class MenuLettering : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuLettering, EachWordStaysInsideItsBoxAndFillsIt) {
@@ -207,8 +232,11 @@ TEST_P(MenuLettering, StoneIsRoundedInsideATransparentMargin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuLettering,
-    testing::Values(MenuCase{"main", mainMenuPicture, letteringOf(test::MainMenuWords)},
-                    MenuCase{"level", levelMenuPicture, letteringOf(test::LevelWords)}),
+    testing::Values(
+        MenuCase{"main", mainMenuPicture, letteringOf(test::MainMenuWords)},
+        MenuCase{"level", levelMenuPicture, letteringOf(test::LevelWords)},
+        MenuCase{"main_en", inEnglish(mainMenuPicture), letteringOf(test::MainMenuWords)},
+        MenuCase{"level_en", inEnglish(levelMenuPicture), letteringOf(test::LevelWords)}),
     [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 TEST(PictureStore, AuthorStripHasThreeCentredLinesOnTransparency) {

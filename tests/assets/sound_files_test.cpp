@@ -131,24 +131,30 @@ std::optional<WaveHeader> parseWave(const std::vector<unsigned char>& bytes) {
     return header;
 }
 
+// The cues' folders: the Czech ones, the game's own, and each further language's.
+const char* const languageFolders[] = {"", "en"};
+
 class SoundFileTest : public testing::TestWithParam<CueFile> {};
 
 TEST_P(SoundFileTest, IsShortMonoPcmUnderItsExactName) {
     const CueFile& cue = GetParam();
-    const fs::path path = fs::path(DUBLO_SOUNDS_DIR) / fileNameOf(cue);
-    ASSERT_TRUE(fs::is_regular_file(path)) << path;
+    for (const char* language : languageFolders) {
+        const fs::path path = fs::path(DUBLO_SOUNDS_DIR) / language / fileNameOf(cue);
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(fs::is_regular_file(path)) << path;
 
-    const std::optional<WaveHeader> header = parseWave(soundtest::readFile(path));
-    ASSERT_TRUE(header.has_value()) << path << " is not a well-formed RIFF/WAVE file";
-    EXPECT_EQ(header->format, 1) << "not plain PCM";
-    EXPECT_EQ(header->channels, 1);
-    EXPECT_EQ(header->bitsPerSample, 16);
-    EXPECT_EQ(header->sampleRate, speechRate);
-    EXPECT_EQ(header->blockAlign, 2);
-    EXPECT_EQ(header->byteRate, speechRate * 2);
-    EXPECT_GT(header->dataBytes, 0u);
-    EXPECT_EQ(header->dataBytes % 2, 0u) << "a sample is cut in half";
-    EXPECT_LE(header->seconds(), longestFor(cue.cue));
+        const std::optional<WaveHeader> header = parseWave(soundtest::readFile(path));
+        ASSERT_TRUE(header.has_value()) << path << " is not a well-formed RIFF/WAVE file";
+        EXPECT_EQ(header->format, 1) << "not plain PCM";
+        EXPECT_EQ(header->channels, 1);
+        EXPECT_EQ(header->bitsPerSample, 16);
+        EXPECT_EQ(header->sampleRate, speechRate);
+        EXPECT_EQ(header->blockAlign, 2);
+        EXPECT_EQ(header->byteRate, speechRate * 2);
+        EXPECT_GT(header->dataBytes, 0u);
+        EXPECT_EQ(header->dataBytes % 2, 0u) << "a sample is cut in half";
+        EXPECT_LE(header->seconds(), longestFor(cue.cue));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cues, SoundFileTest, testing::ValuesIn(cueFiles),
@@ -164,13 +170,17 @@ TEST(SoundFolder, HoldsOnlyTheFourteenCues) {
     for (const CueFile& cue : cueFiles) {
         expected.insert(fileNameOf(cue));
     }
-    std::set<std::string> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DUBLO_SOUNDS_DIR)) {
-        if (entry.path().extension() == ".wav" || entry.path().extension() == ".WAV") {
-            found.insert(entry.path().filename().string());
+    for (const char* language : languageFolders) {
+        SCOPED_TRACE(language);
+        std::set<std::string> found;
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path(DUBLO_SOUNDS_DIR) / language)) {
+            if (entry.path().extension() == ".wav" || entry.path().extension() == ".WAV") {
+                found.insert(entry.path().filename().string());
+            }
         }
+        EXPECT_EQ(found, expected);
     }
-    EXPECT_EQ(found, expected);
 }
 
 // The header walk itself: an odd-sized chunk before the audio is skipped with its pad byte,

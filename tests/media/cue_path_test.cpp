@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/cue_files.h"
 #include "media/sound/cue_file_player.h"
+#include "media/sound/sound_cue_player.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,18 @@ TEST(CueFilePath, KeepsEveryCueNameAsWritten) {
         const std::string_view name = file.text;
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(sound::cueFilePath("/games", name), "/games/" + std::string(name.substr(1)));
+    }
+}
+
+// A language's cues lie in its folder beside the program, under the same names; without a
+// folder the cue is the table's own, the Czech one.
+TEST(CueFilePath, ALanguagesCuesLieInItsFolder) {
+    EXPECT_EQ(cueTextIn("", Cue::PlayerPair), "\\YES.wav");
+    EXPECT_EQ(cueTextIn("en", Cue::PlayerPair), "\\en/YES.wav");
+    EXPECT_EQ(sound::cueFilePath("/usr/libexec/dublo", cueTextIn("en", Cue::Draw)),
+              "/usr/libexec/dublo/en/plichta.wav");
+    for (const CueFile& file : cueFiles) {
+        EXPECT_EQ(cueTextIn("en", file.cue), "\\en/" + std::string(file.text.substr(1)));
     }
 }
 
