@@ -53,6 +53,9 @@ function(dublo_gzip source output)
     DEPENDS ${source} VERBATIM)
 endfunction()
 dublo_gzip(${CMAKE_SOURCE_DIR}/doc/dublo.6 ${dublo_package_dir}/dublo.6.gz)
+# The manual page in Czech, the game's own language, where man looks for it in a Czech locale.
+file(MAKE_DIRECTORY ${dublo_package_dir}/cs)
+dublo_gzip(${CMAKE_SOURCE_DIR}/doc/dublo.cs.6 ${dublo_package_dir}/cs/dublo.6.gz)
 dublo_gzip(${CMAKE_SOURCE_DIR}/doc/changelog.Debian ${dublo_package_dir}/changelog.Debian.gz)
 
 # The copyright file: doc/copyright, and the full texts of the licences that Debian does
@@ -71,10 +74,12 @@ add_custom_command(OUTPUT ${dublo_package_dir}/copyright
   VERBATIM)
 
 add_custom_target(dublo_package_files ALL DEPENDS
-  ${dublo_package_dir}/dublo.6.gz ${dublo_package_dir}/changelog.Debian.gz
+  ${dublo_package_dir}/dublo.6.gz ${dublo_package_dir}/cs/dublo.6.gz
+  ${dublo_package_dir}/changelog.Debian.gz
   ${dublo_package_dir}/copyright)
 
 install(FILES ${dublo_package_dir}/dublo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${dublo_package_dir}/cs/dublo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man6)
 install(FILES ${dublo_package_dir}/copyright ${CMAKE_SOURCE_DIR}/CREDITS.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/sounds/CREDITS.md

@@ -29,7 +29,7 @@ app_id=example.dublo.Dublo
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 for path in "$launcher" "$desktop" "$metainfo" usr/share/icons/hicolor/256x256/apps/dublo.png \
-  usr/share/man/man6/dublo.6.gz usr/share/doc/dublo/copyright \
+  usr/share/man/man6/dublo.6.gz usr/share/man/cs/man6/dublo.6.gz usr/share/doc/dublo/copyright \
   usr/share/doc/dublo/changelog.Debian.gz; do
   [ -e "$tree/$path" ] || fail "/$path is missing"
 done
@@ -49,6 +49,10 @@ if [ -n "$program" ]; then
     [ -f "$(dirname "$program")/$(basename "$wave")" ] ||
       fail "$(basename "$wave") is not beside the program"
   done
+  for wave in "$root"/assets/sounds/en/*.wav; do
+    [ -f "$(dirname "$program")/en/$(basename "$wave")" ] ||
+      fail "en/$(basename "$wave") is not beside the program"
+  done
 fi
 
 # The unpacked program runs: --version names the package's version, --help its options, and
@@ -57,8 +61,12 @@ version=$(field Version)
 if [ -x "$tree/$launcher" ]; then
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$tree/$launcher" --version 2>&1)
   [ "$out" = "dublo ${version%-*}" ] || fail "--version says '$out', the package is $version"
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$tree/$launcher" --help 2>&1)
+  # In English for an English locale, in Czech, the game's own language, for C.
+  in_locale=(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE)
+  out=$("${in_locale[@]}" LANG=en_US.UTF-8 "$tree/$launcher" --help 2>&1)
   [[ $out == "Usage: dublo "*--unscaled* ]] || fail "--help says '$out'"
+  out=$("${in_locale[@]}" LANG=C "$tree/$launcher" --help 2>&1)
+  [[ $out == "Použití: dublo "*--unscaled* ]] || fail "--help in Czech says '$out'"
   scratch=$(mktemp -d -p "$tree")
   (cd "$scratch" && HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen \
     PULSE_SERVER=unix:/nonexistent PIPEWIRE_RUNTIME_DIR=/nonexistent \

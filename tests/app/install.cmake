@@ -25,7 +25,8 @@ endforeach()
 
 file(STRINGS "${BUILD}/install_manifest.txt" manifest ENCODING UTF-8)
 foreach(expected bin/dublo libexec/dublo/dublo libexec/dublo/novahra.wav
-    share/man/man6/dublo.6.gz share/applications/example.dublo.Dublo.desktop
+    libexec/dublo/en/novahra.wav share/man/man6/dublo.6.gz share/man/cs/man6/dublo.6.gz
+    share/applications/example.dublo.Dublo.desktop
     share/metainfo/example.dublo.Dublo.metainfo.xml share/doc/dublo/copyright)
   if(NOT "${prefix}/${expected}" IN_LIST manifest)
     message(FATAL_ERROR "${expected} is not in the install manifest")
@@ -35,6 +36,11 @@ file(GLOB waves "${prefix}/libexec/dublo/*.wav")
 list(LENGTH waves count)
 if(NOT count EQUAL 14)
   message(FATAL_ERROR "${count} wave files installed, not 14")
+endif()
+file(GLOB waves "${prefix}/libexec/dublo/en/*.wav")
+list(LENGTH waves count)
+if(NOT count EQUAL 14)
+  message(FATAL_ERROR "${count} English wave files installed, not 14")
 endif()
 
 if(NOT IS_SYMLINK "${prefix}/bin/dublo")
