@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
-  xvfb xdotool openbox sox
+  xvfb xdotool openbox sox imagemagick
   pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber dbus-daemon
 )
 

@@ -6,20 +6,17 @@
 #include "app/sound_switch.h"
 #include "game/game_table.h"
 
-#include "platform/key_delivery.h"
 #include "platform/window_loss.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
-#include "screens/hand_over.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace dublo {
 
@@ -53,7 +50,7 @@ public:
 };
 
 // F11 and M, whatever window they were sent to: like every key, one that was pressed during a
-// cue acts once the cue is over, on the window the program has put in front.
+// cue acts once the cue is over, on the page the program has put in front.
 class PlayerKeys final : public QObject {
 public:
     PlayerKeys(std::function<void()> toggleWindowed, std::function<void()> toggleSound)
@@ -94,23 +91,34 @@ private:
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
                                std::function<void()> stopProcess)
     : cues_(cues), display_(display), stopProcess_(std::move(stopProcess)),
-      keys_(std::make_unique<KeysToActiveWindow>([this]() -> QWindow* {
-          QWidget* window = activeWindow();
-          return window ? window->windowHandle() : nullptr;
-      })),
       lossWatch_(std::make_unique<WindowLossWatch>([this] { endProgram(); })) {
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
     }
     table_ = std::make_unique<GameTable>(random, cues, *this);
-    handOver_ = std::make_unique<ScreenHandOver>();
     if (QCoreApplication::instance()) {
         playerKeys_ =
             std::make_unique<PlayerKeys>([this] { toggleWindowed(); }, [this] { toggleSound(); });
     }
 }
 
-WindowRegistry::~WindowRegistry() = default;
+// The screens go before the game window that holds their pages.
+WindowRegistry::~WindowRegistry() {
+    board_.reset();
+    level_.reset();
+    menu_.reset();
+    war_.reset();
+}
+
+GameWindow& WindowRegistry::gameWindow() {
+    if (!gameWindow_) {
+        gameWindow_ = std::make_unique<GameWindow>();
+        // The menus and the board offer no other way out: a close request (Alt+F4, the close
+        // box of the window in a window) ends the game.
+        gameWindow_->setCloseHandler([this] { endProgram(); });
+    }
+    return *gameWindow_;
+}
 
 void WindowRegistry::start() {
     run({{Op::Show, Window::War}});
@@ -118,8 +126,8 @@ void WindowRegistry::start() {
 
 FrmWar& WindowRegistry::frmWar() {
     if (!war_) {
-        war_ = std::make_unique<FrmWar>(*this, display_);
-        watch(*war_, false);
+        war_ = std::make_unique<FrmWar>(*this, display_, &placement());
+        watch(*war_);
     }
     return *war_;
 }
@@ -127,7 +135,7 @@ FrmWar& WindowRegistry::frmWar() {
 FrmMenu& WindowRegistry::frmMenu() {
     if (!menu_) {
         menu_ = std::make_unique<FrmMenu>(*this, cues_);
-        watch(*menu_, true);
+        watch(*menu_);
     }
     return *menu_;
 }
@@ -135,7 +143,7 @@ FrmMenu& WindowRegistry::frmMenu() {
 FrmObtiznost& WindowRegistry::frmObtiznost() {
     if (!level_) {
         level_ = std::make_unique<FrmObtiznost>(*this, cues_);
-        watch(*level_, true);
+        watch(*level_);
     }
     return *level_;
 }
@@ -143,21 +151,16 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
-        watch(*board_, true);
+        watch(*board_);
     }
     return *board_;
 }
 
-void WindowRegistry::watch(Form& form, bool fullScreen) {
+// The notice's close box unloads the notice; the pages go in the game window.
+void WindowRegistry::watch(Form& form) {
     form.setUnloadListener([this] { windowUnloaded(); });
-    form.setHandOver(handOver_.get());
-    form.setPlacement(&placement_);
-    if (fullScreen) {
-        form.setStageMode(stageMode_);
-        // A borderless full-screen window offers no other way out: a close request
-        // (Alt+F4) ends the game. The notice's close box unloads the notice.
-        form.setCloseHandler([this] { endProgram(); });
-    }
+    form.setGameWindow(&gameWindow());
+    form.setStageMode(stageMode_);
 }
 
 Form& WindowRegistry::form(Window window) {
@@ -175,7 +178,6 @@ Form& WindowRegistry::form(Window window) {
 }
 
 void WindowRegistry::run(std::initializer_list<Step> steps) {
-    keepPlace(); // the next window comes up where the one in front is now
     for (const Step& step : steps) {
         if (ended_) {
             return;
@@ -236,23 +238,12 @@ void WindowRegistry::leaveBoard(NextWindow next) {
 }
 
 void WindowRegistry::toggleWindowed() {
-    if (ended_) {
+    if (ended_ || !gameWindow_ || !gameWindow_->isVisible()) {
         return;
     }
-    keepPlace();
-    placement_.setWindowed(!placement_.windowed());
+    gameWindow_->toggleWindowed();
     if (settings_) {
-        settings_->storeWindowed(placement_.windowed());
-    }
-    // The windows under the one in front first; the one in front is shown again on top.
-    Form* front = active_ && *active_ != Window::War ? &form(*active_) : nullptr;
-    for (Form* under : std::initializer_list<Form*>{level_.get(), menu_.get(), board_.get()}) {
-        if (under && under != front) {
-            under->present();
-        }
-    }
-    if (front && front->isVisible()) {
-        front->show();
+        settings_->storeWindowed(placement().windowed());
     }
 }
 
@@ -264,7 +255,7 @@ void WindowRegistry::toggleSound() {
     if (settings_) {
         settings_->storeMuted(sound_->muted());
     }
-    if (QWidget* front = activeWindow()) {
+    if (QWidget* front = frontWidget()) {
         flashNotice(*front, sound_->muted() ? QString::fromUtf8("Zvuk vypnut")
                                             : QString::fromUtf8("Zvuk zapnut"));
     }
@@ -276,9 +267,11 @@ void WindowRegistry::endProgram() {
         return;
     }
     ended_ = true;
-    keepPlace();
-    if (settings_ && placement_.geometry()) {
-        settings_->storeWindow(*placement_.geometry(), placement_.maximized());
+    if (gameWindow_) {
+        gameWindow_->keepPlace();
+        if (settings_ && placement().geometry()) {
+            settings_->storeWindow(*placement().geometry(), placement().maximized());
+        }
     }
     inputBlock_ = std::make_unique<SwallowEverything>();
     if (auto* application = QCoreApplication::instance()) {
@@ -291,41 +284,24 @@ void WindowRegistry::endProgram() {
             form->hide();
         }
     }
-    handOver_->finish();
+    if (gameWindow_) {
+        gameWindow_->hide();
+    }
     stopProcess_();
 }
 
-// Where the menu, the level window or the board in front stands, for the next window.
-void WindowRegistry::keepPlace() {
-    QWidget* window = activeWindow();
-    if (window && active_ != Window::War) {
-        placement_.keep(*window);
-    }
-}
-
-QWidget* WindowRegistry::activeWindow() const {
+// What the player sees in front: the page in front of the game window, or the notice.
+QWidget* WindowRegistry::frontWidget() const {
     if (!active_) {
         return nullptr;
     }
-    Form* active = nullptr;
-    switch (*active_) {
-    case Window::War:
-        active = war_.get();
-        break;
-    case Window::Menu:
-        active = menu_.get();
-        break;
-    case Window::Level:
-        active = level_.get();
-        break;
-    case Window::Board:
-        active = board_.get();
-        break;
+    if (*active_ == Window::War) {
+        return war_ && war_->isLoaded() ? &war_->page() : nullptr;
     }
-    return active && active->isLoaded() ? &active->window() : nullptr;
+    return gameWindow_ ? gameWindow_->frontPage() : nullptr;
 }
 
-// The program also ends when no window is loaded any more: closing the notice by its
+// The program also ends when no screen is loaded any more: closing the notice by its
 // close box before answering it.
 void WindowRegistry::windowUnloaded() {
     for (const Form* form :

@@ -6,6 +6,7 @@
 #include "game/random_source.h"
 #include "game/table_view.h"
 #include "platform/display_mode.h"
+#include "screens/game_window.h"
 #include "screens/navigation.h"
 #include "screens/stage.h"
 #include "screens/window_placement.h"
@@ -24,15 +25,15 @@ class SettingsFile;
 class SoundSwitch;
 class FrmHra;
 class GameTable;
-class KeysToActiveWindow;
-class ScreenHandOver;
 class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
 
-// The four windows of the program, each created the first time it is needed and kept
-// for the whole run, and every hand-over between them, step by step in a fixed order.
+// The four screens of the program, each created the first time it is needed and kept for the
+// whole run, and every change between them, step by step in a fixed order. The notice is a
+// window of its own; the main menu, the level screen and the board are pages of the one game
+// window.
 class WindowRegistry final : public Navigation, public ScreenFlow {
 public:
     // stopProcess leaves the event loop; the program's own quits the application.
@@ -44,17 +45,19 @@ public:
     // (the default) or at their pixel size from the top-left corner. Set before start().
     void setStageMode(StageMode mode) { stageMode_ = mode; }
 
-    // Full screen or in a window (F11), shared by the menus and the board. Set the mode and
-    // the window's place before start(); F11 changes the mode later.
-    WindowPlacement& placement() { return placement_; }
+    // The one window of the menus and the board, created at the first use.
+    GameWindow& gameWindow();
+    // Full screen or in a window (F11). Set the mode and the window's place before start();
+    // F11 changes the mode later.
+    WindowPlacement& placement() { return gameWindow().placement(); }
     // The cues heard or in silence (M). Without one, M does nothing.
     void setSoundSwitch(SoundSwitch* sound) { sound_ = sound; }
     // Where what the player changes (F11, M, the window's place) is kept for the next run.
     // Without one it lasts for this run only.
     void setSettings(SettingsFile* settings) { settings_ = settings; }
 
-    // F11: the menus and the board between full screen and a window; the notice offers
-    // its display switch only for the full screen.
+    // F11: the game window between full screen and a window. On the notice it does nothing:
+    // the game window is not there yet.
     void toggleWindowed();
     // M: the cues' sound off or on, said for a moment on the window in front.
     void toggleSound();
@@ -90,33 +93,29 @@ private:
 
     void run(std::initializer_list<Step> steps);
     Form& form(Window window);
-    void watch(Form& form, bool fullScreen);
+    void watch(Form& form);
     void windowUnloaded();
-    QWidget* activeWindow() const;
-    void keepPlace();
+    QWidget* frontWidget() const;
 
     CuePlayer& cues_;
     DisplayModeSwitch& display_;
     std::function<void()> stopProcess_;
 
+    // Goes after the screens, whose pages it holds.
+    std::unique_ptr<GameWindow> gameWindow_;
     std::unique_ptr<FrmWar> war_;
     std::unique_ptr<FrmMenu> menu_;
     std::unique_ptr<FrmObtiznost> level_;
     // The rules of the board for the whole run; the board window is handed them.
     std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
-    // Keeps each window drawn until the one that replaces it is on the screen. It goes before
-    // the windows do: a window it still keeps is told to leave at once.
-    std::unique_ptr<ScreenHandOver> handOver_;
 
-    // The window the program made active last: keys go to its focus control.
+    // The screen the program showed last.
     std::optional<Window> active_;
-    std::unique_ptr<KeysToActiveWindow> keys_;
     // A window destroyed by another program ends the game: nothing is left to play on.
     std::unique_ptr<WindowLossWatch> lossWatch_;
     std::unique_ptr<QObject> inputBlock_;
     std::unique_ptr<QObject> playerKeys_;
-    WindowPlacement placement_;
     SoundSwitch* sound_ = nullptr;
     SettingsFile* settings_ = nullptr;
     bool ended_ = false;

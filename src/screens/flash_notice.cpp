@@ -29,10 +29,10 @@ void flashNotice(QWidget& window, const QString& text) {
     notice->setTextFormat(Qt::PlainText);
     notice->setAlignment(Qt::AlignCenter);
 
-    // On the full-screen windows it is sized and placed with the design, on the notice window
+    // On a page of the game window it is sized and placed with the design, on the notice window
     // at the dialog's own size.
     const Stage stage = stageOf(window);
-    const bool onStage = qobject_cast<FullScreenWindow*>(&window) != nullptr;
+    const bool onStage = qobject_cast<Page*>(&window) != nullptr;
     QFont font = notice->font();
     font.setBold(true);
     font.setPixelSize(onStage ? stage.map(28) : 16);

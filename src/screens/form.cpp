@@ -2,19 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/form.h"
 
-#include "screens/hand_over.h"
-
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 
 namespace dublo {
 
 namespace {
 
-// Turns the platform's close requests on a window into the window object's own
-// handling: the Qt window never closes by itself.
+// Turns the platform's close requests on the notice into the window object's own handling:
+// the Qt window never closes by itself.
 class CloseRequests final : public QObject {
 public:
     CloseRequests(QWidget& window, std::function<void()> onRequest)
@@ -38,221 +33,98 @@ private:
 } // namespace
 
 Form::~Form() {
-    delete widget_;
+    delete page_.data();
 }
 
 void Form::load() {
-    if (widget_) {
+    if (page_) {
         return;
     }
-    widget_ = createWindow().release();
-    new CloseRequests(*widget_, [this] { closeRequested(); });
-    if (auto* window = qobject_cast<FullScreenWindow*>(widget_)) {
-        window->setStageListener([this](const Stage& stage) { onStage(stage); });
-        window->setPlacement(placement_);
+    std::unique_ptr<QWidget> created = createWindow();
+    page_ = created.get();
+    onWindow_ = qobject_cast<Page*>(page_.data());
+    if (onWindow_) {
+        if (!gameWindow_) {
+            ownWindow_ = std::make_unique<GameWindow>();
+            gameWindow_ = ownWindow_.get();
+        }
+        onWindow_->setStageListener([this](const Stage& stage) { onStage(stage); });
+        gameWindow_->addPage(*onWindow_);
+        created.release(); // the game window's child now
+    } else {
+        new CloseRequests(*created, [this] { closeRequested(); });
+        created.release();
     }
     onLoad();
 }
 
 void Form::show() {
     load();
-    QWindow* handle = widget_->windowHandle();
-    const bool onScreen = widget_->isVisible() && handle && handle->isExposed();
-    hidden_ = false;
-    if (auto* window = qobject_cast<FullScreenWindow*>(widget_); window && fullScreen()) {
-        window->present();
-    } else if (fullScreen()) {
-        widget_->showFullScreen();
+    visible_ = true;
+    if (onWindow_) {
+        gameWindow_->showPage(*onWindow_);
+        if (!gameWindow_->isVisible()) {
+            gameWindow_->present();
+        } else {
+            gameWindow_->raise();
+            gameWindow_->activateWindow();
+        }
     } else {
-        widget_->show();
-    }
-    widget_->raise();
-    widget_->activateWindow();
-    if (handOver_) {
-        handOver_->arriving(*widget_, onScreen);
+        page_->show();
+        page_->raise();
+        page_->activateWindow();
     }
     onShown();
 }
 
-void Form::present() {
-    if (auto* window = qobject_cast<FullScreenWindow*>(widget_); window && isVisible()) {
-        window->present();
-    }
-}
-
 void Form::hide() {
-    if (!widget_ || hidden_ || !widget_->isVisible()) {
+    if (!page_ || !visible_) {
         return;
     }
-    if (!handOver_) {
-        widget_->hide();
-        return;
+    visible_ = false;
+    if (onWindow_) {
+        gameWindow_->hidePage(*onWindow_);
+    } else {
+        page_->hide();
     }
-    hidden_ = true;
-    handOver_->leaving(*widget_, [this, window = QPointer<QWidget>(widget_)] {
-        return hidden_ && widget_ == window;
-    });
 }
 
 void Form::enable() {
     load();
-    widget_->setEnabled(true);
+    page_->setEnabled(true);
 }
 
 void Form::disable() {
-    if (widget_) {
-        widget_->setEnabled(false);
+    if (page_) {
+        page_->setEnabled(false);
     }
 }
 
 void Form::unload() {
-    if (!widget_) {
+    if (!page_) {
         return;
     }
     onUnload();
-    QWidget* doomed = widget_;
-    widget_ = nullptr;
-    hidden_ = false;
+    QWidget* doomed = page_;
+    Page* doomedPage = onWindow_;
+    page_ = nullptr;
+    onWindow_ = nullptr;
+    visible_ = false;
     doomed->setEnabled(false);
-    if (auto* window = qobject_cast<FullScreenWindow*>(doomed)) {
-        window->setStageListener({}); // the controls are no longer the window object's
+    if (doomedPage) {
+        doomedPage->setStageListener({}); // the controls are no longer the window object's
+        gameWindow_->hidePage(*doomedPage);
     }
-    if (handOver_ && doomed->isVisible()) {
-        handOver_->leavingForGood(std::unique_ptr<QWidget>(doomed));
-    } else {
-        doomed->hide();
-        doomed->deleteLater();
-    }
+    doomed->hide();
+    doomed->deleteLater();
     if (unloadListener_) {
         unloadListener_();
     }
 }
 
-QWidget& Form::window() {
+QWidget& Form::page() {
     load();
-    return *widget_;
-}
-
-FullScreenWindow::FullScreenWindow(const char* objectName, StageMode mode)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), mode_(mode),
-      stageArea_(new QWidget(this)) {
-    setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(QStringLiteral("Form1"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    resize(designScreen);
-    stageArea_->setGeometry(stage_.rect());
-}
-
-void FullScreenWindow::present() {
-    if (placement_ && placement_->windowed()) {
-        setFramed(true);
-        setWindowTitle(QStringLiteral("Dublo")); // a title bar shows it
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setGeometry(placement_->geometryOn(screen()));
-        followWindowScreen();
-        if (placement_->maximized()) {
-            showMaximized();
-        } else {
-            showNormal();
-        }
-        return;
-    }
-    setFramed(false);
-    setWindowTitle(QStringLiteral("Form1"));
-    coverScreen();
-    showFullScreen();
-}
-
-// The frame changes on the window as it stands: setWindowFlags() would hide a shown window
-// and show it again, and the window system would not make it active again.
-void FullScreenWindow::setFramed(bool framed) {
-    const Qt::WindowFlags flags =
-        framed ? Qt::WindowFlags(Qt::Window) : (Qt::Window | Qt::FramelessWindowHint);
-    if (windowFlags() == flags) {
-        return;
-    }
-    overrideWindowFlags(flags);
-    if (QWindow* handle = windowHandle()) {
-        handle->setFlags(flags);
-    }
-}
-
-bool FullScreenWindow::coveringScreen() const {
-    return !placement_ || !placement_->windowed();
-}
-
-void FullScreenWindow::coverScreen() {
-    if (!followedWindow_ || followedWindow_ != windowHandle()) {
-        followWindowScreen();
-        return;
-    }
-    // Without a window manager nobody else sizes the window to the screen.
-    if (const QScreen* current = screen()) {
-        setGeometry(current->geometry());
-    }
-}
-
-// The native window exists from here on; it tells when it moves to another screen. A new
-// frame may come with a new native window.
-void FullScreenWindow::followWindowScreen() {
-    create();
-    QWindow* handle = windowHandle();
-    if (!handle || handle == followedWindow_) {
-        return;
-    }
-    followedWindow_ = handle;
-    connect(handle, &QWindow::screenChanged, this, &FullScreenWindow::followScreen);
-    followScreen(screen());
-}
-
-void FullScreenWindow::followScreen(QScreen* screen) {
-    disconnect(screenGeometry_);
-    if (!screen) {
-        return;
-    }
-    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, [this](const QRect& area) {
-        if (isVisible() && coveringScreen()) {
-            setGeometry(area);
-        }
-    });
-    if (coveringScreen()) {
-        setGeometry(screen->geometry());
-    }
-    // Another screen may draw at another pixel ratio, with the same size.
-    refit();
-}
-
-void FullScreenWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    refit();
-}
-
-void FullScreenWindow::refit() {
-    const Stage stage = Stage::fit(size(), mode_);
-    const qreal ratio = devicePixelRatioF();
-    if (stage == stage_ && ratio == ratio_) {
-        return;
-    }
-    stage_ = stage;
-    ratio_ = ratio;
-    stageArea_->setGeometry(stage_.rect());
-    if (stageListener_) {
-        stageListener_(stage_);
-    }
-}
-
-std::unique_ptr<FullScreenWindow> makeFullScreenWindow(const char* objectName, StageMode mode) {
-    return std::make_unique<FullScreenWindow>(objectName, mode);
-}
-
-Stage stageOf(const QWidget& control) {
-    if (const auto* window = qobject_cast<const FullScreenWindow*>(control.window())) {
-        return window->stage();
-    }
-    return {};
+    return *page_;
 }
 
 void Form::closeRequested() {
@@ -261,6 +133,10 @@ void Form::closeRequested() {
     } else {
         unload();
     }
+}
+
+std::unique_ptr<Page> makePage(const char* objectName, StageMode mode) {
+    return std::make_unique<Page>(objectName, mode);
 }
 
 } // namespace dublo

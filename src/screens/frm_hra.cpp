@@ -101,11 +101,11 @@ FrmHra::~FrmHra() {
 
 std::unique_ptr<QWidget> FrmHra::createWindow() {
     registerBundledFonts(); // the scores' type, at the first use
-    auto window = makeFullScreenWindow("FrmHra", stageMode());
-    QWidget* stage = &window->stageArea();
+    auto page = makePage("FrmHra", stageMode());
+    QWidget* stage = &page->stageArea();
 
     Controls controls;
-    controls.window = window.get();
+    controls.page = page.get();
     controls.stage = stage;
     controls.back = cardBackPicture();
 
@@ -139,7 +139,7 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 
     controls_ = std::move(controls);
     buildKeyboardAccess();
-    return window;
+    return page;
 }
 
 void FrmHra::onLoad() {
@@ -152,7 +152,7 @@ void FrmHra::onLoad() {
 // are drawn for it as they are turned.
 void FrmHra::onStage(const Stage& stage) {
     controls_.cardSize = stage.map(QSize(placeSize, placeSize));
-    controls_.ratio = controls_.window->devicePixelRatioF();
+    controls_.ratio = controls_.page->devicePixelRatioF();
     controls_.back = cardBackPictureAt(controls_.cardSize, controls_.ratio);
     controls_.faces = {};
     for (int n = 1; n <= placeCount; ++n) {
@@ -197,7 +197,7 @@ void FrmHra::showCaption(QLabel* label, std::string_view text) {
 }
 
 void FrmHra::placeChanged(int place, Place state) {
-    if (!controls_.window || place < 1 || place > placeCount) {
+    if (!controls_.page || place < 1 || place > placeCount) {
         return;
     }
     PictureBox* box = controls_.PicP[place];
@@ -207,7 +207,7 @@ void FrmHra::placeChanged(int place, Place state) {
         box->setPicture(picture);
         dirty_ += box->geometry();
     }
-    if (box->isVisibleTo(controls_.window) != state.visible) {
+    if (box->isVisibleTo(controls_.page) != state.visible) {
         box->setVisible(state.visible);
         dirty_ += box->geometry();
         placeFocusFrame(); // the focus leaves a removed place for the next one
@@ -216,7 +216,7 @@ void FrmHra::placeChanged(int place, Place state) {
 }
 
 void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
-    if (!controls_.window) {
+    if (!controls_.page) {
         return;
     }
     showCaption(controls_.Poc, poc);
@@ -227,7 +227,7 @@ void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
 // A cue is about to block the user-interface thread: paint what changed now, hand it
 // to the display server, and wait until the server has taken it.
 void FrmHra::showChanges() {
-    if (!controls_.window || !controls_.window->isVisible()) {
+    if (!controls_.page || !controls_.page->isVisible()) {
         return;
     }
     if (!dirty_.isEmpty()) {
@@ -240,8 +240,8 @@ void FrmHra::showChanges() {
 }
 
 void FrmHra::onPlaceClicked(PictureBox* box, int n) {
-    // Input that was queued for a window that has been unloaded meanwhile goes nowhere.
-    if (box->window() != controls_.window) {
+    // Input that was queued for a page that has been unloaded meanwhile goes nowhere.
+    if (!controls_.page || !controls_.page->isAncestorOf(box)) {
         return;
     }
     if (keyboardPlay_) {
@@ -252,7 +252,7 @@ void FrmHra::onPlaceClicked(PictureBox* box, int n) {
 }
 
 void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers) {
-    if (box->window() != controls_.window) {
+    if (!controls_.page || !controls_.page->isAncestorOf(box)) {
         return;
     }
     table_.PicP_KeyDown(n, keyCodeOf(key), shiftStateOf(modifiers));
@@ -260,9 +260,9 @@ void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers m
 }
 
 void FrmHra::buildKeyboardAccess() {
-    QWidget& window = *controls_.window;
-    describeWindow(window, QStringLiteral("Dublo: hra"));
-    window.setAccessibleDescription(
+    QWidget& page = *controls_.page;
+    describeWindow(page, QStringLiteral("Dublo: hra"));
+    page.setAccessibleDescription(
         QStringLiteral("Šipky vybírají kartu, mezerník nebo Enter ji otočí, Escape vrací k "
                        "volbě obtížnosti."));
     for (int n = 1; n <= placeCount; ++n) {
@@ -272,7 +272,7 @@ void FrmHra::buildKeyboardAccess() {
     controls_.frame->hide();
     QObject::connect(qApp, &QApplication::focusChanged, controls_.frame,
                      [this](QWidget* /*old*/, QWidget* now) {
-                         if (now && now->window() == controls_.window) {
+                         if (now && controls_.page && controls_.page->isAncestorOf(now)) {
                              placeFocusFrame();
                          }
                      });
@@ -281,21 +281,21 @@ void FrmHra::buildKeyboardAccess() {
 
 // A key on place n after the board's own key handler: Escape has left the board by then.
 void FrmHra::playByKeys(int n, int key) {
-    if (!controls_.window) {
+    if (!controls_.page) {
         return;
     }
     PictureBox* box = controls_.PicP[n];
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         keyboardPlay_ = true;
         placeFocusFrame();
-        if (box->isVisibleTo(controls_.window)) { // as a click, only on a place on the board
+        if (box->isVisibleTo(controls_.page)) { // as a click, only on a place on the board
             table_.PicP_Click(n);
         }
         return;
     }
     if (const std::optional<Step> step = stepOf(key)) {
         const int next = stepFrom(n, *step, [this](int place) {
-            return controls_.PicP[place]->isVisibleTo(controls_.window);
+            return controls_.PicP[place]->isVisibleTo(controls_.page);
         });
         keyboardPlay_ = true;
         controls_.PicP[next]->setFocus(Qt::OtherFocusReason);
@@ -310,10 +310,10 @@ void FrmHra::placeFocusFrame() {
     if (!frame) {
         return;
     }
-    QWidget* focus = controls_.window->focusWidget();
-    const bool onPlace = keyboardPlay_ && focus && focus->isVisibleTo(controls_.window) &&
+    QWidget* focus = controls_.page->focusWidget();
+    const bool onPlace = keyboardPlay_ && focus && focus->isVisibleTo(controls_.page) &&
                          std::ranges::find(controls_.PicP, focus) != controls_.PicP.end();
-    if (frame->isVisibleTo(controls_.window)) {
+    if (frame->isVisibleTo(controls_.page)) {
         dirty_ += frame->geometry();
     }
     if (onPlace) {

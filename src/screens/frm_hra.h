@@ -17,9 +17,9 @@ namespace dublo {
 class FocusFrame;
 class PictureBox;
 
-// The game board: a borderless black full-screen window with the 64 card places
+// The game board: a black page of the game window with the 64 card places
 // `PicP`(1..64) in an 8 x 8 grid and the two scores with their captions on the right.
-// The window is handed the one GameTable of the run; while the window is loaded it
+// The board is handed the one GameTable of the run; while the page is loaded it
 // shows what the table tells it and passes it the clicks and keys of the places.
 //
 // Everything is laid out in pixels of the 120 dpi design (twips / 12), whatever the
@@ -49,9 +49,9 @@ protected:
     void onStage(const Stage& stage) override;
 
 private:
-    // The controls of the loaded window; all are children of `window`.
+    // The controls of the loaded page; all are children of `page`.
     struct Controls {
-        QWidget* window = nullptr;
+        QWidget* page = nullptr;
         QWidget* stage = nullptr; // the parent of every control; changes are painted in it
         OneBased<PictureBox*, placeCount> PicP;
         OneBased<Picture, placeCount> shown; // what each place shows, as told

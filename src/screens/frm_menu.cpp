@@ -52,13 +52,14 @@ QTimer* makeTimer(QWidget& window, const char* name) {
 } // namespace
 
 std::unique_ptr<QWidget> FrmMenu::createWindow() {
-    registerBundledFonts(); // the help line's type, at the first use
-    auto window = makeFullScreenWindow("FrmMenu", stageMode());
-    QWidget& stage = window->stageArea();
+    registerBundledFonts();   // the help line's type, at the first use
+    napLeft_ = napDesignLeft; // the page may be staged before it is loaded
+    auto page = makePage("FrmMenu", stageMode());
+    QWidget& stage = page->stageArea();
 
     picture_ = buildMenuPicture(stage, mainMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
-    describeWindow(*window, QStringLiteral("Dublo: hlavní nabídka"));
+    describeWindow(*page, QStringLiteral("Dublo: hlavní nabídka"));
     picture_.describe(QStringLiteral("Hlavní nabídka"),
                       {QStringLiteral("Nová hra"), QStringLiteral("Autor"),
                        QStringLiteral("Nápověda"), QStringLiteral("Konec")});
@@ -86,17 +87,17 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
     nap_->move(twipsToPixels(napDesignLeft), twipsToPixels(napTop));
     nap_->hide();
 
-    timer1_ = makeTimer(*window, "Timer1");
-    timer2_ = makeTimer(*window, "Timer2");
+    timer1_ = makeTimer(*page, "Timer1");
+    timer2_ = makeTimer(*page, "Timer2");
     QObject::connect(timer1_, &QTimer::timeout, [this] { Timer1_Timer(); });
     QObject::connect(timer2_, &QTimer::timeout, [this] { Timer2_Timer(); });
 
     picture_.picMenu->setFocus();
-    return window;
+    return page;
 }
 
 void FrmMenu::onStage(const Stage& stage) {
-    const qreal ratio = window().devicePixelRatioF();
+    const qreal ratio = page().devicePixelRatioF();
     picture_.restage(stage, mainMenuPictureAt(stage.map(menuPictureSize), ratio));
     la_->move(stage.map(QPoint(twipsToPixels(laLeft), twipsToPixels(laTop))));
     la_->setPicture(authorStripPictureAt(stage.map(authorStripSize), ratio));
@@ -186,7 +187,7 @@ void FrmMenu::moveHelpLeft() {
 
 // The cue is heard with the menu as it stands; a tick that falls due meanwhile is dropped.
 void FrmMenu::playCue(Cue cue) {
-    showChangesNow(window());
+    showChangesNow(page());
     cuePlaying_ = true;
     cues_.play(cue);
     cuePlaying_ = false;

@@ -27,7 +27,6 @@ protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onLoad() override;
     void onUnload() override;
-    bool fullScreen() const override { return true; }
     void onStage(const Stage& stage) override;
 
 private:
@@ -50,7 +49,7 @@ private:
     Navigation& navigation_;
     CuePlayer& cues_;
 
-    // Controls, valid while the window is loaded.
+    // Controls, valid while the page is loaded.
     MenuPicture picture_;
     PictureBox* la_ = nullptr;
     QLabel* nap_ = nullptr;

@@ -33,19 +33,20 @@ constexpr std::array<Level, 3> levels = {{{Cue::Amater, level::Amater},
 
 } // namespace
 
-// Gives the focus back to the picture whenever the window becomes active, so Escape
-// works at once however the window was reached. The program shows the window and gives
-// the picture the focus at once (onShown); the activation that the window system reports
-// a moment later is that same one, and keys handled in between (Tab) keep their effect.
+// Gives the focus back to the picture whenever the page is shown or the game window becomes
+// active with the page in front, so Escape works at once however the page was reached. The
+// program shows the page and gives the picture the focus at once (onShown); when the window was
+// not active, the activation that the window system reports a moment later is that same one,
+// and keys handled in between (Tab) keep their effect.
 class FocusOnActivation final : public QObject {
 public:
-    FocusOnActivation(QWidget& window, QWidget& target) : QObject(&window), target_(target) {
-        window.installEventFilter(this);
+    FocusOnActivation(QWidget& page, QWidget& target) : QObject(&page), target_(target) {
+        page.installEventFilter(this);
     }
 
     void shownByProgram() {
         target_.setFocus(Qt::ActiveWindowFocusReason);
-        shownByProgram_ = true;
+        shownByProgram_ = !target_.isActiveWindow();
     }
 
 protected:
@@ -65,25 +66,25 @@ private:
 };
 
 std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
-    auto window = makeFullScreenWindow("FrmObtiznost", stageMode());
+    auto page = makePage("FrmObtiznost", stageMode());
 
-    picture_ = buildMenuPicture(window->stageArea(), levelMenuPicture(), pMenuGeometry, plineDesign,
+    picture_ = buildMenuPicture(page->stageArea(), levelMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
-    describeWindow(*window, QStringLiteral("Dublo: obtížnost"));
+    describeWindow(*page, QStringLiteral("Dublo: obtížnost"));
     picture_.describe(
         QStringLiteral("Obtížnost"),
         {QStringLiteral("Amatér"), QStringLiteral("Pokročilý"), QStringLiteral("Profesionál")});
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
 
-    focusOnActivation_ = new FocusOnActivation(*window, *picture_.picMenu);
+    focusOnActivation_ = new FocusOnActivation(*page, *picture_.picMenu);
     picture_.picMenu->setFocus();
-    return window;
+    return page;
 }
 
 void FrmObtiznost::onStage(const Stage& stage) {
     picture_.restage(stage,
-                     levelMenuPictureAt(stage.map(menuPictureSize), window().devicePixelRatioF()));
+                     levelMenuPictureAt(stage.map(menuPictureSize), page().devicePixelRatioF()));
 }
 
 void FrmObtiznost::onUnload() {
@@ -91,8 +92,8 @@ void FrmObtiznost::onUnload() {
     focusOnActivation_ = nullptr;
 }
 
-// The picture has the focus as soon as the window is in front, before the window system
-// has activated it: a key queued meanwhile finds it there.
+// The picture has the focus as soon as the page is in front, before the window system has
+// activated the window: a key queued meanwhile finds it there.
 void FrmObtiznost::onShown() {
     if (focusOnActivation_) {
         focusOnActivation_->shownByProgram();
@@ -104,7 +105,7 @@ void FrmObtiznost::PMenu_Click(int index) {
         return;
     }
     const Level& chosen = levels[static_cast<std::size_t>(index)];
-    showChangesNow(window());
+    showChangesNow(page());
     cues_.play(chosen.cue);
     Difficulty = chosen.difficulty;
     navigation_.openBoard();

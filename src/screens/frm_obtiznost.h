@@ -11,7 +11,7 @@ namespace dublo {
 
 class FocusOnActivation;
 
-// The level window: the level picture with a hot spot over each of "Amatér",
+// The level screen: the level picture with a hot spot over each of "Amatér",
 // "Pokročilý" and "Profesionál" and the yellow underline. A click on a word, or Enter or
 // Space on the word the underline is under (Up and Down move it), sets `Difficulty` and
 // opens a freshly dealt board; Escape on the picture returns to the main menu. Loaded once
@@ -24,7 +24,6 @@ protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onUnload() override;
     void onShown() override;
-    bool fullScreen() const override { return true; }
     void onStage(const Stage& stage) override;
 
 private:
@@ -33,8 +32,8 @@ private:
 
     Navigation& navigation_;
     CuePlayer& cues_;
-    MenuPicture picture_;                            // valid while the window is loaded
-    FocusOnActivation* focusOnActivation_ = nullptr; // owned by the window
+    MenuPicture picture_;                            // valid while the page is loaded
+    FocusOnActivation* focusOnActivation_ = nullptr; // owned by the page
 };
 
 } // namespace dublo

@@ -144,11 +144,9 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
         placed.moveCenter(screen->geometry().center());
         window->move(placed.topLeft());
     }
-    if (WindowPlacement* placement = this->placement()) {
-        offerModeSwitch(*ano, placement->windowed());
+    if (placement_) {
+        offerModeSwitch(*ano, placement_->windowed());
         new DisabledButtonTips(*window, *ano);
-        QObject::connect(placement, &WindowPlacement::windowedChanged, ano,
-                         [ano](bool windowed) { offerModeSwitch(*ano, windowed); });
     }
     ano->setFocus();
     return window;

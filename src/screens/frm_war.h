@@ -5,6 +5,7 @@
 #include "platform/display_mode.h"
 #include "screens/form.h"
 #include "screens/navigation.h"
+#include "screens/window_placement.h"
 
 namespace dublo {
 
@@ -14,12 +15,14 @@ namespace dublo {
 // close box, which unloads the notice, the one window the program has at that time.
 class FrmWar final : public Form {
 public:
-    FrmWar(Navigation& navigation, DisplayModeSwitch& display)
-        : navigation_(navigation), display_(display) {}
+    // `placement` tells whether the game will open in a window, where "Ano" has no display mode
+    // to switch.
+    FrmWar(Navigation& navigation, DisplayModeSwitch& display,
+           const WindowPlacement* placement = nullptr)
+        : navigation_(navigation), display_(display), placement_(placement) {}
 
 protected:
     std::unique_ptr<QWidget> createWindow() override;
-    bool fullScreen() const override { return false; }
 
 private:
     void Ano_Click();
@@ -28,6 +31,7 @@ private:
 
     Navigation& navigation_;
     DisplayModeSwitch& display_;
+    const WindowPlacement* placement_;
 };
 
 } // namespace dublo

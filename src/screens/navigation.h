@@ -4,9 +4,9 @@
 
 namespace dublo {
 
-// The hand-overs between the windows that the notice, the main menu and the level
-// window trigger. The program's window registry carries them out; the board leaves
-// through ScreenFlow (game/table_view.h).
+// The changes of screen that the notice, the main menu and the level screen trigger. The
+// program's window registry carries them out; the board leaves through ScreenFlow
+// (game/table_view.h).
 class Navigation {
 public:
     virtual ~Navigation() = default;

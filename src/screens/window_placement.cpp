@@ -10,14 +10,6 @@
 
 namespace dublo {
 
-void WindowPlacement::setWindowed(bool windowed) {
-    if (windowed_ == windowed) {
-        return;
-    }
-    windowed_ = windowed;
-    emit windowedChanged(windowed_);
-}
-
 void WindowPlacement::remember(const QRect& geometry, bool maximized) {
     if (geometry.isValid()) {
         geometry_ = geometry;

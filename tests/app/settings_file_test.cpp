@@ -296,11 +296,11 @@ private slots:
         program.windows.openMainMenuFromNotice();
         QVERIFY(!QFile::exists(path));
 
-        QTest::keyClick(program.windows.frmMenu().window().windowHandle(), Qt::Key_F11);
+        QTest::keyClick(program.windows.gameWindow().windowHandle(), Qt::Key_F11);
         QVERIFY(SettingsFile(path).read().windowed);
         QVERIFY(!SettingsFile(path).read().muted);
-        program.windows.frmMenu().window().setGeometry(QRect(50, 60, 640, 480));
-        QTest::keyClick(program.windows.frmMenu().window().windowHandle(), Qt::Key_M);
+        program.windows.gameWindow().setGeometry(QRect(50, 60, 640, 480));
+        QTest::keyClick(program.windows.gameWindow().windowHandle(), Qt::Key_M);
         QVERIFY(!SettingsFile(path).read().muted); // M turned the sound on
 
         program.windows.endProgram();

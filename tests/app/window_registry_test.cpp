@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// The hand-overs between the four windows, and the ways the program ends.
+// The changes between the four screens, and the ways the program ends.
 
 #include "app/window_registry.h"
 #include "game/difficulty.h"
@@ -37,7 +37,7 @@ const Closing closings[] = {
     {"close box on the notice",
      [](Program& program) {
          program.windows.start();
-         program.windows.frmWar().window().close();
+         program.windows.frmWar().page().close();
          QVERIFY(!program.windows.frmWar().isLoaded());
      },
      1},
@@ -48,16 +48,16 @@ const Closing closings[] = {
          program.windows.leaveBoard(NextWindow::LevelWindow);
      },
      0},
-    // A close request (Alt+F4) on a borderless full-screen window ends the game.
+    // A close request (Alt+F4) on the game window ends the game.
     {"close request on the board",
      [](Program& program) {
          program.walkToBoard();
-         program.windows.frmHra().window().close();
+         program.windows.frmHra().page().window()->close();
      },
      1},
 };
 
-// Through a switch between windows: at every event that Qt delivers, some window of the
+// Through a switch between screens: at every event that Qt delivers, some window of the
 // program is on the screen (shown and exposed), so the desktop never shows between two.
 class ScreenWatch final : public QObject {
 public:
@@ -93,25 +93,33 @@ private:
     QString gap_;
 };
 
-// The windows on the screen are those the program has shown, and all of them are drawn:
-// nothing is left over from the switch.
+// On the screen is the one window the program has shown, drawn: the notice, or the game window
+// with the page in front; nothing is left over from the switch.
 bool settled(Program& program) {
-    QList<QWindow*> shown;
-    for (Form* form :
-         std::initializer_list<Form*>{&program.windows.frmWar(), &program.windows.frmMenu(),
-                                      &program.windows.frmObtiznost(), &program.windows.frmHra()}) {
-        if (form->isVisible()) {
-            QWindow* window = form->window().windowHandle();
-            if (!window || !window->isExposed()) {
-                return false;
-            }
-            shown.append(window);
-        }
+    QWindow* shown = nullptr;
+    if (program.windows.frmWar().isVisible()) {
+        shown = program.windows.frmWar().page().windowHandle();
+    } else {
+        shown = program.windows.gameWindow().windowHandle();
+    }
+    if (!shown || !shown->isExposed()) {
+        return false;
     }
     const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::all_of(windows.cbegin(), windows.cend(), [&shown](QWindow* window) {
-        return !window->isVisible() || shown.contains(window);
+    return std::all_of(windows.cbegin(), windows.cend(), [shown](QWindow* window) {
+        return !window->isVisible() || window == shown;
     });
+}
+
+// The page in front of the game window, the only one it draws.
+QString front(Program& program) {
+    const GameWindow& window = program.windows.gameWindow();
+    int drawn = 0;
+    for (const Page* page : window.findChildren<Page*>(Qt::FindDirectChildrenOnly)) {
+        drawn += page->isVisible() ? 1 : 0;
+    }
+    const Page* page = window.frontPage();
+    return drawn == 1 && page && page->isVisible() ? page->objectName() : QStringLiteral("?");
 }
 
 } // namespace
@@ -121,45 +129,54 @@ class WindowRegistryTest : public QObject {
 
 private slots:
     // notice -> menu -> level window -> board -> (Escape) level window -> board ->
-    // (end of game) menu -> (Escape on the level window) menu alone.
-    void everyHandOverLeavesTheWindowsAsTheFlowSays() {
+    // (end of game) menu -> (Escape on the level window) menu alone; the page shown last and
+    // not hidden since is in front, and the only one drawn.
+    void everyChangeLeavesTheScreensAsTheFlowSays() {
         Program program;
         program.windows.start();
         QCOMPARE(program.states(), Program::states("shown", "-", "-", "-"));
 
         program.windows.openMainMenuFromNotice();
         QCOMPARE(program.states(), Program::states("hidden/off", "shown", "-", "-"));
+        QCOMPARE(front(program), QStringLiteral("FrmMenu"));
 
         program.windows.openLevelWindow();
         QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "-"));
+        QCOMPARE(front(program), QStringLiteral("FrmObtiznost"));
 
         test::scriptDeal(program.random);
         program.windows.openBoard();
         QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "shown"));
+        QCOMPARE(front(program), QStringLiteral("FrmHra"));
 
         program.windows.leaveBoard(NextWindow::LevelWindow);
         QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "-"));
+        QCOMPARE(front(program), QStringLiteral("FrmObtiznost"));
 
         test::scriptDeal(program.random);
         program.windows.openBoard();
         program.windows.leaveBoard(NextWindow::MainMenu);
         QCOMPARE(program.states(), Program::states("hidden/off", "shown", "shown", "-"));
+        QCOMPARE(front(program), QStringLiteral("FrmMenu"));
 
         program.windows.backToMainMenu();
         QCOMPARE(program.states(), Program::states("hidden/off", "shown", "hidden/off", "-"));
+        QCOMPARE(front(program), QStringLiteral("FrmMenu"));
 
         // "Nová hra" again uncovers the level window it left behind.
         program.windows.openLevelWindow();
         QCOMPARE(program.states(), Program::states("hidden/off", "-", "shown", "-"));
+        QCOMPARE(front(program), QStringLiteral("FrmObtiznost"));
         QCOMPARE(program.stops, 0);
     }
 
-    // notice -> menu -> level window -> board -> (Escape) level window -> board -> (end of
-    // game) menu over the level window -> ("Nová hra") level window -> (Escape) menu.
+    // menu -> level window -> board -> (Escape) level window -> board -> (end of game) menu over
+    // the level window -> ("Nová hra") level window -> (Escape) menu: the game window stays on
+    // the screen throughout, the one window of the program. (The notice before it is a small
+    // window with the desktop round it.)
     void noMomentWithoutAWindowThroughEverySwitch() {
         Program program;
         const std::pair<const char*, std::function<void()>> switches[] = {
-            {"notice -> menu", [&] { program.windows.openMainMenuFromNotice(); }},
             {"menu -> level window", [&] { program.windows.openLevelWindow(); }},
             {"level window -> board",
              [&] {
@@ -177,11 +194,14 @@ private slots:
             {"level window -> menu", [&] { program.windows.backToMainMenu(); }},
         };
         program.windows.start();
+        program.windows.openMainMenuFromNotice();
         QTRY_VERIFY(settled(program));
+        QWindow* window = program.windows.gameWindow().windowHandle();
         QStringList gaps;
         for (const auto& [name, act] : switches) {
             ScreenWatch watch;
             act();
+            QCOMPARE(program.windows.gameWindow().windowHandle(), window);
             watch.check("right after the switch");
             QTRY_VERIFY2(settled(program), name);
             if (!watch.gap().isEmpty()) {
@@ -214,7 +234,7 @@ private slots:
         Program program;
         program.walkToBoard();
         auto* place =
-            program.windows.frmHra().window().findChild<PictureBox*>(QStringLiteral("PicP"));
+            program.windows.frmHra().page().findChild<PictureBox*>(QStringLiteral("PicP"));
         QVERIFY(place);
 
         program.windows.endProgram();

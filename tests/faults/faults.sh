@@ -7,22 +7,23 @@
 #   - every wave file missing, and the wave files unreadable: the game goes on from the menu
 #     to the board and back, and ends by "Konec";
 #   - no audio device: the same;
-#   - Escape pressed while a level's cue plays: the board comes and goes again, and the level
-#     window ends in front;
+#   - Escape pressed while a cue plays: it acts once the cue is over, on the page then in front;
 #   - two copies at once: both run and both end by "Konec";
 #   - an X server that takes no more clients: one line and status 1.
 # Never a crash, never a hang, and no file written anywhere it could write. Every wait is
-# for a window to come or go, never a fixed time.
+# for a window or a page to come or go, never a fixed time.
 # Run as: faults.sh <folder with the program and its wave files>
 # DUBLO_TEST_DISPLAYS=N runs the X server on that display instead of a free one.
 set -uo pipefail
 . "$(dirname "$0")/private_x.sh"
 
 bin=${1:?folder of the program}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v sox >/dev/null || {
-  echo "faults.sh: needs Xvfb, xdotool and sox (scripts/install-deps.sh installs them)"
-  exit 77
-}
+for tool in Xvfb xdotool sox import; do
+  command -v "$tool" >/dev/null || {
+    echo "faults.sh: needs Xvfb, xdotool, sox and ImageMagick (scripts/install-deps.sh installs them)"
+    exit 77
+  }
+done
 
 work=$(mktemp -d)
 xvfb=
@@ -77,30 +78,20 @@ notice_ne() {
   local window
   window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$1" --name 'rozli') || return 1
   xdotool mousemove --window "${window%%$'\n'*}" 185 285 click 1
-  timeout 30 xdotool search --all --sync --onlyvisible --pid "$1" --name '^Form1$' >/dev/null
+  timeout 30 xdotool search --all --sync --onlyvisible --pid "$1" --name '^Dublo$' >/dev/null &&
+    eventually shows menu
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
-# The full-screen windows on the screen, by X window id.
-shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
-# Tries the condition (a command) for up to 30 s; false if it never held. A
-# window that leaves the screen stays drawn until the one replacing it is: the conditions
-# hold once the windows have settled.
+# The copy's windows on the screen, by X window id.
+shown() { xdotool search --all --onlyvisible --pid "$1" --name '.' 2>/dev/null | sort; }
+# Tries the condition (a command) for up to 30 s; false if it never held.
 eventually() { until_true 30 "$@"; }
-# The copy's full-screen windows on the screen are COUNT, and not BEFORE; they are in $now.
-shown_are() { # pid count before
-  now=$(shown "$1")
-  [ -n "$now" ] && [ "$(wc -l <<<"$now")" = "$2" ] && [ "$now" != "$3" ]
-}
-# The copy's full-screen windows that exist (loaded), on the screen or not.
-loaded() { xdotool search --all --pid "$1" --name '^Form1$' 2>/dev/null | sort; }
-# The level window is the only one loaded, on the screen and with the focus.
-level_alone() { # pid level
-  [ "$(loaded "$1")" = "$2" ] && [ "$(shown "$1")" = "$2" ] &&
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$2" ]
-}
-# A new main menu on the screen, over the hidden level window, and the old menu gone.
-new_menu_over_level() { # pid old-menu
-  shown_are "$1" 1 "$2" && [ "$(loaded "$1" | wc -l)" = 2 ] && ! loaded "$1" | grep -qxF "$2"
+# The game window alone on the screen, with the focus, showing the page $2.
+alone_with() { # pid page
+  local window
+  window=$(shown "$1")
+  [ -n "$window" ] && [ "$(wc -l <<<"$window")" = 1 ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && shows "$2"
 }
 # Waits for the copy to end by itself; its exit status in $status.
 finish() { # pid seconds
@@ -122,36 +113,32 @@ finish() { # pid seconds
 # The screen positions, in pixels of the 1024 x 768 screen: the menu picture lies at 310, 130.
 new_game=(495 207) quit=(445 551) amater=(470 238) place1=(70 70) place2=(170 70)
 
-# Notice "Ne" -> menu -> "Nová hra" -> the level window, its id in $level. False without one.
+# Notice "Ne" -> menu -> "Nová hra" -> the level screen. False without one.
 to_level_window() { # label
-  local menu
   notice_ne "$pid" || { fail "$1: no notice"; return 1; }
-  menu=$(shown "$pid")
   click "${new_game[@]}"
-  eventually shown_are "$pid" 1 "$menu" ||
-    { fail "$1: \"Nová hra\" did not open the level window"; return 1; }
-  level=$now
+  eventually shows level || { fail "$1: \"Nová hra\" did not open the level screen"; return 1; }
 }
-# The level window -> Escape -> menu -> "Konec": the copy ends with status 0.
+# The level screen -> Escape -> menu -> "Konec": the copy ends with status 0.
 quit_from_level() { # label
   xdotool key Escape
-  eventually shown_are "$pid" 1 "$level" || fail "$1: Escape on the level window left no menu"
+  eventually shows menu || fail "$1: Escape on the level screen left no menu"
   click "${quit[@]}"
   finish "$pid" 10
   [ "$status" = 0 ] || fail "$1: \"Konec\" ended with status $status"
 }
-# The level window -> board -> two cards -> Escape -> the level window, and out. Escape on the
+# The level screen -> board -> two cards -> Escape -> the level screen, and out. Escape on the
 # board is pressed while the second card's cues play: it waits for them.
 walk_the_game() { # label
   to_level_window "$1" || return
   click "${amater[@]}"
-  eventually shown_are "$pid" 2 "$level" || fail "$1: no board after \"Amatér\""
+  eventually shows board || fail "$1: no board after \"Amatér\""
   click "${place1[@]}"
   click "${place2[@]}"
   xdotool key Escape
-  eventually level_alone "$pid" "$level" ||
-    fail "$1: after Escape on the board the windows are $(loaded "$pid") with $(shown "$pid") \
-on the screen and $(xdotool getwindowfocus) with the focus, not the level window $level alone"
+  eventually alone_with "$pid" level ||
+    fail "$1: after Escape on the board the screen shows $(page_shown) in $(shown "$pid")," \
+      "$(xdotool getwindowfocus) with the focus, not the level screen alone"
   quit_from_level "$1"
 }
 # Waits up to 30 s until the copy's user-interface thread is busy (not waiting for events in
@@ -197,33 +184,30 @@ start PULSE_SERVER=unix:/nonexistent/nosuch
 walk_the_game "no audio device"
 echo "no audio device: status $status"
 
-# 4. Escape while a cue plays: the X server gives the key to the window that has the focus
-#    then, and the program hands it on to the window it has made active since.
-#    While "\novahra.wav" plays, to the menu, which is gone (unloaded) once the cue is over:
-#    the key reaches the level window, and a new menu comes up over it.
+# 4. Escape while a cue plays: it waits in the X server's queue and acts, once the cue is
+#    over, on the page then in front.
+#    While "\novahra.wav" plays: the key reaches the level screen, and a new menu comes up.
 start
 label="Escape during the cue of \"Nová hra\""
 if notice_ne "$pid"; then
-  menu=$(shown "$pid")
   click "${new_game[@]}"
   ui_thread busy "$pid" || fail "$label: no cue"
   xdotool key Escape
-  if eventually new_menu_over_level "$pid" "$menu"; then
+  ui_thread idle "$pid" || fail "$label: the program never came back"
+  if eventually alone_with "$pid" menu; then
     click "${quit[@]}"
     finish "$pid" 10
     [ "$status" = 0 ] || fail "$label: \"Konec\" ended with status $status"
     echo "$label: a new menu, status $status"
   else
-    fail "$label: the screen shows $(shown "$pid") of $(loaded "$pid"), not a new menu over the" \
-      "hidden level window"
+    fail "$label: the screen shows $(page_shown) in $(shown "$pid"), not a new menu"
     finish "$pid" 0
   fi
 else
   fail "$label: no notice"
 fi
-#    While "\amater.wav" plays (made 3 s longer), to the level window: the key reaches the
-#    board, shown once the cue is over; the board is unloaded again and the level window ends
-#    in front.
+#    While "\amater.wav" plays (made 3 s longer): the key reaches the board, shown once the cue
+#    is over; the board is unloaded again and the level screen ends in front.
 mv "$install/amater.wav" "$work/amater.wav"
 sox "$work/amater.wav" "$install/amater.wav" pad 0 3
 start
@@ -232,13 +216,13 @@ if to_level_window "$label"; then
   click "${amater[@]}"
   ui_thread busy "$pid" || fail "$label: \"Amatér\" played no cue"
   xdotool key Escape
-  # Before the cue is over the level window is alone as well: first every input handled.
+  # Before the cue is over the level screen is in front as well: first every input handled.
   ui_thread idle "$pid" || fail "$label: the program never came back"
-  eventually level_alone "$pid" "$level" ||
-    fail "$label: the windows are $(loaded "$pid") with $(shown "$pid") on the screen and" \
-      "$(xdotool getwindowfocus) with the focus, not the level window $level alone"
+  eventually alone_with "$pid" level ||
+    fail "$label: the screen shows $(page_shown) in $(shown "$pid"), $(xdotool getwindowfocus)" \
+      "with the focus, not the level screen alone"
   quit_from_level "$label"
-  echo "$label: the level window in front, status $status"
+  echo "$label: the level screen in front, status $status"
 fi
 mv "$work/amater.wav" "$install/amater.wav"
 

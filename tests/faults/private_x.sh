@@ -29,3 +29,27 @@ until_true() { # seconds command …
     sleep 0.05
   done
 }
+
+# The colour of one pixel of the screen, as #RRGGBB (ImageMagick's import).
+pixel() { # x y
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | awk 'NR == 2 { print $3 }'
+}
+
+# Which page of the game window the 1024 x 768 screen shows: board, menu, level or other. The
+# board's first card lies at 30, 30 where the menus are black; the menu picture lies at 310, 130,
+# and each menu picture has its own words in yellow (#FFD617) where the other has its blue stone,
+# away from where the underline moves.
+page_shown() {
+  local first
+  first=$(pixel 70 70)
+  if [ -n "$first" ] && [ "$first" != '#000000' ]; then
+    echo board
+  elif [ "$(pixel 606 438)" = '#FFD617' ]; then
+    echo menu
+  elif [ "$(pixel 594 530)" = '#FFD617' ]; then
+    echo level
+  else
+    echo other
+  fi
+}
+shows() { [ "$(page_shown)" = "$1" ]; }

@@ -4,16 +4,16 @@
 # One of the program's windows destroyed by another program, outright (XDestroyWindow, as
 # `xdotool windowclose` does), not asked to close: the game ends within a few seconds with
 # status 0 and leaves no process behind. On a private X server with a window manager (Xvfb,
-# openbox), one run per window: the notice, the main menu, the level window, the board, and
-# the level window while the board covers it.
+# openbox), one run per screen: the notice, and the game window on the main menu, on the level
+# screen and on the board.
 # Run as: window_destroyed.sh <the program>
 set -uo pipefail
 . "$(dirname "$0")/private_x.sh"
 
 program=$(realpath "${1:?the program}")
-for tool in Xvfb xdotool openbox; do
+for tool in Xvfb xdotool openbox import; do
   command -v "$tool" >/dev/null || {
-    echo "window_destroyed.sh: needs Xvfb, xdotool and openbox (scripts/install-deps.sh)"
+    echo "window_destroyed.sh: needs Xvfb, xdotool, openbox and ImageMagick (scripts/install-deps.sh)"
     exit 77
   }
 done
@@ -40,52 +40,32 @@ openbox=$!
 # The program's visible windows named like $1. xdotool gives up when a window vanishes while
 # it looks (the window manager's frames come and go): it is asked again.
 search() { until_true 20 xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null; }
-# The program's visible full-screen windows, by X window id, one a line.
-shown() { xdotool search --onlyvisible --pid "$pid" --name '^Form1$' 2>/dev/null | sort; }
-# Exactly one full-screen window is visible and it is not $1: prints its id.
-one_other_than() {
-  local windows
-  windows=$(shown)
-  [ -n "$windows" ] && [ "$(wc -l <<<"$windows")" = 1 ] && [ "$windows" != "$1" ] &&
-    echo "$windows"
-}
-# Two full-screen windows are visible, $1 among them: prints the other one.
-beside() {
-  local windows
-  windows=$(shown)
-  [ "$(wc -l <<<"$windows")" = 2 ] && grep -qx "$1" <<<"$windows" && grep -vx "$1" <<<"$windows"
-}
 click() { xdotool mousemove "$1" "$2" click 1; }
 
-# The ways to each window, as a player takes them; each prints the window's X id. The
+# The ways to each screen, as a player takes them; each prints the X id of the window. The
 # screen positions are pixels of the 1024 x 768 screen: the menu picture lies at 310, 130.
 notice() { search 'rozli'; }
 menu() {
   local window
   window=$(notice) || return 1
   xdotool mousemove --window "$window" 185 285 click 1 # "Ne"
-  search '^Form1$'
+  window=$(search '^Dublo$') || return 1
+  until_true 30 shows menu && echo "$window"
 }
 level() {
   local window
   window=$(menu) || return 1
   click 495 207 # "Nová hra"
-  until_true 20 one_other_than "$window" >/dev/null && one_other_than "$window"
+  until_true 30 shows level && echo "$window"
 }
 board() {
   local window
   window=$(level) || return 1
   click 470 238 # "Amatér"
-  until_true 20 beside "$window" >/dev/null && beside "$window"
-}
-level_behind_board() {
-  local window
-  window=$(level) || return 1
-  click 470 238
-  until_true 20 beside "$window" >/dev/null && echo "$window"
+  until_true 30 shows board && echo "$window"
 }
 
-for row in notice menu level board level_behind_board; do
+for row in notice menu level board; do
   (cd "$work" && exec env HOME="$work" XDG_RUNTIME_DIR="$work/run" PULSE_SERVER=unix:/nonexistent \
     "$program" 2>>"$work/stderr") &
   pid=$!

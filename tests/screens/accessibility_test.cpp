@@ -102,7 +102,7 @@ std::vector<QString> namesHeardFor(QObject* control) {
 
 struct Program : test::ProgramRig {
     QWidget* control(Form& form, const char* name, int index = -1) {
-        for (QWidget* widget : form.window().findChildren<QWidget*>(QString::fromLatin1(name))) {
+        for (QWidget* widget : form.page().findChildren<QWidget*>(QString::fromLatin1(name))) {
             if (index < 0 || widget->property("index").toInt() == index) {
                 return widget;
             }
@@ -110,7 +110,7 @@ struct Program : test::ProgramRig {
         return nullptr;
     }
     static void press(Form& form, Qt::Key key) {
-        QTest::keyClick(form.window().windowHandle(), key);
+        QTest::keyClick(form.page().window()->windowHandle(), key);
     }
 };
 
@@ -138,19 +138,19 @@ private slots:
     void everyReachableControlHasANameAndARole() {
         Program program;
         program.windows.start();
-        QCOMPARE(reachable(program.windows.frmWar().window()),
+        QCOMPARE(reachable(program.windows.frmWar().page()),
                  QStringList({"button: Ano", "button: Ne", "button: Konec"}));
 
         program.windows.openMainMenuFromNotice();
-        QCOMPARE(reachable(program.windows.frmMenu().window()),
+        QCOMPARE(reachable(program.windows.frmMenu().page()),
                  QStringList({"menu: Hlavní nabídka", "menu item: Nová hra", "menu item: Autor",
                               "menu item: Nápověda", "menu item: Konec", "picture: Nová hra"}));
-        QCOMPARE(QAccessible::queryAccessibleInterface(&program.windows.frmMenu().window())
+        QCOMPARE(QAccessible::queryAccessibleInterface(&program.windows.frmMenu().page())
                      ->text(QAccessible::Name),
                  QStringLiteral("Dublo: hlavní nabídka"));
 
         program.windows.openLevelWindow();
-        QCOMPARE(reachable(program.windows.frmObtiznost().window()),
+        QCOMPARE(reachable(program.windows.frmObtiznost().page()),
                  QStringList({"menu: Obtížnost", "menu item: Amatér", "menu item: Pokročilý",
                               "menu item: Profesionál", "picture: Amatér"}));
 
@@ -160,7 +160,7 @@ private slots:
         for (int n = 1; n <= placeCount; ++n) {
             places.append(QStringLiteral("button: karta %1, zakrytá").arg(n));
         }
-        QCOMPARE(reachable(program.board().window()), places);
+        QCOMPARE(reachable(program.board().page()), places);
         Form& board = program.board();
         QCOMPARE(presented(program.control(board, "Hrac")), QStringLiteral("text: Hráč: 0"));
         QCOMPARE(presented(program.control(board, "Poc")), QStringLiteral("text: Počítač: 0"));
@@ -184,7 +184,7 @@ private slots:
     void cardsAndScoresAreToldAsTheyChange() {
         Program program;
         program.walkToBoard();
-        QVERIFY(QTest::qWaitForWindowActive(&program.board().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&program.board().page()));
         Form& board = program.board();
         QWidget* hrac = program.control(board, "Hrac");
         QWidget* poc = program.control(board, "Poc");
@@ -219,7 +219,7 @@ private slots:
     void focusIsToldAsItMoves() {
         Program program;
         program.walkToBoard();
-        QVERIFY(QTest::qWaitForWindowActive(&program.board().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&program.board().page()));
         heard.clear();
         Program::press(program.board(), Qt::Key_Right);
         QVERIFY(heardFocusOn(program.place(2)));
@@ -230,7 +230,7 @@ private slots:
 
         Program::press(program.board(), Qt::Key_Escape);
         FrmObtiznost& levels = program.windows.frmObtiznost();
-        QVERIFY(QTest::qWaitForWindowActive(&levels.window()));
+        QVERIFY(QTest::qWaitForWindowActive(&levels.page()));
         heard.clear();
         Program::press(levels, Qt::Key_Down);
         QWidget* pokrocily = program.control(levels, "PMenu", 1);
@@ -243,10 +243,10 @@ private slots:
 
         heard.clear();
         QWidget* profesional = program.control(levels, "PMenu", 2);
-        test::moveTo(levels.window(), profesional->geometry().topLeft() + QPoint(5, 5));
+        test::moveTo(levels.page(), profesional->geometry().topLeft() + QPoint(5, 5));
         QVERIFY(heardFocusOn(profesional));
         heard.clear();
-        test::moveTo(levels.window(), profesional->geometry().topLeft() + QPoint(9, 5));
+        test::moveTo(levels.page(), profesional->geometry().topLeft() + QPoint(9, 5));
         QVERIFY(heard.empty()); // the same word: nothing new to tell
     }
 

@@ -80,7 +80,7 @@ private slots:
     void mainMenu() {
         test::MenuRig<FrmMenu> rig;
         rig.form.show();
-        QWidget& window = rig.window();
+        QWidget& window = rig.page();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         test::moveTo(window, test::hotSpot(window, 2)->geometry().topLeft() + QPoint(40, 10));
         test::clickAt(window, test::hotSpot(window, 1)->geometry().topLeft() + QPoint(40, 10));
@@ -98,7 +98,7 @@ private slots:
     void levelWindow() {
         test::MenuRig<FrmObtiznost> rig;
         rig.form.show();
-        QWidget& window = rig.window();
+        QWidget& window = rig.page();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         test::moveTo(window, test::hotSpot(window, 1)->geometry().topLeft() + QPoint(40, 10));
         compareWithReference(rendered(window), QStringLiteral("levels"));
@@ -108,7 +108,7 @@ private slots:
     void board() {
         test::ProgramRig program;
         program.walkToBoard();
-        QWidget& window = program.board().window();
+        QWidget& window = program.board().page();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         program.board().table().Hrac = "26";
         program.board().table().Poc = "10";

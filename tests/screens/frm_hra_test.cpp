@@ -31,8 +31,10 @@ QRect placeRect(int n) {
 
 // What the display shows of a window: the backing store as last flushed, not a fresh
 // rendering of the widgets.
-QImage onScreen(QWidget& window) {
-    return window.screen()->grabWindow(window.winId()).toImage();
+// The page as the game window shows it, where it is in front.
+QImage onScreen(QWidget& page) {
+    QWidget* window = page.window();
+    return window->screen()->grabWindow(window->winId()).toImage();
 }
 
 QImage placeOn(const QImage& screen, int n) {
@@ -47,16 +49,16 @@ struct Game : test::ProgramRig {
     // As for a player: the board is on the screen before the first click. Notes the card
     // back as the places hold it and as the display shows it.
     bool waitUntilOnScreen() {
-        if (!QTest::qWaitForWindowExposed(&board().window())) {
+        if (!QTest::qWaitForWindowExposed(&board().page())) {
             return false;
         }
         back = place(64)->pixmap().toImage();
-        backOnScreen = placeOn(onScreen(board().window()), 64);
+        backOnScreen = placeOn(onScreen(board().page()), 64);
         return true;
     }
 
     QLabel* label(const char* name) {
-        return board().window().findChild<QLabel*>(QString::fromLatin1(name));
+        return board().page().findChild<QLabel*>(QString::fromLatin1(name));
     }
     void click(int n) { QTest::mouseClick(place(n), Qt::LeftButton); }
     bool showsBack(int n) { return place(n)->pixmap().toImage() == back; }
@@ -90,9 +92,9 @@ private slots:
 
     void layoutIsInDesignPixels() {
         Game& game = *game_;
-        QWidget& window = game.board().window();
+        QWidget& window = game.board().page();
         QCOMPARE(window.objectName(), QStringLiteral("FrmHra"));
-        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(window.window()->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(window.findChildren<PictureBox*>(QStringLiteral("PicP")).size(), 64);
         for (const int n : {1, 2, 8, 9, 57, 64}) {
@@ -137,7 +139,7 @@ private slots:
         Game& game = *game_;
         bool bothUpDuringCue = false;
         game.cues.whilePlaying = [&](Cue) {
-            const QImage screen = onScreen(game.board().window());
+            const QImage screen = onScreen(game.board().page());
             bothUpDuringCue = game.faceOnScreen(screen, 1) && game.faceOnScreen(screen, 2);
         };
         game.click(1);
@@ -157,7 +159,7 @@ private slots:
         game.random.pushPlaces({5, 7});             // the computer's miss
         std::vector<std::vector<bool>> upDuringCue; // places 1, 3, 5, 7 per cue
         game.cues.whilePlaying = [&](Cue) {
-            const QImage screen = onScreen(game.board().window());
+            const QImage screen = onScreen(game.board().page());
             std::vector<bool> up;
             for (const int n : {1, 3, 5, 7}) {
                 up.push_back(game.faceOnScreen(screen, n));
@@ -224,7 +226,7 @@ private slots:
         bool lastCardsUp = false;
         game.cues.whilePlaying = [&](Cue cue) {
             if (cue == Cue::PlayerWins) {
-                const QImage screen = onScreen(game.board().window());
+                const QImage screen = onScreen(game.board().page());
                 lastCardsUp = placeOn(screen, 63) != placeOn(screen, 62) && !screen.isNull() &&
                               !game.showsBack(63) && !game.showsBack(64);
                 scoreDuringOutcome = game.label("Hrac")->text();
@@ -304,7 +306,7 @@ private slots:
 
     void placesTakeFocusInIndexOrderSkippingRemovedOnes() {
         Game& game = *game_;
-        QWidget& window = game.board().window();
+        QWidget& window = game.board().page();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), game.place(1));
         QTest::keyClick(game.place(1), Qt::Key_Tab);

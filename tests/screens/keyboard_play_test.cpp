@@ -50,7 +50,7 @@ struct KeyGame : test::ProgramRig {
     }
     void toBoard() {
         walkToBoard();
-        QVERIFY(QTest::qWaitForWindowActive(&board().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&board().page()));
     }
     // The place that has the keyboard's focus, 0 for none.
     int focused() {
@@ -59,12 +59,12 @@ struct KeyGame : test::ProgramRig {
                    ? focus->property("index").toInt()
                    : 0;
     }
-    QWidget* frame() { return board().window().findChild<QWidget*>(QStringLiteral("FocusFrame")); }
+    QWidget* frame() { return board().page().findChild<QWidget*>(QStringLiteral("FocusFrame")); }
     bool frameShown() { return frame() && frame()->isVisible(); }
     // The frame stands round the focused place: a 4 px line 2 px outside it, at the stage's
     // scale.
     bool frameRoundFocus() {
-        const Stage stage = stageOf(board().window());
+        const Stage stage = stageOf(board().page());
         const int out = stage.map(4) + stage.map(2);
         return frameShown() && focused() != 0 &&
                frame()->geometry() == place(focused())->geometry().adjusted(-out, -out, out, out);
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!game.board().isLoaded());
         test::scriptDeal(game.random);
         game.windows.openBoard();
-        QVERIFY(QTest::qWaitForWindowActive(&game.board().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.board().page()));
         QCOMPARE(game.focused(), 1);
         QVERIFY(game.frameRoundFocus());
         QTest::mouseClick(game.place(9), Qt::LeftButton);
@@ -236,7 +236,8 @@ private slots:
         QFETCH(QSize, screen);
         KeyGame game;
         game.toBoard();
-        QWidget& window = game.board().window();
+        QWidget& page = game.board().page();
+        QWidget& window = *page.window();
         window.showNormal();
         window.setGeometry(QRect(QPoint(0, 0), screen));
         QTRY_COMPARE(window.size(), screen);
@@ -244,10 +245,10 @@ private slots:
         QCOMPARE(game.focused(), 9);
         QVERIFY(game.frameRoundFocus());
 
-        const Stage stage = stageOf(window);
+        const Stage stage = stageOf(page);
         const QRect card =
             game.place(9)->geometry().translated(game.place(9)->parentWidget()->pos());
-        const QImage shown = window.grab().toImage();
+        const QImage shown = page.grab().toImage();
         const int line = stage.map(4);
         const auto colourAt = [&](QPoint at) { return shown.pixelColor(at); };
         const QColor yellow(255, 255, 0);
@@ -307,12 +308,12 @@ private slots:
         const int count = levels ? 3 : 4;
         const auto run = [&](auto& rig, bool byKeys) {
             rig.form.show();
-            QWidget& window = rig.window();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-            auto* pline = window.findChild<QWidget*>(QStringLiteral("Pline"));
-            const QRect spot = test::hotSpot(window, word->index)->geometry();
+            QWidget& page = rig.page();
+            QVERIFY(QTest::qWaitForWindowActive(&page));
+            auto* pline = page.findChild<QWidget*>(QStringLiteral("Pline"));
+            const QRect spot = test::hotSpot(page, word->index)->geometry();
             if (!byKeys) {
-                test::clickAt(window, spot.topLeft() + QPoint(40, 10));
+                test::clickAt(page, spot.topLeft() + QPoint(40, 10));
                 return;
             }
             // Up from the first word wraps to the last, Down from the last to the first.
@@ -325,7 +326,7 @@ private slots:
             QCOMPARE(pline->geometry(), word->underline);
             // The keys go on from the word the mouse was last over.
             const int other = (word->index + 1) % count;
-            test::moveTo(window, test::hotSpot(window, other)->geometry().topLeft() + QPoint(5, 5));
+            test::moveTo(page, test::hotSpot(page, other)->geometry().topLeft() + QPoint(5, 5));
             KeyGame::press(Qt::Key_Up);
             QCOMPARE(pline->geometry(), word->underline);
             KeyGame::press(word->index % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
@@ -358,26 +359,26 @@ private slots:
         KeyGame::press(Qt::Key_Down);
         KeyGame::press(Qt::Key_Escape);
         QCOMPARE(game.states(), KeyGame::states("hidden/off", "-", "shown", "-"));
-        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().page()));
         KeyGame::press(Qt::Key_Down);
         KeyGame::press(Qt::Key_Down);
         const QRect underline = game.windows.frmObtiznost()
-                                    .window()
+                                    .page()
                                     .findChild<QWidget*>(QStringLiteral("Pline"))
                                     ->geometry();
         QCOMPARE(underline, test::LevelWords[2].underline);
         KeyGame::press(Qt::Key_Escape);
         QCOMPARE(game.states(), KeyGame::states("hidden/off", "shown", "hidden/off", "-"));
-        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmMenu().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmMenu().page()));
         game.log.clear();
         KeyGame::press(Qt::Key_Escape);
         KeyGame::press(Qt::Key_Down);
         QCOMPARE(game.log.story(), Story{});
         KeyGame::press(Qt::Key_Up);
         KeyGame::press(Qt::Key_Return); // "Nová hra": the level window as it was left
-        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().page()));
         QCOMPARE(game.windows.frmObtiznost()
-                     .window()
+                     .page()
                      .findChild<QWidget*>(QStringLiteral("Pline"))
                      ->geometry(),
                  underline);
@@ -412,7 +413,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
             if (problem.isEmpty()) {
-                problem = test::windowsProblem(game);
+                problem = test::screensProblem(game);
             }
             if (problem.isEmpty() && game.board().isVisible()) {
                 problem = test::boardProblem(game.board());
@@ -424,19 +425,19 @@ private slots:
         };
 
         game.windows.start();
-        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmWar().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmWar().page()));
         press(Qt::Key_Tab);    // "Ano" to "Ne"
         press(Qt::Key_Return); // "Ne"
-        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmMenu().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmMenu().page()));
         press(Qt::Key_Return); // "Nová hra"
-        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.windows.frmObtiznost().page()));
         for (int i = 0; i < level; ++i) {
             press(Qt::Key_Down);
         }
         test::scriptDeal(game.random);
         press(Qt::Key_Enter);
         QCOMPARE(Difficulty, std::string(test::LevelWords[static_cast<std::size_t>(level)].level));
-        QVERIFY(QTest::qWaitForWindowActive(&game.board().window()));
+        QVERIFY(QTest::qWaitForWindowActive(&game.board().page()));
 
         const GameTable& table = game.board().table();
         const auto onBoard = [&](int n) { return table.PicP[n].covered(); };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // Keys pressed while a cue plays wait until the handler has returned and then act on the
-// window the program has put in front, not on the one that had the focus when they were
-// pressed. Driven through the real windows: the test clicks as a player would, and the
-// cue player queues a key, addressed as the display server addresses it (to the window
-// that has the focus at that moment), while a chosen cue "plays".
+// page the program has put in front, not on the one that had the focus when they were
+// pressed. Driven through the real window: the test clicks as a player would, and the cue
+// player queues a key, addressed as the display server addresses it (to the window that has
+// the focus at that moment), while a chosen cue "plays".
 
 #include "app/window_registry.h"
 #include "game/cues.h"
@@ -15,8 +15,7 @@
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
 #include "screens/picture_box.h"
-#include "support/menu_mouse.h"
-#include "support/program_rig.h"
+#include "support/player.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,19 +26,6 @@
 using namespace dublo;
 
 namespace {
-
-// A key pressed and let go while the user-interface thread is busy: the display server
-// binds it to the window that has the keyboard focus now, and it waits in the queue.
-void queueKeyToFocusWindow(int key) {
-    QWindow* addressed = QGuiApplication::focusWindow();
-    QVERIFY(addressed);
-    const QString text =
-        key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
-    QCoreApplication::postEvent(addressed,
-                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QCoreApplication::postEvent(addressed,
-                                new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
-}
 
 // The control with the keyboard focus, by name; a card place adds its number.
 QString focusName() {
@@ -53,64 +39,7 @@ QString focusName() {
                : focus->objectName();
 }
 
-// The program driven by a player's clicks rather than by the registry's calls.
-struct Program : test::ProgramRig {
-
-    // Waits, as a player would, until the window the program put in front is active.
-    static bool waitUntilActive(Form& form) { return QTest::qWaitForWindowActive(&form.window()); }
-    static void clickHotSpot(Form& form, int index) {
-        const QRect spot = test::hotSpot(form.window(), index)->geometry();
-        test::clickAt(form.window(), {spot.center().x(), spot.top() + spot.height() / 4});
-    }
-    // The walks and the clicks tell whether they got where they meant to; the case checks.
-    bool clickPlace(int n) {
-        PictureBox* box = place(n);
-        if (box == nullptr) {
-            return false;
-        }
-        QWidget& window = board().window();
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                          box->mapTo(&window, box->rect().center()));
-        return true;
-    }
-
-    bool toMenu() {
-        windows.start();
-        if (!waitUntilActive(windows.frmWar())) {
-            return false;
-        }
-        QTest::mouseClick(windows.frmWar().window().findChild<QPushButton*>(QStringLiteral("Ne")),
-                          Qt::LeftButton);
-        return waitUntilActive(windows.frmMenu());
-    }
-    bool toLevelWindow() {
-        if (!toMenu()) {
-            return false;
-        }
-        clickHotSpot(windows.frmMenu(), 0);
-        return waitUntilActive(windows.frmObtiznost());
-    }
-    // "Amatér" on a board whose neighbouring places 2k - 1 and 2k hold one face.
-    bool toBoard() {
-        if (!toLevelWindow()) {
-            return false;
-        }
-        test::scriptDeal(random);
-        clickHotSpot(windows.frmObtiznost(), 0);
-        return waitUntilActive(windows.frmHra());
-    }
-
-    // Lets everything queued meanwhile be handled, the windows' activations included.
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(10);
-        }
-    }
-    static QString front() {
-        const QWidget* active = QApplication::activeWindow();
-        return active ? active->objectName() : QStringLiteral("none");
-    }
-};
+using Program = test::PlayedProgram;
 
 enum class Trigger {
     NewGame,       // "Nová hra" in the main menu
@@ -210,7 +139,7 @@ private slots:
         program.cues.whilePlaying = [&](Cue playing) {
             if (!queued && QString::fromLatin1(cueText(playing)) == cue) {
                 queued = true;
-                queueKeyToFocusWindow(key);
+                test::queueKey(key);
             }
         };
 
@@ -242,9 +171,9 @@ private slots:
             break;
         }
         QVERIFY2(queued, "the cue never played");
-        Program::settle();
+        test::settle();
 
-        QCOMPARE(Program::front(), front);
+        QCOMPARE(test::front(), front);
         QCOMPARE(program.states(), states);
         if (focus != QStringLiteral("none")) {
             QCOMPARE(focusName(), focus);

@@ -28,13 +28,13 @@ class LevelWindowTest : public QObject {
 private:
     std::unique_ptr<test::MenuRig<FrmObtiznost>> rig_;
 
-    QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
-    void moveTo(QPoint inPicture) { test::moveTo(window(), inPicture); }
-    void clickAt(QPoint inPicture) { test::clickAt(window(), inPicture); }
-    QWidget& window() { return rig_->form.window(); }
-    PictureBox* picMenu() { return window().findChild<PictureBox*>(QStringLiteral("PicMenu")); }
-    PictureBox* pline() { return window().findChild<PictureBox*>(QStringLiteral("Pline")); }
-    void key(Qt::Key key) { QTest::keyClick(window().windowHandle(), key); }
+    QWidget* hotSpot(int index) { return test::hotSpot(page(), index); }
+    void moveTo(QPoint inPicture) { test::moveTo(page(), inPicture); }
+    void clickAt(QPoint inPicture) { test::clickAt(page(), inPicture); }
+    QWidget& page() { return rig_->form.page(); }
+    PictureBox* picMenu() { return page().findChild<PictureBox*>(QStringLiteral("PicMenu")); }
+    PictureBox* pline() { return page().findChild<PictureBox*>(QStringLiteral("Pline")); }
+    void key(Qt::Key key) { QTest::keyClick(page().window()->windowHandle(), key); }
     // Whether the widget's window became the active one.
     bool activate(QWidget& widget) {
         widget.activateWindow();
@@ -50,7 +50,7 @@ private slots:
         rig_ = std::make_unique<test::MenuRig<FrmObtiznost>>();
         rig_->form.enable();
         rig_->form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(QTest::qWaitForWindowActive(&page()));
     }
     void cleanup() { rig_.reset(); }
 
@@ -122,7 +122,7 @@ private slots:
         QWidget other;
         other.show();
         QVERIFY(activate(other));
-        QVERIFY(activate(window()));
+        QVERIFY(activate(page()));
         QCOMPARE(QApplication::focusWidget(), picMenu());
         key(Qt::Key_Escape);
         QCOMPARE(rig_->log.story(), Story{"backToMainMenu"});
@@ -135,7 +135,7 @@ private slots:
         rig_->form.hide();
         rig_->form.enable();
         rig_->form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(QTest::qWaitForWindowActive(&page()));
         QCOMPARE(QApplication::focusWidget(), picMenu());
     }
 };

@@ -32,12 +32,12 @@ class MenuTest : public QObject {
 private:
     std::unique_ptr<test::MenuRig<FrmMenu>> rig_;
 
-    QWidget* hotSpot(int index) { return test::hotSpot(window(), index); }
-    void moveTo(QPoint inPicture) { test::moveTo(window(), inPicture); }
-    void clickAt(QPoint inPicture) { test::clickAt(window(), inPicture); }
-    QWidget& window() { return rig_->form.window(); }
+    QWidget* hotSpot(int index) { return test::hotSpot(page(), index); }
+    void moveTo(QPoint inPicture) { test::moveTo(page(), inPicture); }
+    void clickAt(QPoint inPicture) { test::clickAt(page(), inPicture); }
+    QWidget& page() { return rig_->form.page(); }
     template <typename T> T* control(const char* name) {
-        return window().findChild<T*>(QString::fromLatin1(name));
+        return page().findChild<T*>(QString::fromLatin1(name));
     }
     void clickWord(int index) { clickAt(hotSpot(index)->geometry().topLeft() + QPoint(40, 10)); }
     QRect underline() { return control<PictureBox>("Pline")->geometry(); }
@@ -67,7 +67,7 @@ private slots:
     void init() {
         rig_ = std::make_unique<test::MenuRig<FrmMenu>>();
         rig_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(QTest::qWaitForWindowExposed(&page()));
     }
     void cleanup() { rig_.reset(); }
 
@@ -243,7 +243,7 @@ private slots:
         rig_->form.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rig_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(QTest::qWaitForWindowExposed(&page()));
 
         QVERIFY(!control<PictureBox>("LA")->isVisible());
         QVERIFY(!nap()->isVisible());
@@ -269,8 +269,8 @@ private slots:
         // One line, sized to the text: far wider than the screen, one line of type high.
         QVERIFY(line->width() > 2 * 1024);
         QVERIFY(line->height() < 2 * QFontMetrics(line->font()).lineSpacing());
-        QCOMPARE(window().windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(window().palette().color(QPalette::Window), QColor(0, 0, 0));
+        QCOMPARE(page().window()->windowTitle(), QStringLiteral("Dublo"));
+        QCOMPARE(page().palette().color(QPalette::Window), QColor(0, 0, 0));
     }
 };
 

@@ -27,7 +27,7 @@ private:
     std::unique_ptr<RecordingDisplaySwitch> display_;
     std::unique_ptr<FrmWar> notice_;
 
-    QWidget& window() { return notice_->window(); }
+    QWidget& window() { return notice_->page(); }
     QPushButton* button(const char* name) {
         return window().findChild<QPushButton*>(QString::fromLatin1(name));
     }

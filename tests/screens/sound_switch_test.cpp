@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // M between and during cues: the cues go silent (or are heard again) from the next one on, in
 // the same order, each holding the game as a heard one does, and the change is said for a
-// moment on the window in front, without taking the focus. F11 pressed during a cue acts, like
-// every key, once the cue is over, on the window then in front.
+// moment on the page in front, without taking the focus. F11 pressed during a cue acts, like
+// every key, once the cue is over, on the game window.
 
 #include "app/window_registry.h"
 #include "game/cues.h"
@@ -15,8 +15,7 @@
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
 #include "screens/picture_box.h"
-#include "support/menu_mouse.h"
-#include "support/program_rig.h"
+#include "support/player.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,71 +28,37 @@ using namespace dublo;
 
 namespace {
 
-// A key pressed while the user-interface thread is busy: it waits in the queue, addressed to
-// the window that has the focus now.
-void queueKey(int key) {
-    QWindow* addressed = QGuiApplication::focusWindow();
-    QVERIFY(addressed);
-    QCoreApplication::postEvent(addressed, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(addressed, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-}
+struct Program : test::PlayedProgram {
+    Program() : test::PlayedProgram(level::Amater) {}
 
-struct Program : test::ProgramRig {
-    Program() : test::ProgramRig(level::Amater) {}
-
-    static void clickHotSpot(Form& form, int index) {
-        const QRect spot = test::hotSpot(form.window(), index)->geometry();
-        test::clickAt(form.window(), {spot.center().x(), spot.top() + spot.height() / 4});
-    }
-    void clickPlace(int n) {
-        QWidget& window = board().window();
-        PictureBox* box = place(n);
-        QVERIFY(box);
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                          box->mapTo(&window, box->rect().center()));
-    }
-    void toMenu() {
-        windows.start();
-        QVERIFY(QTest::qWaitForWindowActive(&windows.frmWar().window()));
-        QTest::mouseClick(windows.frmWar().window().findChild<QPushButton*>(QStringLiteral("Ne")),
-                          Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(&windows.frmMenu().window()));
-    }
     // From the menu to a board dealt with face k on places 2k - 1 and 2k.
     void toBoard() {
         log.watch(board().table(), &random);
-        clickHotSpot(windows.frmMenu(), 0);
-        QVERIFY(QTest::qWaitForWindowActive(&windows.frmObtiznost().window()));
-        test::scriptDeal(random);
-        clickHotSpot(windows.frmObtiznost(), 0);
-        QVERIFY(QTest::qWaitForWindowActive(&windows.frmHra().window()));
+        QVERIFY(newGame());
+        QVERIFY(chooseAmater());
     }
     // From the notice to "Nová hra", with the key pressed while its cue plays; the level window
     // is in front once everything queued has been handled. False if the cue never played.
     bool newGameWithKeyDuringItsCue(int key) {
-        toMenu();
+        if (!toMenu()) {
+            return false;
+        }
         bool queued = false;
         cues.whilePlaying = [&](Cue playing) {
             if (!queued && playing == Cue::NewGame) {
                 queued = true;
-                queueKey(key);
+                test::queueKey(key);
             }
         };
         clickHotSpot(windows.frmMenu(), 0);
         cues.whilePlaying = nullptr;
-        settle();
+        test::settle();
         return queued;
     }
     void pressM() {
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_M);
         QCoreApplication::processEvents();
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(10);
-        }
-    }
-
     // The board as each cue saw it while it held the game: the cards face up, the places
     // taken and the scores.
     QStringList cueMoments() const {
@@ -134,9 +99,9 @@ QStringList unmarked(QStringList story) {
 
 // A whole game the player loses: a miss on places 1 and 3, then the computer takes every pair.
 void loseAGame(Program& program) {
-    program.clickPlace(1);
-    program.clickPlace(3);
-    Program::settle();
+    QVERIFY(program.clickPlace(1));
+    QVERIFY(program.clickPlace(3));
+    test::settle();
 }
 
 } // namespace
@@ -173,18 +138,18 @@ private slots:
         QStringList heardMoments;
         {
             Program heard;
-            heard.toMenu();
+            QVERIFY(heard.toMenu());
             heard.toBoard();
             heard.log.clear();
             loseAGame(heard);
             heardStory = heard.heardOrNot();
             heardMoments = heard.cueMoments();
         }
-        Program::settle();
+        test::settle();
 
         Program program;
         program.sound.setMuted(mutedAtStart);
-        program.toMenu();
+        QVERIFY(program.toMenu());
         for (int i = 0; i < pressesOnMenu; ++i) {
             program.pressM();
         }
@@ -212,7 +177,7 @@ private slots:
         Program program;
         QVERIFY(program.newGameWithKeyDuringItsCue(Qt::Key_M));
         QVERIFY(program.sound.muted());
-        QWidget& level = program.windows.frmObtiznost().window();
+        QWidget& level = program.windows.frmObtiznost().page();
         QVERIFY(flashedNotice(level));
 
         test::scriptDeal(program.random);
@@ -222,14 +187,15 @@ private slots:
                               QString::fromLatin1(cueText(Cue::Amater)) + " (silent)"}));
     }
 
-    // F11 pressed while a cue plays acts once the cue is over, on the window in front then.
+    // F11 pressed while a cue plays acts once the cue is over, on the game window, with the
+    // page then in front.
     void f11DuringACue() {
         Program program;
         QVERIFY(program.newGameWithKeyDuringItsCue(Qt::Key_F11));
         QVERIFY(program.windows.placement().windowed());
-        QWidget& level = program.windows.frmObtiznost().window();
-        QVERIFY(!(level.windowFlags() & Qt::FramelessWindowHint));
-        QVERIFY(!level.isFullScreen());
+        QWidget& level = program.windows.frmObtiznost().page();
+        QVERIFY(!(level.window()->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(!level.window()->isFullScreen());
         QCOMPARE(program.states(), QStringList({"hidden/off", "-", "shown", "-"}));
         QCOMPARE(level.focusWidget()->objectName(), QStringLiteral("PicMenu"));
     }
@@ -239,9 +205,9 @@ private slots:
     // the program.
     void noticeComesAndGoes() {
         Program program;
-        program.toMenu();
+        QVERIFY(program.toMenu());
         program.toBoard();
-        QWidget& board = program.windows.frmHra().window();
+        QWidget& board = program.windows.frmHra().page();
         QWidget* focus = board.focusWidget();
         const auto timers = board.findChildren<QTimer*>().size();
 
@@ -263,14 +229,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!flashedNotice(board), 4000);
         QCOMPARE(board.findChildren<QTimer*>().size(), timers);
         QCOMPARE(board.focusWidget(), focus);
-        QCOMPARE(QApplication::activeWindow(), &board);
+        QCOMPARE(QApplication::activeWindow(), board.window());
     }
 
     // On the notice too, at the notice's own size.
     void noticeOnTheNotice() {
         Program program;
         program.windows.start();
-        QWidget& notice = program.windows.frmWar().window();
+        QWidget& notice = program.windows.frmWar().page();
         QVERIFY(QTest::qWaitForWindowActive(&notice));
         program.pressM();
         QWidget* flashed = flashedNotice(notice);
@@ -280,8 +246,8 @@ private slots:
     }
 
 private:
-    static QRect fullScreenStage(QWidget& window) {
-        return qobject_cast<FullScreenWindow*>(&window)->stage().rect();
+    static QRect fullScreenStage(QWidget& page) {
+        return qobject_cast<Page*>(&page)->stage().rect();
     }
 };
 

@@ -128,9 +128,9 @@ private slots:
         test::ProgramRig program;
         program.windows.setStageMode(StageMode::Literal);
         program.walkToBoard();
-        QWidget& window = program.board().window();
+        QWidget& window = *program.board().page().window();
         showAtSize(window, QSize(1920, 1080));
-        QCOMPARE(stageOf(window).rect(), QRect(0, 0, 1920, 1080));
+        QCOMPARE(stageOf(program.board().page()).rect(), QRect(0, 0, 1920, 1080));
         PictureBox* box = program.place(64);
         QCOMPARE(QRect(box->mapTo(&window, QPoint(0, 0)), box->size()), place64);
     }
@@ -143,9 +143,9 @@ private slots:
         test::ProgramRig program;
         program.walkToBoard();
         FrmHra& board = program.board();
-        QWidget& window = board.window();
+        QWidget& window = *board.page().window();
         showAtSize(window, screen);
-        const Stage fitted = stageOf(window);
+        const Stage fitted = stageOf(board.page());
         QCOMPARE(fitted.rect(), stage);
 
         PictureBox* box = program.place(64);
@@ -170,9 +170,9 @@ private slots:
         QFETCH(QRect, spot);
         test::MenuRig<FrmMenu> rig;
         rig.form.show();
-        QWidget& window = rig.window();
+        QWidget& window = *rig.page().window();
         showAtSize(window, screen);
-        const Stage fitted = stageOf(window);
+        const Stage fitted = stageOf(rig.page());
         QCOMPARE(test::hotSpot(window, 0)->geometry(), spot);
 
         auto at = [&](QPointF inPicture) { return onStage(fitted, picMenuAt + inPicture); };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// F11 on each of the four windows, both ways: the menus and the board leave the full screen
-// for an ordinary window with a title bar, where the 1024 x 768 design fits the window as it
-// fits a screen, and come back; the notice offers its display switch only for the full screen.
-// Each window comes up at the size and in the place of the one it replaces.
+// F11 on each of the three pages, both ways: the game window leaves the full screen for an
+// ordinary window with a title bar, where the 1024 x 768 design fits the window as it fits a
+// screen, and comes back to where it was; on the notice F11 does nothing. One window, at one
+// place and size, holds every page.
 
 #include "app/window_registry.h"
 #include "screens/form.h"
@@ -50,40 +50,42 @@ struct Program : test::ProgramRig {
 };
 
 void pressF11(Form& front) {
-    QTest::keyClick(front.window().windowHandle(), Qt::Key_F11);
+    QTest::keyClick(front.page().window()->windowHandle(), Qt::Key_F11);
     QCoreApplication::processEvents();
 }
 
-const FullScreenWindow& fullScreenWindow(Form& form) {
-    return *qobject_cast<FullScreenWindow*>(&form.window());
+const Page& pageOf(Form& form) {
+    return *qobject_cast<Page*>(&form.page());
 }
 
-// A full-screen window as the design has it: borderless, covering the 1024 x 768 screen, the
-// design at its own size.
+// The game window as the design has it: borderless, covering the 1024 x 768 screen, the page in
+// front showing the design at its own size.
 void checkCoversScreen(Form& form) {
-    const FullScreenWindow& window = fullScreenWindow(form);
-    QVERIFY(window.isVisible());
+    const QWidget& window = *form.page().window();
+    QVERIFY(pageOf(form).isVisible());
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(window.isFullScreen());
     QCOMPARE(window.geometry(), QRect(QPoint(0, 0), designScreen));
-    QCOMPARE(window.stage().rect(), QRect(QPoint(0, 0), designScreen));
-    QCOMPARE(window.stage().scale(), 1.0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Dublo"));
+    QCOMPARE(pageOf(form).stage().rect(), QRect(QPoint(0, 0), designScreen));
+    QCOMPARE(pageOf(form).stage().scale(), 1.0);
 }
 
 void checkInWindow(Form& form) {
-    const FullScreenWindow& window = fullScreenWindow(form);
-    QVERIFY(window.isVisible());
+    const QWidget& window = *form.page().window();
+    QVERIFY(pageOf(form).isVisible());
     QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
     QVERIFY(!window.isFullScreen());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Dublo"));
 }
 
 // Card place 1 of the board (or the menu picture) where the stage puts it, drawn at the size it
 // is shown: crisp, not a small picture stretched.
 void checkControlsOnStage(Form& form, const Stage& stage) {
-    QWidget& window = form.window();
-    const auto pictures = window.findChildren<PictureBox*>();
+    QWidget& page = form.page();
+    const auto pictures = page.findChildren<PictureBox*>();
     QVERIFY(!pictures.isEmpty());
-    if (window.objectName() == QStringLiteral("FrmHra")) {
+    if (page.objectName() == QStringLiteral("FrmHra")) {
         const PictureBox* first = nullptr;
         for (const PictureBox* box : pictures) {
             if (box->objectName() == QStringLiteral("PicP") && box->property("index") == 1) {
@@ -94,7 +96,7 @@ void checkControlsOnStage(Form& form, const Stage& stage) {
         QCOMPARE(first->geometry(), stage.mapPicture({30, 30}, {80, 80}));
         QCOMPARE(first->pixmap().deviceIndependentSize().toSize(), first->size());
     } else {
-        const PictureBox* picture = window.findChild<PictureBox*>(QStringLiteral("PicMenu"));
+        const PictureBox* picture = page.findChild<PictureBox*>(QStringLiteral("PicMenu"));
         QVERIFY(picture);
         QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
     }
@@ -131,135 +133,146 @@ private slots:
     }
 
     // F11 leaves the full screen for a window; the stage fits the window at any size; F11
-    // brings the full screen back. The windows' states, the one in front and its focus
-    // control stay as they were.
+    // brings the full screen back. The screens' states, the page in front and its focus control
+    // stay as they were.
     void f11BothWays() {
         QFETCH(Front, front);
         QFETCH(QSize, size);
         QFETCH(QRect, stage);
         Program program;
         Form& form = program.walkTo(front);
-        QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+        QWidget& window = *form.page().window();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         const QStringList states = program.states();
-        const QString focus = form.window().focusWidget()->objectName();
+        const QString focus = window.focusWidget()->objectName();
         checkCoversScreen(form);
 
         pressF11(form);
         QVERIFY(program.windows.placement().windowed());
         checkInWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(&form.window()));
-        form.window().resize(size);
-        QTRY_COMPARE(form.window().size(), size);
-        QCOMPARE(fullScreenWindow(form).stage().rect(), stage);
-        checkControlsOnStage(form, fullScreenWindow(form).stage());
-        // The level window behind the board follows it into a window.
-        if (front == Front::Board) {
-            checkInWindow(program.windows.frmObtiznost());
-        }
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QCOMPARE(pageOf(form).stage().rect(), stage);
+        checkControlsOnStage(form, pageOf(form).stage());
         QCOMPARE(program.states(), states);
-        QTRY_COMPARE(QApplication::activeWindow(), &form.window());
-        QCOMPARE(form.window().focusWidget()->objectName(), focus);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(window.focusWidget()->objectName(), focus);
 
         pressF11(form);
         QVERIFY(!program.windows.placement().windowed());
         checkCoversScreen(form);
-        checkControlsOnStage(form, fullScreenWindow(form).stage());
-        if (front == Front::Board) {
-            checkCoversScreen(program.windows.frmObtiznost());
-        }
-        QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+        checkControlsOnStage(form, pageOf(form).stage());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(program.states(), states);
-        QCOMPARE(form.window().focusWidget()->objectName(), focus);
+        QCOMPARE(window.focusWidget()->objectName(), focus);
     }
 
-    // On the notice F11 chooses how the game comes up: in a window "Ano" has no display mode to
-    // switch, and says why; back to the full screen it offers the switch again. The notice
-    // itself stays as it is.
+    // On the notice F11 changes nothing: the game window, which F11 acts on, is not there yet.
+    // "Ne" then opens the menu full screen, where F11 works.
     void f11OnTheNotice() {
         Program program;
         Form& notice = program.walkTo(Front::Notice);
-        QVERIFY(QTest::qWaitForWindowActive(&notice.window()));
-        auto* ano = notice.window().findChild<QPushButton*>(QStringLiteral("Ano"));
+        QVERIFY(QTest::qWaitForWindowActive(&notice.page()));
+        auto* ano = notice.page().findChild<QPushButton*>(QStringLiteral("Ano"));
         QVERIFY(ano);
-        const QRect place = notice.window().geometry();
-        QVERIFY(ano->isEnabled());
-        QVERIFY(ano->toolTip().isEmpty());
+        const QRect place = notice.page().geometry();
 
         pressF11(notice);
-        QVERIFY(program.windows.placement().windowed());
-        QVERIFY(!ano->isEnabled());
-        QCOMPARE(ano->toolTip(),
-                 QString::fromUtf8("Hra poběží v okně, rozlišení obrazovky není třeba měnit."));
-        QCOMPARE(notice.window().geometry(), place);
-        QVERIFY(notice.isVisible());
-        // The pointer resting on the disabled button shows why (Qt sends the tooltip request
-        // to the window under a disabled button).
-        const QPoint over = ano->geometry().center();
-        QHelpEvent rest(QEvent::ToolTip, over, notice.window().mapToGlobal(over));
-        QApplication::sendEvent(&notice.window(), &rest);
-        QTRY_COMPARE(QToolTip::text(), ano->toolTip());
-        QToolTip::hideText();
-
-        // "Ne" then opens the menu in a window.
-        QTest::mouseClick(notice.window().findChild<QPushButton*>(QStringLiteral("Ne")),
-                          Qt::LeftButton);
-        checkInWindow(program.windows.frmMenu());
-
-        pressF11(program.windows.frmMenu());
-        QVERIFY(ano->isEnabledTo(&notice.window())); // the notice itself is disabled now
+        QVERIFY(!program.windows.placement().windowed());
+        QVERIFY(ano->isEnabled());
         QVERIFY(ano->toolTip().isEmpty());
+        QCOMPARE(notice.page().geometry(), place);
+        QVERIFY(notice.isVisible());
+        QCOMPARE(notice.page().focusWidget(), ano);
+
+        QTest::mouseClick(notice.page().findChild<QPushButton*>(QStringLiteral("Ne")),
+                          Qt::LeftButton);
+        checkCoversScreen(program.windows.frmMenu());
+        pressF11(program.windows.frmMenu());
+        checkInWindow(program.windows.frmMenu());
     }
 
-    // Started in a window: the notice still comes first, its "Ano" disabled; the menu comes up
-    // in a window of the design's size, centred.
+    // Started in a window: the notice still comes first, its "Ano" disabled and saying why; the
+    // menu comes up in a window of the design's size, centred.
     void startInAWindow() {
         Program program;
         program.windows.placement().setWindowed(true);
         Form& notice = program.walkTo(Front::Notice);
         QVERIFY(notice.isVisible());
-        QVERIFY(!notice.window().findChild<QPushButton*>(QStringLiteral("Ano"))->isEnabled());
+        auto* ano = notice.page().findChild<QPushButton*>(QStringLiteral("Ano"));
+        QVERIFY(!ano->isEnabled());
+        QCOMPARE(ano->toolTip(),
+                 QString::fromUtf8("Hra poběží v okně, rozlišení obrazovky není třeba měnit."));
+        // The pointer resting on the disabled button shows why (Qt sends the tooltip request
+        // to the window under a disabled button).
+        QVERIFY(QTest::qWaitForWindowActive(&notice.page()));
+        const QPoint over = ano->geometry().center();
+        QHelpEvent rest(QEvent::ToolTip, over, notice.page().mapToGlobal(over));
+        QApplication::sendEvent(&notice.page(), &rest);
+        QTRY_COMPARE(QToolTip::text(), ano->toolTip());
+        QToolTip::hideText();
+
         program.windows.openMainMenuFromNotice();
         checkInWindow(program.windows.frmMenu());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect window = program.windows.frmMenu().window().geometry();
+        const QRect window = program.windows.gameWindow().geometry();
         QVERIFY(area.contains(window));
         QCOMPARE(window.center(), area.center());
         QVERIFY(qAbs(double(window.width()) / window.height() - 4.0 / 3.0) < 0.01);
     }
 
-    // Menu, level window, board and back: every window comes up where the player left the
-    // one before, at its size, maximised or not.
-    void windowsOpenWhereTheLastOneWas() {
+    // Menu, level screen, board and back, with F11 twice on the way: one window, where the
+    // player left it, at its size, maximised or not; the pages under the one in front are not
+    // drawn.
+    void oneWindowThroughEveryScreen() {
         Program program;
         program.windows.placement().setWindowed(true);
         program.walkTo(Front::Menu);
-        QWidget& menu = program.windows.frmMenu().window();
+        QWidget& window = program.windows.gameWindow();
+        QCOMPARE(program.windows.frmMenu().page().window(), &window);
         const QRect chosen(60, 40, 900, 500);
-        menu.setGeometry(chosen);
-        QTRY_COMPARE(menu.geometry(), chosen);
+        window.setGeometry(chosen);
+        QTRY_COMPARE(window.geometry(), chosen);
 
+        const auto checkOnePage = [&](Form& front) {
+            QCOMPARE(front.page().window(), &window);
+            for (const Page* page : window.findChildren<Page*>(Qt::FindDirectChildrenOnly)) {
+                QCOMPARE(page->isVisible(), page == &front.page());
+            }
+        };
         program.windows.openLevelWindow();
-        QCOMPARE(program.windows.frmObtiznost().window().geometry(), chosen);
+        QCOMPARE(window.geometry(), chosen);
+        checkOnePage(program.windows.frmObtiznost());
         test::scriptDeal(program.random);
         program.windows.openBoard();
-        QWidget& board = program.windows.frmHra().window();
-        QCOMPARE(board.geometry(), chosen);
+        QCOMPARE(window.geometry(), chosen);
+        checkOnePage(program.windows.frmHra());
+        QVERIFY(program.windows.frmObtiznost().isVisible()); // behind the board
+
+        pressF11(program.windows.frmHra());
+        checkCoversScreen(program.windows.frmHra());
+        pressF11(program.windows.frmHra());
+        QTRY_COMPARE(window.geometry(), chosen);
 
         const QRect moved(10, 20, 700, 700);
-        board.setGeometry(moved);
-        QTRY_COMPARE(board.geometry(), moved);
+        window.setGeometry(moved);
+        QTRY_COMPARE(window.geometry(), moved);
         program.windows.leaveBoard(NextWindow::LevelWindow);
-        QCOMPARE(program.windows.frmObtiznost().window().geometry(), moved);
+        checkOnePage(program.windows.frmObtiznost());
         program.windows.backToMainMenu();
-        QCOMPARE(program.windows.frmMenu().window().geometry(), moved);
-        QCOMPARE(fullScreenWindow(program.windows.frmMenu()).stage().rect(),
-                 QRect(0, 87, 700, 525));
+        checkOnePage(program.windows.frmMenu());
+        QCOMPARE(window.geometry(), moved);
+        QCOMPARE(pageOf(program.windows.frmMenu()).stage().rect(), QRect(0, 87, 700, 525));
 
-        program.windows.frmMenu().window().showMaximized();
-        QTRY_VERIFY(program.windows.frmMenu().window().isMaximized());
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
         program.windows.openLevelWindow();
+        QVERIFY(window.isMaximized());
+        pressF11(program.windows.frmObtiznost());
+        pressF11(program.windows.frmObtiznost());
         QVERIFY(program.windows.placement().maximized());
-        QVERIFY(program.windows.frmObtiznost().window().isMaximized());
+        QTRY_VERIFY(window.isMaximized());
     }
 
     // A place the player left on a screen that is no longer there, or a size the screen cannot

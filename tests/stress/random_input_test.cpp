@@ -20,6 +20,7 @@
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
+#include "screens/game_window.h"
 #include "screens/picture_box.h"
 #include "support/event_log.h"
 #include "support/game_rules.h"
@@ -149,17 +150,24 @@ private:
         return active && active->isVisible() ? active : nullptr;
     }
 
-    // A point in `window` over one of its controls, or anywhere.
+    // What the window in front shows: the page in front of the game window, or the notice.
+    static QWidget& screenIn(QWidget& window) {
+        const auto* game = qobject_cast<GameWindow*>(&window);
+        return game && game->frontPage() ? *game->frontPage() : window;
+    }
+
+    // A point in `window` over one of the controls of the screen it shows, or anywhere.
     QPoint target(QWidget& window) {
-        const QString name = window.objectName();
+        QWidget& screen = screenIn(window);
+        const QString name = screen.objectName();
         QList<QWidget*> candidates;
         if (name == QStringLiteral("FrmHra")) {
-            for (auto* place : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+            for (auto* place : screen.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
                 candidates.append(place); // removed places too: a click on a hole
             }
         } else if (name == QStringLiteral("FrmWar")) {
             for (const char* button : {"Ano", "Ne", "Command1"}) {
-                if (auto* widget = window.findChild<QWidget*>(QString::fromLatin1(button))) {
+                if (auto* widget = screen.findChild<QWidget*>(QString::fromLatin1(button))) {
                     // "Konec" ends the program: rarely, so that games get played.
                     if (qstrcmp(button, "Command1") != 0 || chance(0.15)) {
                         candidates.append(widget);
@@ -167,14 +175,14 @@ private:
                 }
             }
         } else {
-            for (auto* spot : window.findChildren<QWidget*>(QStringLiteral("PMenu"))) {
+            for (auto* spot : screen.findChildren<QWidget*>(QStringLiteral("PMenu"))) {
                 // The main menu's "Konec" (hot spot 3) ends the program: rarely.
                 if (name != QStringLiteral("FrmMenu") || spot->property("index").toInt() != 3 ||
                     chance(0.1)) {
                     candidates.append(spot);
                 }
             }
-            if (auto* line = window.findChild<QWidget*>(QStringLiteral("Pline"))) {
+            if (auto* line = screen.findChild<QWidget*>(QStringLiteral("Pline"))) {
                 candidates.append(line);
             }
         }
@@ -191,7 +199,7 @@ private:
         const QPoint at = target(window);
         note(QStringLiteral("%1 %2 (%3, %4)")
                  .arg(twice ? QStringLiteral("double click on") : QStringLiteral("click on"),
-                      window.objectName())
+                      screenIn(window).objectName())
                  .arg(at.x())
                  .arg(at.y()));
         QWindow* handle = window.windowHandle();
@@ -227,7 +235,7 @@ private:
             note(QStringLiteral("no window in front"));
             return;
         }
-        const bool onBoard = window->objectName() == QStringLiteral("FrmHra");
+        const bool onBoard = screenIn(*window).objectName() == QStringLiteral("FrmHra");
         const int roll = below(100);
         const int clicks = onBoard ? 80 : 55;
         if (roll < clicks) {
@@ -243,17 +251,17 @@ private:
         } else if (roll < clicks + 16) {
             const QPoint at = target(*window);
             note(QStringLiteral("move over %1 (%2, %3)")
-                     .arg(window->objectName())
+                     .arg(screenIn(*window).objectName())
                      .arg(at.x())
                      .arg(at.y()));
             QTest::mouseMove(window->windowHandle(), at);
         } else if (roll < 99) {
             const Qt::Key key = randomKey(onBoard);
             note(QStringLiteral("key %1 on %2")
-                     .arg(QKeySequence(key).toString(), window->objectName()));
+                     .arg(QKeySequence(key).toString(), screenIn(*window).objectName()));
             QTest::keyClick(window->windowHandle(), key);
         } else if (!onBoard || chance(0.05)) {
-            note(QStringLiteral("close request on %1").arg(window->objectName()));
+            note(QStringLiteral("close request on %1").arg(screenIn(*window).objectName()));
             window->close();
         }
     }
@@ -280,7 +288,7 @@ private:
         QWindow* handle = window->windowHandle();
         if (chance(0.7)) {
             const QPointF at = target(*window);
-            note(QStringLiteral("queued click on %1").arg(window->objectName()));
+            note(QStringLiteral("queued click on %1").arg(screenIn(*window).objectName()));
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 QCoreApplication::postEvent(
                     handle, new QMouseEvent(type, at, handle->mapToGlobal(at), Qt::LeftButton,
@@ -289,7 +297,8 @@ private:
                                             Qt::NoModifier));
             }
         } else {
-            const Qt::Key key = randomKey(window->objectName() == QStringLiteral("FrmHra"));
+            const Qt::Key key =
+                randomKey(screenIn(*window).objectName() == QStringLiteral("FrmHra"));
             note(QStringLiteral("queued key %1").arg(QKeySequence(key).toString()));
             QCoreApplication::postEvent(handle,
                                         new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
@@ -304,7 +313,7 @@ private:
              std::initializer_list<Form*>{&windows.frmWar(), &windows.frmMenu(),
                                           &windows.frmObtiznost(), &windows.frmHra()}) {
             if (form->isVisible()) {
-                return QStringLiteral("a window still on the screen after the end");
+                return QStringLiteral("a screen still shown after the end");
             }
         }
         if (program_->stops != 1) {
@@ -322,7 +331,7 @@ private:
             return {}; // checked before the next event
         }
         // Looking at a window that was never used would load it; only the loaded ones.
-        if (QString problem = windowsProblem(*program_); !problem.isEmpty()) {
+        if (QString problem = screensProblem(*program_); !problem.isEmpty()) {
             return problem;
         }
         if (program_->states()[3].startsWith(QStringLiteral("shown"))) {

@@ -12,11 +12,11 @@
 
 namespace dublo::test {
 
-inline QWidget* picMenu(QWidget& window) {
-    return window.findChild<QWidget*>(QStringLiteral("PicMenu"));
+inline QWidget* picMenu(QWidget& page) {
+    return page.findChild<QWidget*>(QStringLiteral("PicMenu"));
 }
-inline QWidget* hotSpot(QWidget& window, int index) {
-    for (QWidget* spot : window.findChildren<QWidget*>(QStringLiteral("PMenu"))) {
+inline QWidget* hotSpot(QWidget& page, int index) {
+    for (QWidget* spot : page.findChildren<QWidget*>(QStringLiteral("PMenu"))) {
         if (spot->property("index").toInt() == index) {
             return spot;
         }
@@ -24,13 +24,16 @@ inline QWidget* hotSpot(QWidget& window, int index) {
     return nullptr;
 }
 
-// The widget under the point gets the move or the click.
-inline void moveTo(QWidget& window, QPoint inPicture) {
-    QTest::mouseMove(window.windowHandle(), picMenu(window)->mapTo(&window, inPicture));
+// The widget under the point gets the move or the click, sent to the page's window as the
+// window system sends them.
+inline void moveTo(QWidget& page, QPoint inPicture) {
+    QWidget* window = page.window();
+    QTest::mouseMove(window->windowHandle(), picMenu(page)->mapTo(window, inPicture));
 }
-inline void clickAt(QWidget& window, QPoint inPicture) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                      picMenu(window)->mapTo(&window, inPicture));
+inline void clickAt(QWidget& page, QPoint inPicture) {
+    QWidget* window = page.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      picMenu(page)->mapTo(window, inPicture));
 }
 
 // The box round the lettering of the word in rows [top, bottom] of a menu picture:

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 // What must hold of a running program between two inputs, whatever the player did: the
-// windows stand as some row of the screen flow leaves them, the right one in front and
-// covering the screen; and a board on the screen keeps the rules of the game. Each check
-// gives an empty text, or what is wrong.
+// screens stand as some row of the screen flow leaves them, the right one in front, in the one
+// window on the screen, which covers the screen; and a board on the screen keeps the rules of the
+// game. Each check gives an empty text, or what is wrong.
 
 #include "game/game_table.h"
 #include "screens/frm_hra.h"
+#include "screens/game_window.h"
 #include "screens/picture_box.h"
 #include "support/game_rules.h"
 #include "support/program_rig.h"
@@ -23,10 +24,10 @@
 
 namespace dublo::test {
 
-inline QString windowsProblem(ProgramRig& program) {
+inline QString screensProblem(ProgramRig& program) {
     const QString state = program.states().join(QLatin1Char(' ')); // notice, menu, level, board
 
-    // Every arrangement of loaded windows the screen flow can leave, and the one in front.
+    // Every arrangement of loaded screens the screen flow can leave, and the one in front.
     struct Row {
         const char* state;
         const char* front;
@@ -36,7 +37,7 @@ inline QString windowsProblem(ProgramRig& program) {
         {"hidden/off shown - -", "FrmMenu"},          // notice answered
         {"hidden/off - shown -", "FrmObtiznost"},     // "Nová hra"; Escape on the board
         {"hidden/off - shown shown", "FrmHra"},       // a level chosen
-        {"hidden/off shown hidden/off -", "FrmMenu"}, // Escape on the level window
+        {"hidden/off shown hidden/off -", "FrmMenu"}, // Escape on the level screen
         {"hidden/off shown shown -", "FrmMenu"},      // a game finished
     };
     const Row* row = nullptr;
@@ -46,39 +47,46 @@ inline QString windowsProblem(ProgramRig& program) {
         }
     }
     if (!row) {
-        return QStringLiteral("windows (notice, menu, level, board) stand as no row of the "
+        return QStringLiteral("screens (notice, menu, level, board) stand as no row of the "
                               "screen flow leaves them: %1")
             .arg(state);
     }
+    const bool onNotice = row->front == std::string_view("FrmWar");
+    GameWindow& game = program.windows.gameWindow();
     QWidget* active = QApplication::activeWindow();
-    if (!active || active->objectName() != QLatin1String(row->front)) {
+    const QString front = active == &game && game.frontPage() ? game.frontPage()->objectName()
+                          : active                            ? active->objectName()
+                                                              : QStringLiteral("none");
+    if (front != QLatin1String(row->front)) {
         return QStringLiteral("%1 should be in front with %2, but %3 is")
-            .arg(QLatin1String(row->front), state,
-                 active ? active->objectName() : QStringLiteral("none"));
+            .arg(QLatin1String(row->front), state, front);
     }
+    // One window on the screen: the notice, or the game window, which alone draws the page in
+    // front.
     int visible = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         visible += widget->isVisible() ? 1 : 0;
     }
-    const int expectedVisible = static_cast<int>(state.count(QStringLiteral("shown")));
-    if (visible != expectedVisible) {
-        return QStringLiteral("%1 windows on the screen, %2 expected")
-            .arg(visible)
-            .arg(expectedVisible);
+    if (visible != 1) {
+        return QStringLiteral("%1 windows on the screen").arg(visible);
+    }
+    if (onNotice) {
+        return {};
+    }
+    for (const Page* page : game.findChildren<Page*>(Qt::FindDirectChildrenOnly)) {
+        if (page->isVisible() != (page == game.frontPage())) {
+            return QStringLiteral("%1 is drawn behind %2")
+                .arg(page->objectName(), game.frontPage()->objectName());
+        }
     }
     // Full screen, or (after F11) a window of its own with the design fitted into it.
-    if (row->front != std::string_view("FrmWar")) {
-        const bool windowed = program.windows.placement().windowed();
-        if (!windowed && active->geometry() != active->screen()->geometry()) {
-            return QStringLiteral("%1 in front does not cover the screen")
-                .arg(active->objectName());
-        }
-        const auto* fitted = qobject_cast<const FullScreenWindow*>(active);
-        if (windowed && (active->isFullScreen() || !fitted ||
-                         fitted->stage() != Stage::fit(active->size(), StageMode::Scaled))) {
-            return QStringLiteral("%1 in front is not a window with the design fitted in it")
-                .arg(active->objectName());
-        }
+    const bool windowed = program.windows.placement().windowed();
+    if (!windowed && game.geometry() != game.screen()->geometry()) {
+        return QStringLiteral("the game window does not cover the screen");
+    }
+    if (windowed && (game.isFullScreen() ||
+                     game.frontPage()->stage() != Stage::fit(game.size(), StageMode::Scaled))) {
+        return QStringLiteral("the game window is not a window with the design fitted in it");
     }
     return {};
 }
@@ -90,7 +98,7 @@ inline QString boardProblem(FrmHra& form) {
     if (const std::string fault = betweenClicksFault(table); !fault.empty()) {
         return QString::fromStdString(fault);
     }
-    QWidget& window = form.window();
+    QWidget& window = form.page();
     const auto* hrac = window.findChild<QLabel*>(QStringLiteral("Hrac"));
     const auto* poc = window.findChild<QLabel*>(QStringLiteral("Poc"));
     if (!hrac || !poc || hrac->text() != QString::fromStdString(table.Hrac) ||

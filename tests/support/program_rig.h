@@ -46,8 +46,9 @@ struct ProgramRig {
         windows.openBoard();
     }
 
-    // Loaded, visible and enabled, as one string per window: "-" not loaded,
-    // "hidden" loaded and invisible, "shown" visible; a disabled window adds "/off".
+    // Loaded, visible and enabled, as one string per screen: "-" not loaded, "hidden" loaded
+    // and invisible, "shown" visible (a page in front, or covered by one shown after it); a
+    // disabled screen adds "/off".
     static QString state(const Form& form) {
         if (!form.isLoaded()) {
             return QStringLiteral("-");
@@ -58,7 +59,7 @@ struct ProgramRig {
         }
         return text;
     }
-    // The notice, the main menu, the level window and the board, in that order.
+    // The notice, the main menu, the level screen and the board, in that order.
     QStringList states() {
         return {state(windows.frmWar()), state(windows.frmMenu()), state(windows.frmObtiznost()),
                 state(windows.frmHra())};
@@ -73,7 +74,7 @@ struct ProgramRig {
     FrmHra& board() { return windows.frmHra(); }
     // Card place n (1..64) of the loaded board, found as a player's mouse finds it.
     PictureBox* place(int n) {
-        for (auto* box : board().window().findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+        for (auto* box : board().page().findChildren<PictureBox*>(QStringLiteral("PicP"))) {
             if (box->property("index").toInt() == n) {
                 return box;
             }

@@ -29,14 +29,15 @@ private:
     EventLog& log_;
 };
 
-// A menu window (FrmMenu or FrmObtiznost) on its own, with recording doubles behind it.
+// A menu screen (FrmMenu or FrmObtiznost) on its own, in a game window of its own, with
+// recording doubles behind it.
 template <typename Form> struct MenuRig {
     EventLog log;
     RecordingCuePlayer cues{log};
     RecordingNavigation navigation{log};
     Form form{navigation, cues};
 
-    QWidget& window() { return form.window(); }
+    QWidget& page() { return form.page(); }
 };
 
 class RecordingDisplaySwitch final : public DisplayModeSwitch {
