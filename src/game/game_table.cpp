@@ -117,6 +117,7 @@ void GameTable::removeFromBoard(int place) {
 
 void GameTable::announce(Cue cue) {
     if (view_) {
+        view_->cueComing(cue);
         view_->showChanges();
     }
     cues_.play(cue);

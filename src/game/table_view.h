@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include "game/cues.h"
 #include "game/picture.h"
 
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     virtual void placeChanged(int place, Place state) = 0;
     // The texts the score labels `Hrac` and `Poc` now show.
     virtual void captionsChanged(std::string_view hrac, std::string_view poc) = 0;
+    // The cue that is about to be played, which tells what just happened (a pair, a miss,
+    // the outcome); showChanges() follows.
+    virtual void cueComing(Cue /*cue*/) {}
     // Every change so far must be on the screen now: a sound is about to block.
     virtual void showChanges() = 0;
 };

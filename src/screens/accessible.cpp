@@ -4,7 +4,9 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace dublo {
@@ -13,6 +15,7 @@ namespace {
 
 const char* const roleProperty = "accessibleRole";
 const char* const currentProperty = "currentWord";
+const char* const pressProperty = "pressedByScreenReader";
 
 bool pressable(QAccessible::Role role) {
     return role == QAccessible::Button || role == QAccessible::MenuItem;
@@ -43,13 +46,64 @@ public:
     }
 
     // Pressed as by a click, once the screen reader's request has been answered: the click
-    // may play a cue and change windows.
+    // may play a cue and change windows. The press comes as an event of its own, so that one
+    // asked for while a cue plays waits for the cue's end, as a click does.
     void doAction(const QString& action) override {
         if (action == pressAction() && pressable(role())) {
-            QMetaObject::invokeMethod(widget(), "clicked", Qt::QueuedConnection);
+            QCoreApplication::postEvent(widget(), new QEvent(accessiblePressEvent()));
             return;
         }
         QAccessibleWidget::doAction(action);
+    }
+};
+
+// Turns a press asked for by a screen reader into the control's click.
+class PressDelivery final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != accessiblePressEvent()) {
+            return false;
+        }
+        QMetaObject::invokeMethod(watched, "clicked");
+        return true;
+    }
+};
+
+// Tells the focus of the picture's current word once the picture's own focus has been told:
+// Qt tells it after the focus-in event, so the word's comes from the event queue.
+class CurrentWordOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, picture = QPointer(watched)] {
+                    if (picture) {
+                        tell(*static_cast<QWidget*>(picture.data()));
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void tell(QWidget& picture) {
+        if (!QAccessible::isActive() || !picture.hasFocus()) {
+            return;
+        }
+        for (QObject* child : picture.children()) {
+            auto* word = qobject_cast<QWidget*>(child);
+            if (word && word->property(currentProperty).toBool() && word->isVisible()) {
+                QAccessibleEvent focus(word, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+                return;
+            }
+        }
     }
 };
 
@@ -64,6 +118,11 @@ QAccessibleInterface* controlFactory(const QString& /*className*/, QObject* obje
 
 } // namespace
 
+QEvent::Type accessiblePressEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void setAccessibleRole(QWidget& control, QAccessible::Role role) {
     static const bool installed = [] {
         QAccessible::installFactory(controlFactory);
@@ -71,6 +130,10 @@ void setAccessibleRole(QWidget& control, QAccessible::Role role) {
     }();
     (void)installed;
     control.setProperty(roleProperty, static_cast<int>(role));
+    if (pressable(role) && !control.property(pressProperty).toBool()) {
+        control.setProperty(pressProperty, true);
+        control.installEventFilter(new PressDelivery(&control));
+    }
 }
 
 void describe(QWidget& control, const QString& name) {
@@ -95,6 +158,32 @@ void makeCurrentWord(QWidget& word) {
     word.setProperty(currentProperty, true);
     if (QAccessible::isActive() && word.isVisible()) {
         QAccessibleEvent event(&word, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void tellCurrentWordOnFocus(QWidget& picture) {
+    picture.installEventFilter(new CurrentWordOnFocus(&picture));
+}
+
+Voice::Voice(QWidget& parent) : QWidget(&parent) {
+    setObjectName(QStringLiteral("voice"));
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    for (QWidget*& note : notes_) {
+        note = new QWidget(this);
+        note->setObjectName(QStringLiteral("note"));
+        note->setFocusPolicy(Qt::NoFocus);
+        setAccessibleRole(*note, QAccessible::Notification);
+    }
+}
+
+void Voice::say(const QString& text) {
+    QWidget& note = *notes_[next_];
+    next_ = (next_ + 1) % notes_.size();
+    note.setAccessibleName(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&note, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QAccessible>
+#include <QEvent>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+#include <array>
 
 namespace dublo {
 
@@ -14,6 +16,10 @@ namespace dublo {
 // presented with that role and the control's accessible name, and a button or a menu
 // item can be pressed from the screen reader as by a click.
 void setAccessibleRole(QWidget& control, QAccessible::Role role);
+
+// The event that carries a press asked for by a screen reader to the control (a button or a
+// menu item given its role here); the control then acts as on a click.
+QEvent::Type accessiblePressEvent();
 
 // Names a window for a screen reader and presents it as a window: the full-screen windows
 // keep the caption "Form1", which no title bar shows.
@@ -27,5 +33,25 @@ void describe(QWidget& control, const QString& name);
 // the focus, and the word under the underline is the current one. Marks `word` current
 // (and no other word of its picture), and tells a screen reader the focus is on it.
 void makeCurrentWord(QWidget& word);
+
+// Whenever the menu picture takes the keyboard's focus (its window shown, or activated again),
+// a screen reader hears of the current word too, after the picture itself: a player who
+// enters a menu learns which item Enter would choose.
+void tellCurrentWordOnFocus(QWidget& picture);
+
+// A voice for what happens on a screen away from the keyboard's focus: an invisible child of
+// the window that a screen reader presents as notifications. Each utterance has a
+// notification of its own, kept with its text for the next few utterances, because Orca reads
+// a notification's text only when it comes to the event, which may be after the next one.
+class Voice final : public QWidget {
+public:
+    explicit Voice(QWidget& parent);
+    // Has the screen reader say `text`, even when the same text comes twice.
+    void say(const QString& text);
+
+private:
+    std::array<QWidget*, 8> notes_{};
+    std::size_t next_ = 0;
+};
 
 } // namespace dublo

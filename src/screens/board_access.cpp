@@ -3,11 +3,18 @@
 #include "screens/board_access.h"
 
 #include "game/board.h"
+#include "game/game_table.h"
 #include "media/pictures/picture_store.h"
+
+#include <QCoreApplication>
 
 namespace dublo {
 
 namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("BoardNarration", text);
+}
 
 constexpr int columns = 8;
 constexpr int rows = placeCount / columns;
@@ -79,6 +86,109 @@ QString placeDescription(int n, Place state) {
         return card + QStringLiteral("zakrytá");
     }
     return card + QStringLiteral("obrázek ") + faceWord(state.picture.artwork());
+}
+
+void BoardNarration::reset() {
+    places_ = {};
+    said_.clear();
+    hrac_.clear();
+    poc_.clear();
+    lastFace_ = 0;
+    computerOnTurn_ = false;
+    coverTold_ = false;
+}
+
+void BoardNarration::placeChanged(int n, Place now) {
+    if (n < 1 || n > placeCount) {
+        return;
+    }
+    const Place before = places_[n];
+    places_[n] = now;
+    if (!now.visible || !before.visible) {
+        return; // a pair leaving the board is told with the pair
+    }
+    if (before.picture.isBack() && !now.picture.isBack()) {
+        lastFace_ = now.picture.artwork();
+        coverTold_ = false;
+        const QString card = placeDescription(n, now);
+        say(computerOnTurn_ ? tr("Počítač: %1.").arg(card) : card + QLatin1Char('.'));
+    } else if (!before.picture.isBack() && now.picture.isBack() && !coverTold_) {
+        coverTold_ = true; // once for all the cards covered together
+        say(computerOnTurn_ ? tr("Karty zakryty. Hraje počítač.")
+                            : tr("Karty zakryty. Hrajete vy."));
+    }
+}
+
+void BoardNarration::captionsChanged(const QString& hrac, const QString& poc) {
+    const bool first = hrac_.isNull();
+    if (!first && hrac == hrac_ && poc == poc_) {
+        return;
+    }
+    hrac_ = hrac;
+    poc_ = poc;
+    if (first) {
+        return; // the scores of a new board, read with the board
+    }
+    say(tr("Hráč %1, Počítač %2.").arg(hrac, poc));
+    if (!computerOnTurn_) {
+        say(tr("Hrajete dál."));
+    }
+}
+
+void BoardNarration::cueComing(Cue cue) {
+    const QString face = faceWord(lastFace_);
+    // The pair that ends the game is not counted on the board: the outcome tells the sum.
+    const auto finalScore = [this] {
+        int player = 0;
+        int computer = 0;
+        if (!readCaption(hrac_.toStdString(), player) ||
+            !readCaption(poc_.toStdString(), computer)) {
+            return QString();
+        }
+        (computerOnTurn_ ? computer : player) += 1;
+        return QLatin1Char(' ') +
+               tr("Hráč %1, Počítač %2.").arg(QString::number(player), QString::number(computer));
+    };
+    const auto pair = [&] {
+        say(computerOnTurn_ ? tr("Počítač má pár, obrázek %1.").arg(face)
+                            : tr("Pár, obrázek %1.").arg(face));
+    };
+    switch (cue) {
+    case Cue::PlayerPair:
+        pair();
+        break;
+    case Cue::PlayerMiss:
+        say(tr("Vedle."));
+        computerOnTurn_ = true;
+        break;
+    case Cue::ComputerPair:
+        pair();
+        break;
+    case Cue::ComputerMiss:
+        say(tr("Počítač vedle."));
+        computerOnTurn_ = false;
+        break;
+    case Cue::PlayerWins:
+        pair();
+        say(tr("Konec hry, vyhráli jste.") + finalScore());
+        break;
+    case Cue::ComputerWins:
+        pair();
+        say(tr("Konec hry, vyhrál počítač.") + finalScore());
+        break;
+    case Cue::Draw:
+        pair();
+        say(tr("Konec hry, remíza.") + finalScore());
+        break;
+    default:
+        break;
+    }
+}
+
+QString BoardNarration::take() {
+    QString text = said_.join(QLatin1Char(' '));
+    said_.clear();
+    return text;
 }
 
 } // namespace dublo

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include "game/board.h"
+#include "game/cues.h"
 #include "game/picture.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -31,5 +34,32 @@ int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard);
 // What a screen reader says for card place n: "karta 12, zakrytá", "karta 12, obrázek
 // pes", "karta 12, odebraná".
 QString placeDescription(int n, Place state);
+
+// What a blind player is told of the game as it goes, in Czech: each card turned, by the
+// player or by the computer ("Počítač: karta 3, obrázek pes."), a pair with its picture, a
+// miss, the cards covered again and whose turn it is then, the score after each pair and the
+// outcome. The board hands it every change and every cue; take() gives what is to be said
+// now, just before a cue and when the handling of a click or key is over.
+class BoardNarration {
+public:
+    // A new game: nothing turned, the player on turn; the scores told next are the first.
+    void reset();
+    void placeChanged(int n, Place now);
+    void captionsChanged(const QString& hrac, const QString& poc);
+    void cueComing(Cue cue);
+    // What has not been said yet, as one utterance; empty when there is nothing.
+    QString take();
+
+private:
+    void say(const QString& text) { said_ << text; }
+
+    OneBased<Place, placeCount> places_{};
+    QStringList said_;
+    QString hrac_;
+    QString poc_;
+    int lastFace_ = 0; // the artwork of the card turned last
+    bool computerOnTurn_ = false;
+    bool coverTold_ = false;
+};
 
 } // namespace dublo

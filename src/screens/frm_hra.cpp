@@ -144,6 +144,7 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 
 void FrmHra::onLoad() {
     table_.load();
+    narration_.reset();
     table_.attachView(this); // tells every place and both scores
     dirty_ = QRegion();
 }
@@ -213,6 +214,7 @@ void FrmHra::placeChanged(int place, Place state) {
         placeFocusFrame(); // the focus leaves a removed place for the next one
     }
     describePlace(place, state);
+    narration_.placeChanged(place, state);
 }
 
 void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
@@ -222,6 +224,25 @@ void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
     showCaption(controls_.Poc, poc);
     showCaption(controls_.Hrac, hrac);
     describeScores();
+    narration_.captionsChanged(controls_.Hrac->text(), controls_.Poc->text());
+}
+
+// What just happened is said as the cue that announces it begins.
+void FrmHra::cueComing(Cue cue) {
+    if (!controls_.page) {
+        return;
+    }
+    narration_.cueComing(cue);
+    speak();
+}
+
+void FrmHra::speak() {
+    if (!controls_.voice) {
+        return;
+    }
+    if (const QString text = narration_.take(); !text.isEmpty()) {
+        controls_.voice->say(text);
+    }
 }
 
 // A cue is about to block the user-interface thread: paint what changed now, hand it
@@ -249,6 +270,7 @@ void FrmHra::onPlaceClicked(PictureBox* box, int n) {
         placeFocusFrame();
     }
     table_.PicP_Click(n);
+    speak(); // what is left to say when the handling is over
 }
 
 void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers) {
@@ -268,6 +290,7 @@ void FrmHra::buildKeyboardAccess() {
     for (int n = 1; n <= placeCount; ++n) {
         setAccessibleRole(*controls_.PicP[n], QAccessible::Button);
     }
+    controls_.voice = new Voice(*controls_.stage);
     controls_.frame = new FocusFrame(controls_.stage);
     controls_.frame->hide();
     QObject::connect(qApp, &QApplication::focusChanged, controls_.frame,
@@ -290,6 +313,7 @@ void FrmHra::playByKeys(int n, int key) {
         placeFocusFrame();
         if (box->isVisibleTo(controls_.page)) { // as a click, only on a place on the board
             table_.PicP_Click(n);
+            speak();
         }
         return;
     }

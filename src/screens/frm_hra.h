@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/game_table.h"
 #include "game/table_view.h"
+#include "screens/board_access.h"
 #include "screens/form.h"
 
 #include <QPixmap>
@@ -15,6 +16,7 @@ class QLabel;
 namespace dublo {
 
 class FocusFrame;
+class Voice;
 class PictureBox;
 
 // The game board: a black page of the game window with the 64 card places
@@ -40,6 +42,7 @@ public:
     // TableView
     void placeChanged(int place, Place state) override;
     void captionsChanged(std::string_view hrac, std::string_view poc) override;
+    void cueComing(Cue cue) override;
     void showChanges() override;
 
 protected:
@@ -60,6 +63,7 @@ private:
         QLabel* Hrac = nullptr;
         QLabel* LblHrac = nullptr;
         FocusFrame* frame = nullptr;
+        Voice* voice = nullptr; // what a screen reader says of the game
         // The pictures as the stage shows them: the card back, and each face from the
         // first time it is turned.
         QSize cardSize{80, 80};
@@ -79,10 +83,12 @@ private:
     void placeFocusFrame();
     void describePlace(int n, Place state);
     void describeScores();
+    void speak();
 
     GameTable& table_;
     Controls controls_;
     QRegion dirty_;
+    BoardNarration narration_;
     bool keyboardPlay_ = false; // the focus frame is shown
 };
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/frm_war.h"
 
+#include "screens/accessible.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -118,6 +120,10 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
     window->setObjectName("FrmWar");
     window->setWindowTitle(QString::fromUtf8("Chcete změnit rozlišení ?"));
     window->setFixedSize(clientArea);
+    // A screen reader reads a dialog's description as it opens, before the focused button:
+    // the notice's text, which it would not find in the frame.
+    setAccessibleRole(*window, QAccessible::Dialog);
+    window->setAccessibleDescription(QString::fromUtf8(noticeText).trimmed());
 
     // The buttons come first: they are first in the tab order, "Ano" before all.
     QPushButton* ano = makeButton(*window, "Ano", "Ano", 50);

@@ -147,6 +147,7 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
 void MenuPicture::describe(const QString& menu, const QStringList& words) {
     setAccessibleRole(*picMenu, QAccessible::PopupMenu);
     dublo::describe(*picMenu, menu);
+    tellCurrentWordOnFocus(*picMenu);
     for (std::size_t i = 0; i < pMenu.size() && i < static_cast<std::size_t>(words.size()); ++i) {
         setAccessibleRole(*pMenu[i], QAccessible::MenuItem);
         dublo::describe(*pMenu[i], words[static_cast<qsizetype>(i)]);

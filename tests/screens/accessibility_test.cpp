@@ -100,6 +100,19 @@ std::vector<QString> namesHeardFor(QObject* control) {
     return names;
 }
 
+// What a screen reader was told to say, one utterance a notification shown.
+QStringList spoken() {
+    QStringList texts;
+    for (const Heard& event : heard) {
+        if (event.type == QAccessible::ObjectShow && event.object &&
+            QAccessible::queryAccessibleInterface(event.object)->role() ==
+                QAccessible::Notification) {
+            texts.append(event.name);
+        }
+    }
+    return texts;
+}
+
 struct Program : test::ProgramRig {
     QWidget* control(Form& form, const char* name, int index = -1) {
         for (QWidget* widget : form.page().findChildren<QWidget*>(QString::fromLatin1(name))) {
@@ -211,6 +224,55 @@ private slots:
                  (std::vector<QString>{QStringLiteral("karta 5, obrázek tulipán"),
                                        QStringLiteral("karta 5, zakrytá")}));
         QVERIFY(namesHeardFor(hrac).empty());
+    }
+
+    // A game as a blind player hears it: every card turned, by either side, with its picture;
+    // a pair, a miss, the covering and whose turn it is; the score after each pair; the
+    // outcome with the final score. Each is said as the cue that announces it begins, or once
+    // the click's handling is over.
+    void aWholeGameIsSpoken() {
+        Program program;
+        program.walkToBoard();
+        const auto face = [](int k) { return faceWord(k); };
+        heard.clear();
+
+        QTest::mouseClick(program.place(1), Qt::LeftButton);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("karta 1, obrázek beruška.")});
+        heard.clear();
+        QTest::mouseClick(program.place(2), Qt::LeftButton);
+        QCOMPARE(spoken(),
+                 (QStringList{QStringLiteral("karta 2, obrázek beruška. Pár, obrázek beruška."),
+                              QStringLiteral("Hráč 1, Počítač 0. Hrajete dál.")}));
+
+        // A miss (3 and 5); the computer takes 7 and 8, then misses with 9 and 11.
+        program.random.pushPlaces({7, 8, 9, 11});
+        QTest::mouseClick(program.place(3), Qt::LeftButton);
+        heard.clear();
+        QTest::mouseClick(program.place(5), Qt::LeftButton);
+        QCOMPARE(spoken(),
+                 (QStringList{
+                     QStringLiteral("karta 5, obrázek tulipán. Vedle."),
+                     QStringLiteral("Karty zakryty. Hraje počítač. Počítač: karta 7, obrázek %1. "
+                                    "Počítač: karta 8, obrázek %1. Počítač má pár, obrázek %1.")
+                         .arg(face(4)),
+                     QStringLiteral("Hráč 1, Počítač 1. Počítač: karta 9, obrázek %1. Počítač: "
+                                    "karta 11, obrázek %2. Počítač vedle.")
+                         .arg(face(5), face(6)),
+                     QStringLiteral("Karty zakryty. Hrajete vy.")}));
+
+        // Another miss, and the computer takes the other 30 pairs in place order: the last
+        // one ends the game.
+        QTest::mouseClick(program.place(3), Qt::LeftButton);
+        heard.clear();
+        QTest::mouseClick(program.place(5), Qt::LeftButton);
+        const QStringList last = spoken();
+        QVERIFY(last.size() > 30);
+        QCOMPARE(last.back(),
+                 QStringLiteral("Hráč 1, Počítač 30. Počítač: karta 63, obrázek %1. Počítač: "
+                                "karta 64, obrázek %1. Počítač má pár, obrázek %1. Konec hry, "
+                                "vyhrál počítač. Hráč 1, Počítač 31.")
+                     .arg(face(32)));
+        QVERIFY(program.windows.frmMenu().isVisible());
     }
 
     // On the board the focus is the real one, told as the arrows move it; Space then tells
