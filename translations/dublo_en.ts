@@ -250,6 +250,126 @@ Settings:
     </message>
 </context>
 <context>
+    <name>FrmHra</name>
+    <message>
+        <source>karta %1, odebraná</source>
+        <translation>card %1, taken</translation>
+    </message>
+    <message>
+        <source>karta %1, zakrytá</source>
+        <translation>card %1, face down</translation>
+    </message>
+    <message>
+        <source>karta %1, obrázek %2</source>
+        <translation>card %1, picture: %2</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Dublo: hra</source>
+        <translation>Dublo: game</translation>
+    </message>
+    <message>
+        <source>Šipky vybírají kartu, mezerník nebo Enter ji otočí, Escape vrací k volbě obtížnosti.</source>
+        <translation>The arrow keys choose a card, Space or Enter turns it, Escape goes back to the level choice.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMenu</name>
+    <message>
+        <source> Cílem hry je získat co největší počet dvojic. Pokud se vám podaří obrátit dvě stejná políčka máte bod a jedete ještě jednou. Hra pro normální běh potřebuje zvukovou kartu.</source>
+        <translation> The aim of the game is to collect as many pairs as possible. If you turn two equal squares you score a point and go again. To run normally the game needs a sound card.</translation>
+    </message>
+    <message>
+        <source>Dublo: hlavní nabídka</source>
+        <translation>Dublo: main menu</translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Nová hra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>FrmObtiznost</name>
+    <message>
+        <source>Dublo: obtížnost</source>
+        <translation>Dublo: level</translation>
+    </message>
+    <message>
+        <source>Obtížnost</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Amatér</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Pokročilý</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Profesionál</source>
+        <translation>Professional</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWar</name>
+    <message>
+        <source>  Požadavky jsou následující, hra potřebuje velikost písma 125% jinak hrozí posunování tlačítek a různé podobné věci. Dále hra vyžaduje rozlišení 1024 x 768 po kliknutí na Ano se rozlišení přepne, ale písmo si v nastavení musíte změnit sami. Pokud máte aktuální rozlišení 1024 x 768 stačí dát Ne. Pokud nemůže potřebné rozlišení nastavit nebo ho váš počítač nepodporuje dejte buď Ne, ale nezaručuji 100% běh programu, nebo dejte konec a program se vypne.</source>
+        <translation>  The requirements are these: the game needs the font size at 125%, or the buttons may shift and the like. The game also needs a resolution of 1024 x 768; Yes switches the resolution, but the font size you have to change in the settings yourself. If your resolution is 1024 x 768 already, just choose No. If you cannot set that resolution or your computer does not support it, either choose No, though I do not guarantee the program runs fully, or choose Quit and the program ends.</translation>
+    </message>
+    <message>
+        <source>Hra poběží v okně, rozlišení obrazovky není třeba měnit.</source>
+        <translation>The game runs in a window; the screen resolution need not change.</translation>
+    </message>
+    <message>
+        <source>Chcete změnit rozlišení ?</source>
+        <translation>Change the resolution?</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>menu.gif</source>
@@ -266,6 +386,17 @@ Settings:
     <message>
         <source>levels.jpg</source>
         <translation>en/levels.jpg</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRegistry</name>
+    <message>
+        <source>Zvuk vypnut</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Zvuk zapnut</source>
+        <translation>Sound on</translation>
     </message>
 </context>
 </TS>

@@ -256,8 +256,9 @@ void WindowRegistry::toggleSound() {
         settings_->storeMuted(sound_->muted());
     }
     if (QWidget* front = frontWidget()) {
-        flashNotice(*front, sound_->muted() ? QString::fromUtf8("Zvuk vypnut")
-                                            : QString::fromUtf8("Zvuk zapnut"));
+        flashNotice(*front, sound_->muted()
+                                ? QCoreApplication::translate("WindowRegistry", "Zvuk vypnut")
+                                : QCoreApplication::translate("WindowRegistry", "Zvuk zapnut"));
     }
 }
 

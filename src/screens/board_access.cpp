@@ -78,14 +78,14 @@ int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard) {
 }
 
 QString placeDescription(int n, Place state) {
-    const QString card = QStringLiteral("karta %1, ").arg(n);
     if (!state.visible) {
-        return card + QStringLiteral("odebraná");
+        return QCoreApplication::translate("FrmHra", "karta %1, odebraná").arg(n);
     }
     if (state.picture.isBack()) {
-        return card + QStringLiteral("zakrytá");
+        return QCoreApplication::translate("FrmHra", "karta %1, zakrytá").arg(n);
     }
-    return card + QStringLiteral("obrázek ") + faceWord(state.picture.artwork());
+    return QCoreApplication::translate("FrmHra", "karta %1, obrázek %2")
+        .arg(QString::number(n), faceWord(state.picture.artwork()));
 }
 
 void BoardNarration::reset() {

@@ -10,6 +10,7 @@
 #include "screens/picture_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -134,8 +135,8 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     controls.Poc = makeLabel(stage, pocDesign);
     controls.Hrac = makeLabel(stage, hracDesign);
     controls.LblHrac = makeLabel(stage, lblHracDesign);
-    showCaption(controls.LblPoc, "Počítač");
-    showCaption(controls.LblHrac, "Hráč");
+    showCaption(controls.LblPoc, QCoreApplication::translate("FrmHra", "Počítač").toStdString());
+    showCaption(controls.LblHrac, QCoreApplication::translate("FrmHra", "Hráč").toStdString());
 
     controls_ = std::move(controls);
     buildKeyboardAccess();
@@ -283,10 +284,10 @@ void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers m
 
 void FrmHra::buildKeyboardAccess() {
     QWidget& page = *controls_.page;
-    describeWindow(page, QStringLiteral("Dublo: hra"));
+    describeWindow(page, QCoreApplication::translate("FrmHra", "Dublo: hra"));
     page.setAccessibleDescription(
-        QStringLiteral("Šipky vybírají kartu, mezerník nebo Enter ji otočí, Escape vrací k "
-                       "volbě obtížnosti."));
+        QCoreApplication::translate("FrmHra", "Šipky vybírají kartu, mezerník nebo Enter ji otočí, "
+                                              "Escape vrací k volbě obtížnosti."));
     for (int n = 1; n <= placeCount; ++n) {
         setAccessibleRole(*controls_.PicP[n], QAccessible::Button);
     }
@@ -353,10 +354,12 @@ void FrmHra::describePlace(int n, Place state) {
 
 // Each score is read with its caption, and a screen reader hears when it changes.
 void FrmHra::describeScores() {
-    describe(*controls_.Hrac,
-             controls_.LblHrac->text() + QStringLiteral(": ") + controls_.Hrac->text());
-    describe(*controls_.Poc,
-             controls_.LblPoc->text() + QStringLiteral(": ") + controls_.Poc->text());
+    // "Hráč: 3"; a language may put the caption and the number otherwise.
+    const char* const scoreText = QT_TRANSLATE_NOOP("FrmHra", "%1: %2");
+    describe(*controls_.Hrac, QCoreApplication::translate("FrmHra", scoreText)
+                                  .arg(controls_.LblHrac->text(), controls_.Hrac->text()));
+    describe(*controls_.Poc, QCoreApplication::translate("FrmHra", scoreText)
+                                 .arg(controls_.LblPoc->text(), controls_.Poc->text()));
 }
 
 } // namespace dublo

@@ -9,6 +9,7 @@
 #include "screens/picture_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -38,9 +39,10 @@ constexpr int napPixelSize = 40;
 // 1/64 s, the granularity at which the two timers ticked on the desktop they were made on.
 constexpr qint64 tickNanoseconds = 1'000'000'000 / 64;
 
-const char* const napText =
+const char* const napText = QT_TRANSLATE_NOOP(
+    "FrmMenu",
     " Cílem hry je získat co největší počet dvojic. Pokud se vám podaří obrátit dvě stejná "
-    "políčka máte bod a jedete ještě jednou. Hra pro normální běh potřebuje zvukovou kartu.";
+    "políčka máte bod a jedete ještě jednou. Hra pro normální běh potřebuje zvukovou kartu.");
 
 QTimer* makeTimer(QWidget& window, const char* name) {
     auto* timer = new QTimer(&window);
@@ -59,10 +61,12 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
 
     picture_ = buildMenuPicture(stage, mainMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
-    describeWindow(*page, QStringLiteral("Dublo: hlavní nabídka"));
-    picture_.describe(QStringLiteral("Hlavní nabídka"),
-                      {QStringLiteral("Nová hra"), QStringLiteral("Autor"),
-                       QStringLiteral("Nápověda"), QStringLiteral("Konec")});
+    describeWindow(*page, QCoreApplication::translate("FrmMenu", "Dublo: hlavní nabídka"));
+    picture_.describe(QCoreApplication::translate("FrmMenu", "Hlavní nabídka"),
+                      {QCoreApplication::translate("FrmMenu", "Nová hra"),
+                       QCoreApplication::translate("FrmMenu", "Autor"),
+                       QCoreApplication::translate("FrmMenu", "Nápověda"),
+                       QCoreApplication::translate("FrmMenu", "Konec")});
 
     la_ = new PictureBox(&stage);
     la_->setObjectName("LA");
@@ -71,7 +75,7 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
     la_->setPicture(authorStripPicture());
     la_->hide();
 
-    nap_ = new QLabel(QString::fromUtf8(napText), &stage);
+    nap_ = new QLabel(QCoreApplication::translate("FrmMenu", napText), &stage);
     nap_->setObjectName("Nap");
     QFont font("Times New Roman");
     font.setBold(true);

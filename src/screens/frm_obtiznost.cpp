@@ -9,6 +9,7 @@
 #include "screens/accessible.h"
 #include "screens/picture_box.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <array>
@@ -70,10 +71,11 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
 
     picture_ = buildMenuPicture(page->stageArea(), levelMenuPicture(), pMenuGeometry, plineDesign,
                                 [this](int index) { PMenu_Click(index); });
-    describeWindow(*page, QStringLiteral("Dublo: obtížnost"));
-    picture_.describe(
-        QStringLiteral("Obtížnost"),
-        {QStringLiteral("Amatér"), QStringLiteral("Pokročilý"), QStringLiteral("Profesionál")});
+    describeWindow(*page, QCoreApplication::translate("FrmObtiznost", "Dublo: obtížnost"));
+    picture_.describe(QCoreApplication::translate("FrmObtiznost", "Obtížnost"),
+                      {QCoreApplication::translate("FrmObtiznost", "Amatér"),
+                       QCoreApplication::translate("FrmObtiznost", "Pokročilý"),
+                       QCoreApplication::translate("FrmObtiznost", "Profesionál")});
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
 

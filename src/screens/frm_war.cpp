@@ -4,6 +4,7 @@
 
 #include "screens/accessible.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,13 +20,14 @@ namespace {
 
 const QSize clientArea(374, 312);
 
-const char* const noticeText =
+const char* const noticeText = QT_TRANSLATE_NOOP(
+    "FrmWar",
     "  Požadavky jsou následující, hra potřebuje velikost písma 125% jinak hrozí posunování "
     "tlačítek a různé podobné věci. Dále hra vyžaduje rozlišení 1024 x 768 po kliknutí na Ano "
     "se rozlišení přepne, ale písmo si v nastavení musíte změnit sami. Pokud máte aktuální "
     "rozlišení 1024 x 768 stačí dát Ne. Pokud nemůže potřebné rozlišení nastavit nebo ho váš "
     "počítač nepodporuje dejte buď Ne, ale nezaručuji 100% běh programu, nebo dejte konec a "
-    "program se vypne.";
+    "program se vypne.");
 
 // A push button that Return and keypad Enter press while it has the focus, as Space
 // does; it is never the window's default button.
@@ -68,7 +70,8 @@ protected:
 void offerModeSwitch(QPushButton& ano, bool windowed) {
     ano.setEnabled(!windowed);
     const QString why =
-        windowed ? QString::fromUtf8("Hra poběží v okně, rozlišení obrazovky není třeba měnit.")
+        windowed ? QCoreApplication::translate(
+                       "FrmWar", "Hra poběží v okně, rozlišení obrazovky není třeba měnit.")
                  : QString();
     ano.setToolTip(why);
     ano.setAccessibleDescription(why);
@@ -101,7 +104,7 @@ private:
 };
 
 QPushButton* makeButton(QWidget& window, const char* name, const char* text, int left) {
-    auto* button = new NoticeButton(QString::fromUtf8(text), &window);
+    auto* button = new NoticeButton(QCoreApplication::translate("FrmWar", text), &window);
     button->setObjectName(name);
     button->setGeometry(left, 270, 71, 31);
     button->setAutoDefault(false);
@@ -118,27 +121,27 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");
-    window->setWindowTitle(QString::fromUtf8("Chcete změnit rozlišení ?"));
+    window->setWindowTitle(QCoreApplication::translate("FrmWar", "Chcete změnit rozlišení ?"));
     window->setFixedSize(clientArea);
     // A screen reader reads a dialog's description as it opens, before the focused button:
     // the notice's text, which it would not find in the frame.
     setAccessibleRole(*window, QAccessible::Dialog);
-    window->setAccessibleDescription(QString::fromUtf8(noticeText).trimmed());
+    window->setAccessibleDescription(QCoreApplication::translate("FrmWar", noticeText).trimmed());
 
     // The buttons come first: they are first in the tab order, "Ano" before all.
-    QPushButton* ano = makeButton(*window, "Ano", "Ano", 50);
-    QPushButton* ne = makeButton(*window, "Ne", "Ne", 150);
-    QPushButton* konec = makeButton(*window, "Command1", "Konec", 250);
+    QPushButton* ano = makeButton(*window, "Ano", QT_TRANSLATE_NOOP("FrmWar", "Ano"), 50);
+    QPushButton* ne = makeButton(*window, "Ne", QT_TRANSLATE_NOOP("FrmWar", "Ne"), 150);
+    QPushButton* konec = makeButton(*window, "Command1", QT_TRANSLATE_NOOP("FrmWar", "Konec"), 250);
     QWidget::setTabOrder(ano, ne);
     QWidget::setTabOrder(ne, konec);
     QObject::connect(ano, &QPushButton::clicked, [this] { Ano_Click(); });
     QObject::connect(ne, &QPushButton::clicked, [this] { Ne_Click(); });
     QObject::connect(konec, &QPushButton::clicked, [this] { Command1_Click(); });
 
-    auto* frame = new QGroupBox(QString::fromUtf8("Upozornění"), window.get());
+    auto* frame = new QGroupBox(QCoreApplication::translate("FrmWar", "Upozornění"), window.get());
     frame->setObjectName("Frame1");
     frame->setGeometry(10, 10, 351, 251);
-    auto* label = new QLabel(QString::fromUtf8(noticeText), frame);
+    auto* label = new QLabel(QCoreApplication::translate("FrmWar", noticeText), frame);
     label->setObjectName("Label1");
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
