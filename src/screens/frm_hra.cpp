@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -73,9 +74,27 @@ QLabel* makeLabel(QWidget* window, const LabelDesign& design) {
     return label;
 }
 
+// A caption in a language with longer words than the Czech ones may not fit between its left
+// edge and the right edge of the design: its type is then set smaller until it does, keeping
+// a few pixels clear. The Czech captions fit at the design's size.
+constexpr int rightEdgeClearance = 6;
+constexpr int smallestPixels = 12;
+
+int fittedPixelSize(const QLabel& label, const LabelDesign& design) {
+    const int room = designScreen.width() - rightEdgeClearance - design.topLeft.x();
+    QFont font = label.font();
+    for (int size = design.pixelSize; size > smallestPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).boundingRect(label.text()).right() < room) {
+            return size;
+        }
+    }
+    return smallestPixels;
+}
+
 void placeLabel(QLabel* label, const LabelDesign& design, const Stage& stage) {
     QFont font = label->font();
-    font.setPixelSize(stage.map(design.pixelSize));
+    font.setPixelSize(stage.map(fittedPixelSize(*label, design)));
     label->setFont(font);
     label->move(stage.map(design.topLeft));
     label->adjustSize();
