@@ -92,6 +92,17 @@ int fittedPixelSize(const QLabel& label, const LabelDesign& design) {
     return smallestPixels;
 }
 
+// At the design's own size, before the window has a stage.
+void fitCaption(QLabel* label, const LabelDesign& design) {
+    const int size = fittedPixelSize(*label, design);
+    if (size != design.pixelSize) {
+        QFont font = label->font();
+        font.setPixelSize(size);
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
+
 void placeLabel(QLabel* label, const LabelDesign& design, const Stage& stage) {
     QFont font = label->font();
     font.setPixelSize(stage.map(fittedPixelSize(*label, design)));
@@ -156,6 +167,8 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     controls.LblHrac = makeLabel(stage, lblHracDesign);
     showCaption(controls.LblPoc, QCoreApplication::translate("FrmHra", "Počítač").toStdString());
     showCaption(controls.LblHrac, QCoreApplication::translate("FrmHra", "Hráč").toStdString());
+    fitCaption(controls.LblPoc, lblPocDesign);
+    fitCaption(controls.LblHrac, lblHracDesign);
 
     controls_ = std::move(controls);
     buildKeyboardAccess();

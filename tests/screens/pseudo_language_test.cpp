@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+// A language whose every text is 40 % longer than the Czech and full of accents still fits
+// every screen: nothing is cut off by its window or its box, and no two texts overlap. The
+// language is made up here, as a translator of the program's own: any further language is
+// data of the same kind. Run on a 1024 x 768 screen and on an 800 x 600 one.
+
+#include "screens/flash_notice.h"
+#include "screens/picture_box.h"
+#include "support/menu_mouse.h"
+#include "support/program_rig.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTranslator>
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace dublo;
+
+namespace {
+
+// Every plain letter with an accent, and filler words of accented capitals after the text,
+// until it is 40 % longer. Placeholders (%1) stay as they are.
+QString pseudo(const QString& text) {
+    static const QString plain = QStringLiteral("acdeinorstuyzACDEINORSTUYZ");
+    static const QString accented = QString::fromUtf8("áčďěíňóřšťůýžÁČĎĚÍŇÓŘŠŤŮÝŽ");
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const qsizetype at = plain.indexOf(c);
+        const bool placeholder = i > 0 && text.at(i - 1) == QLatin1Char('%') && c.isDigit();
+        result += at >= 0 && !placeholder ? accented.at(at) : c;
+    }
+    const auto longer = static_cast<qsizetype>(std::ceil(text.size() * 1.4));
+    static const QString filler = QString::fromUtf8("ŽÝŘČŮ");
+    while (result.size() < longer) {
+        result += QLatin1Char(' ');
+        result += filler.left(std::min<qsizetype>(filler.size(), longer - result.size()));
+    }
+    return result;
+}
+
+class PseudoTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        // The pictures keep their names: a made-up language has none of its own.
+        if (qstrcmp(context, "Pictures") == 0) {
+            return {};
+        }
+        return pseudo(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QRect inWindow(const QWidget& widget, const QWidget& window) {
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
+QString textOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+        return box->title();
+    }
+    return {};
+}
+
+constexpr int buttonPadding = 6;
+
+// The room the text needs, beyond the widget's own size; empty when it fits.
+QString overflow(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() ? QStringLiteral("needs %1 px of height, has %2")
+                                                  .arg(needed)
+                                                  .arg(label->height())
+                                            : QString();
+        }
+        const QSize needed = label->sizeHint();
+        return needed.width() > label->width() || needed.height() > label->height()
+                   ? QStringLiteral("needs %1 x %2 px, has %3 x %4")
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(label->width())
+                         .arg(label->height())
+                   : QString();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        // The words and a little room on either side; a style's least width for a button
+        // plays no part.
+        const int needed =
+            QFontMetrics(button->font()).horizontalAdvance(button->text()) + 2 * buttonPadding;
+        return needed > button->width()
+                   ? QStringLiteral("needs %1 px of width, has %2").arg(needed).arg(button->width())
+                   : QString();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->title()) + 16;
+        return needed > box->width()
+                   ? QStringLiteral("title needs %1 px, has %2").arg(needed).arg(box->width())
+                   : QString();
+    }
+    return {};
+}
+
+bool isFlashNotice(const QWidget* widget) {
+    return widget->objectName() == QLatin1String("flashNotice");
+}
+
+bool related(const QWidget* a, const QWidget* b) {
+    return a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+// The window as it is drawn: every text fits its box and the window, none overlaps another
+// text or a picture. The help line runs across the screen by design: only its height counts.
+void checkWindow(QWidget& window, const char* where) {
+    QVERIFY2(QTest::qWaitForWindowExposed(&window), where);
+    QCoreApplication::processEvents();
+    std::vector<QWidget*> texts;
+    std::vector<QWidget*> pictures;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) {
+            continue;
+        }
+        if (qobject_cast<PictureBox*>(widget) != nullptr) {
+            pictures.push_back(widget);
+        } else if (!textOf(widget).isEmpty()) {
+            texts.push_back(widget);
+        }
+    }
+    for (QWidget* text : texts) {
+        const QString name = QStringLiteral("%1: %2 \"%3\"")
+                                 .arg(QLatin1String(where), text->objectName(), textOf(text));
+        const QString tooSmall = overflow(text);
+        QVERIFY2(tooSmall.isEmpty(), qPrintable(name + QStringLiteral(" ") + tooSmall));
+        const bool runsAcross = text->objectName() == QLatin1String("Nap");
+        // Each box that holds it, up to the window, shows all of it.
+        for (QWidget* holder = text->parentWidget(); holder != nullptr;
+             holder = holder == &window ? nullptr : holder->parentWidget()) {
+            const QRect box = inWindow(*holder, window);
+            const QRect rect = inWindow(*text, window);
+            const bool inside = runsAcross
+                                    ? rect.top() >= box.top() && rect.bottom() <= box.bottom()
+                                    : box.contains(rect);
+            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at (%2, %3) %4 x %5 is cut off by %6 %7")
+                                            .arg(name)
+                                            .arg(rect.x())
+                                            .arg(rect.y())
+                                            .arg(rect.width())
+                                            .arg(rect.height())
+                                            .arg(QLatin1String(holder->metaObject()->className()),
+                                                 holder->objectName())));
+        }
+        // The notice that the sound is off lies over the window for a moment, by design.
+        for (QWidget* other : texts) {
+            if (other != text && !related(other, text) && !isFlashNotice(other) &&
+                !isFlashNotice(text)) {
+                QVERIFY2(!inWindow(*text, window).intersects(inWindow(*other, window)),
+                         qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+            }
+        }
+        for (QWidget* picture : pictures) {
+            if (!related(picture, text)) {
+                QVERIFY2(!inWindow(*text, window).intersects(inWindow(*picture, window)),
+                         qPrintable(name + QStringLiteral(" overlaps ") + picture->objectName()));
+            }
+        }
+    }
+
+    // On the rendered window: a text that wraps ends above the bottom of its box, and no
+    // yellow letter touches the window's right edge.
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget* text : texts) {
+        const auto* label = qobject_cast<QLabel*>(text);
+        if (label == nullptr || !label->wordWrap()) {
+            continue;
+        }
+        const QRect rect = inWindow(*label, window);
+        const QRgb background = drawn.pixel(rect.right() - 1, rect.bottom() - 1);
+        for (int y = rect.bottom() - 2; y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                QVERIFY2(drawn.pixel(x, y) == background,
+                         qPrintable(QStringLiteral("%1: %2 is drawn down to its bottom edge")
+                                        .arg(QLatin1String(where), label->objectName())));
+            }
+        }
+    }
+    for (int y = 0; y < drawn.height(); ++y) {
+        const QRgb pixel = drawn.pixel(drawn.width() - 1, y);
+        QVERIFY2(!(qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 100),
+                 qPrintable(QStringLiteral("%1: yellow at the right edge, row %2")
+                                .arg(QLatin1String(where))
+                                .arg(y)));
+    }
+}
+
+QPoint middleOf(QWidget& window, int index) {
+    return test::hotSpot(window, index)->geometry().center() - QPoint(0, 20);
+}
+
+} // namespace
+
+class PseudoLanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    PseudoTranslator translator_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QCoreApplication::installTranslator(&translator_));
+        // The made-up language is 40 % longer and accented.
+        QCOMPARE(pseudo(QStringLiteral("Konec")), QString::fromUtf8("Kóňěč Ž"));
+        QCOMPARE(pseudo(QStringLiteral("%1: %2")), QString::fromUtf8("%1: %2 ŽÝ"));
+    }
+
+    void everyScreen() {
+        test::ProgramRig rig(level::Amater);
+        rig.windows.start();
+        QWidget& notice = rig.windows.frmWar().window();
+        checkWindow(notice, "notice");
+        rig.windows.toggleSound(); // the notice that the sound is off
+        checkWindow(notice, "notice, sound off");
+        rig.windows.toggleSound();
+
+        rig.windows.openMainMenuFromNotice();
+        QWidget& menu = rig.windows.frmMenu().window();
+        test::clickAt(menu, middleOf(menu, 1)); // the author strip
+        checkWindow(menu, "menu, author");
+        test::clickAt(menu, middleOf(menu, 2)); // the help line
+        checkWindow(menu, "menu, help line");
+        rig.windows.toggleSound();
+        checkWindow(menu, "menu, sound off");
+
+        test::scriptDeal(rig.random);
+        test::clickAt(menu, middleOf(menu, 0));
+        QWidget& levels = rig.windows.frmObtiznost().window();
+        test::clickAt(levels, middleOf(levels, 0));
+        QWidget& board = rig.board().window();
+        checkWindow(board, "board");
+        for (int pair = 1; pair <= 12; ++pair) {
+            QTest::mouseClick(rig.place(2 * pair - 1), Qt::LeftButton);
+            QTest::mouseClick(rig.place(2 * pair), Qt::LeftButton);
+        }
+        rig.windows.toggleSound();
+        checkWindow(board, "board, twelve pairs, sound on");
+    }
+};
+
+QTEST_MAIN(PseudoLanguageTest)
+#include "pseudo_language_test.moc"
