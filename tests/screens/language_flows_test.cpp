@@ -72,7 +72,7 @@ private:
     void playInOneLanguage(const Words& words, Run& run) {
         test::ProgramRig rig(level::Amater);
         rig.windows.start();
-        QWidget& notice = rig.windows.frmWar().window();
+        QWidget& notice = rig.windows.frmWar().page();
         QCOMPARE(notice.windowTitle(), QString::fromUtf8(words.noticeTitle));
         QCOMPARE(notice.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
                  QString::fromUtf8(words.frame));
@@ -82,7 +82,7 @@ private:
         run.windowsAfterEachStep << rig.states().join(',');
 
         // The menu: the help line, then "Nová hra".
-        QWidget& menu = rig.windows.frmMenu().window();
+        QWidget& menu = rig.windows.frmMenu().page();
         QCOMPARE(menu.accessibleName(), QString::fromUtf8(words.menuName));
         test::clickAt(menu, middleOf(menu, 2));
         auto* nap = menu.findChild<QLabel*>(QStringLiteral("Nap"));
@@ -93,15 +93,15 @@ private:
         run.windowsAfterEachStep << rig.states().join(',');
 
         // The level window: "Amatér", and the board is dealt.
-        QWidget& levels = rig.windows.frmObtiznost().window();
+        QWidget& levels = rig.windows.frmObtiznost().page();
         QCOMPARE(levels.accessibleName(), QString::fromUtf8(words.levelWindowName));
         test::clickAt(levels, middleOf(levels, 0));
         run.windowsAfterEachStep << rig.states().join(',');
 
         // A pair, then every other pair to the end of the game.
-        auto* lblPoc = rig.board().window().findChild<QLabel*>(QStringLiteral("LblPoc"));
-        auto* lblHrac = rig.board().window().findChild<QLabel*>(QStringLiteral("LblHrac"));
-        auto* hrac = rig.board().window().findChild<QLabel*>(QStringLiteral("Hrac"));
+        auto* lblPoc = rig.board().page().findChild<QLabel*>(QStringLiteral("LblPoc"));
+        auto* lblHrac = rig.board().page().findChild<QLabel*>(QStringLiteral("LblHrac"));
+        auto* hrac = rig.board().page().findChild<QLabel*>(QStringLiteral("Hrac"));
         QCOMPARE(lblPoc->text(), QString::fromUtf8(words.computer));
         QCOMPARE(lblHrac->text(), QString::fromUtf8(words.player));
         QTest::mouseClick(rig.place(1), Qt::LeftButton);

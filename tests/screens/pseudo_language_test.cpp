@@ -122,15 +122,17 @@ bool related(const QWidget* a, const QWidget* b) {
     return a->isAncestorOf(b) || b->isAncestorOf(a);
 }
 
-// The window as it is drawn: every text fits its box and the window, none overlaps another
+// A screen as it is drawn: every text fits its box and the window, none overlaps another
 // text or a picture. The help line runs across the screen by design: only its height counts.
-void checkWindow(QWidget& window, const char* where) {
+void checkWindow(QWidget& page, const char* where) {
+    QWidget& window = *page.window();
     QVERIFY2(QTest::qWaitForWindowExposed(&window), where);
     QCoreApplication::processEvents();
     std::vector<QWidget*> texts;
     std::vector<QWidget*> pictures;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&window)) {
+        if (!widget->isVisibleTo(&window) ||
+            !(widget == &page || page.isAncestorOf(widget) || isFlashNotice(widget))) {
             continue;
         }
         if (qobject_cast<PictureBox*>(widget) != nullptr) {
@@ -228,14 +230,14 @@ private slots:
     void everyScreen() {
         test::ProgramRig rig(level::Amater);
         rig.windows.start();
-        QWidget& notice = rig.windows.frmWar().window();
+        QWidget& notice = rig.windows.frmWar().page();
         checkWindow(notice, "notice");
         rig.windows.toggleSound(); // the notice that the sound is off
         checkWindow(notice, "notice, sound off");
         rig.windows.toggleSound();
 
         rig.windows.openMainMenuFromNotice();
-        QWidget& menu = rig.windows.frmMenu().window();
+        QWidget& menu = rig.windows.frmMenu().page();
         test::clickAt(menu, middleOf(menu, 1)); // the author strip
         checkWindow(menu, "menu, author");
         test::clickAt(menu, middleOf(menu, 2)); // the help line
@@ -245,9 +247,9 @@ private slots:
 
         test::scriptDeal(rig.random);
         test::clickAt(menu, middleOf(menu, 0));
-        QWidget& levels = rig.windows.frmObtiznost().window();
+        QWidget& levels = rig.windows.frmObtiznost().page();
         test::clickAt(levels, middleOf(levels, 0));
-        QWidget& board = rig.board().window();
+        QWidget& board = rig.board().page();
         checkWindow(board, "board");
         for (int pair = 1; pair <= 12; ++pair) {
             QTest::mouseClick(rig.place(2 * pair - 1), Qt::LeftButton);
