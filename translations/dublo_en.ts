@@ -399,4 +399,55 @@ Settings:
         <translation>Sound on</translation>
     </message>
 </context>
+<context>
+    <name>dublo::BoardNarration</name>
+    <message>
+        <source>Počítač: %1.</source>
+        <translation>Computer: %1.</translation>
+    </message>
+    <message>
+        <source>Karty zakryty. Hraje počítač.</source>
+        <translation>Cards covered. The computer plays.</translation>
+    </message>
+    <message>
+        <source>Karty zakryty. Hrajete vy.</source>
+        <translation>Cards covered. Your turn.</translation>
+    </message>
+    <message>
+        <source>Hráč %1, Počítač %2.</source>
+        <translation>Player %1, Computer %2.</translation>
+    </message>
+    <message>
+        <source>Hrajete dál.</source>
+        <translation>You play again.</translation>
+    </message>
+    <message>
+        <source>Počítač má pár, obrázek %1.</source>
+        <translation>The computer has a pair, picture: %1.</translation>
+    </message>
+    <message>
+        <source>Pár, obrázek %1.</source>
+        <translation>A pair, picture: %1.</translation>
+    </message>
+    <message>
+        <source>Vedle.</source>
+        <translation>Missed.</translation>
+    </message>
+    <message>
+        <source>Počítač vedle.</source>
+        <translation>The computer missed.</translation>
+    </message>
+    <message>
+        <source>Konec hry, vyhráli jste.</source>
+        <translation>Game over, you won.</translation>
+    </message>
+    <message>
+        <source>Konec hry, vyhrál počítač.</source>
+        <translation>Game over, the computer won.</translation>
+    </message>
+    <message>
+        <source>Konec hry, remíza.</source>
+        <translation>Game over, a draw.</translation>
+    </message>
+</context>
 </TS>
