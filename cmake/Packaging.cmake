@@ -90,9 +90,7 @@ foreach(language ${DUBLO_CUE_LANGUAGES})
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package. Its library dependencies come from dpkg-shlibdeps (package dpkg-dev);
-# libpulse and libpipewire are named by hand as well: the program opens them at the first cue,
-# so they do not show among its linked libraries.
+# The Debian package. Its library dependencies come from dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dublo)
 set(CPACK_PACKAGE_VENDOR "The Dublo team")
@@ -106,7 +104,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.dublo.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, libpipewire-0.3-0")
 # The long description; CPack puts the summary above it and indents every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Dublo is pexeso, the memory card game, for one player against the

@@ -109,11 +109,9 @@ if [ -n "$program" ]; then
   linked=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
   named=$(grep -aoE 'lib[A-Za-z0-9_+-]+(-[0-9.]+)?\.so\.[0-9]+' "$program" | sort -u)
   libraries=$(/sbin/ldconfig -p)
-  opened=0
   for soname in $named; do
     grep -qxF "$soname" <<<"$linked" && continue
     [[ " ${only_asked[*]} " == *" $soname "* ]] && continue
-    opened=$((opened + 1))
     file=$(awk -v s="$soname" '$1 == s && /x86-64|x32|64bit/ { print $NF; exit }' <<<"$libraries")
     [ -n "$file" ] || file=$(awk -v s="$soname" '$1 == s { print $NF; exit }' <<<"$libraries")
     package=
@@ -129,8 +127,12 @@ if [ -n "$program" ]; then
       echo "check-deb.sh: $soname opened at run time, from $package in Depends"
     fi
   done
-  [ "$opened" -gt 0 ] || fail "no library opened at run time found in the program (libpulse-simple at least)"
 fi
+
+# The sound servers' clients, linked: dpkg-shlibdeps must have found them.
+for needed in libpulse0 libpipewire-0.3-0; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "check-deb.sh: $failures problems in $deb" >&2

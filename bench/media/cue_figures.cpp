@@ -118,8 +118,6 @@ int main(int argc, char** argv) {
     recording.waitUntilPlayed(monotonicNow());
     sound::BlockingCueWait wait;
     sound::AudioOutput output(wait);
-    // As the game does once the notice is answered, a while before the first cue.
-    output.prepare();
     sleep(1);
 
     const std::vector<std::string> names = {"YES.wav",     "no.wav",      "pYES.wav",

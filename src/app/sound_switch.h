@@ -14,7 +14,6 @@ public:
     SoundSwitch(CuePlayer& heard, CuePlayer& silent) : heard_(heard), silent_(silent) {}
 
     void play(Cue cue) override { (muted_ ? silent_ : heard_).play(cue); }
-    void prepare() override { heard_.prepare(); }
 
     bool muted() const { return muted_; }
     void setMuted(bool muted) { muted_ = muted; }

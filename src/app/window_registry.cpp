@@ -206,7 +206,6 @@ void WindowRegistry::run(std::initializer_list<Step> steps) {
 
 // "Ano" (after switching the display) and "Ne" on the notice.
 void WindowRegistry::openMainMenuFromNotice() {
-    cues_.prepare();
     run({{Op::Show, Window::Menu},
          {Op::Enable, Window::Menu},
          {Op::Hide, Window::War},

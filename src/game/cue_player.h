@@ -12,9 +12,6 @@ class CuePlayer {
 public:
     virtual ~CuePlayer() = default;
     virtual void play(Cue cue) = 0;
-    // The first cue is near (the notice has been answered): a player may load what it needs
-    // in the background now, so that the first cue takes no longer than the others.
-    virtual void prepare() {}
 };
 
 } // namespace dublo

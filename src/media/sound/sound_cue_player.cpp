@@ -98,14 +98,6 @@ void SoundCuePlayer::play(Cue cue) {
     sound::playCueFrom(*output_, sound::programFolder(), cueTextIn(languageFolder_, cue));
 }
 
-void SoundCuePlayer::prepare() {
-    try {
-        output_->prepare();
-    } catch (...) {
-        // Then the first cue loads it.
-    }
-}
-
 void SilentCuePlayer::play(Cue cue) {
     try {
         const auto started = sound::CueWait::Clock::now();

@@ -34,7 +34,6 @@ public:
     SoundCuePlayer& operator=(const SoundCuePlayer&) = delete;
 
     void play(Cue cue) override;
-    void prepare() override;
 
 private:
     std::unique_ptr<sound::AudioOutput> output_;
