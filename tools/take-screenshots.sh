@@ -32,7 +32,9 @@ if command -v openbox >/dev/null; then
   sleep 0.5
 fi
 
-PULSE_SERVER=${PULSE_SERVER:-unix:/nonexistent} QT_QPA_PLATFORM=xcb "$program" &
+# The Czech game, whatever the locale: its notice is found by its title below.
+PULSE_SERVER=${PULSE_SERVER:-unix:/nonexistent} QT_QPA_PLATFORM=xcb LANGUAGE= LC_ALL= \
+  LC_MESSAGES= LANG=C "$program" &
 pids+=($!)
 
 # The notice: "Ne" keeps the display mode (it stands 150, 270 px into the window).

@@ -66,9 +66,11 @@ snapshot() {
 }
 
 pid=
+# The game in Czech, whatever the locale: the notice is found by its Czech title.
 start() { # [env assignments …]: starts one copy in the background; its pid in $pid
   (cd "$work/cwd" && exec env --default-signal=INT,TERM HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/run" PULSE_SERVER=unix:/nonexistent "$@" "$install/dublo" \
+    XDG_RUNTIME_DIR="$work/run" PULSE_SERVER=unix:/nonexistent LANGUAGE= LC_ALL= LC_MESSAGES= \
+    LANG=C "$@" "$install/dublo" \
     2>>"$work/stderr") &
   pid=$!
 }

@@ -66,8 +66,9 @@ board() {
 }
 
 for row in notice menu level board; do
+  # The game in Czech, whatever the locale, as the screens are told apart by their pixels.
   (cd "$work" && exec env HOME="$work" XDG_RUNTIME_DIR="$work/run" PULSE_SERVER=unix:/nonexistent \
-    "$program" 2>>"$work/stderr") &
+    LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C "$program" 2>>"$work/stderr") &
   pid=$!
   began=$(date +%s%N)
   if window=$($row) && [ -n "$window" ]; then
