@@ -6,11 +6,11 @@
 # PipeWire, spoken to natively ("pipewire-N") or through its PulseAudio service, as where its
 # client library is missing ("pipewire-pulse-N"). PipeWire's graph runs at 22050 Hz (so that
 # the sink plays the cues' very samples) in steps of a forced size N, so that the recording
-# knows when each sample it gets is heard: 256 frames (11.6 ms) is the step the game's stream
-# asks for; 512 (23.2 ms) is the step of PipeWire's default quantum, 1024 frames at 44.1 kHz,
-# and of many virtual machines' (the same at 48 kHz is 21.3 ms); 1024 twice it.
-# Each with the machine as it is and with two busy processes beside it. cue_figures tells, for
-# each:
+# knows when each sample it gets is heard (the game asks for no step of its own): 512 frames
+# (23.2 ms) is the step of PipeWire's default quantum, 1024 frames at 44.1 kHz, and of many
+# virtual machines' (the same at 48 kHz is 21.3 ms); 1024 frames twice it; 256 half of it.
+# Each with the machine as it is and with six busy processes beside it (a load of about 8 on
+# two cores, as a parallel build gives). cue_figures tells, for each:
 # cues heard whole, dropouts, end of the sound to the play's return, play to the sound's
 # start, and the wake-ups while idle.
 # Usage: bench/media/sound_figures.sh [BUILD_DIR] [CUES]   (default: build, 100)
@@ -45,8 +45,10 @@ measure() { # label [cue_figures options]
     shift
     for load in idle busy; do
         if [ "$load" = busy ]; then
-            yes >/dev/null & busy+=($!)
-            yes >/dev/null & busy+=($!)
+            for _ in 1 2 3 4 5 6; do
+                yes >/dev/null &
+                busy+=($!)
+            done
         fi
         echo "== $label, $load (load average $(cut -d' ' -f1-3 /proc/loadavg))"
         PIPEWIRE_RUNTIME_DIR=$game_pipewire "$figures" "$root/assets/sounds" --cues "$cues" "$@"
@@ -67,7 +69,7 @@ stop_all() {
     pids=()
 }
 
-default_servers="pulseaudio pipewire-256 pipewire-512 pipewire-1024 pipewire-pulse-512"
+default_servers="pulseaudio pipewire-512 pipewire-1024 pipewire-pulse-512"
 for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
     case $server in
     pulseaudio)

@@ -28,6 +28,9 @@ void PrintTo(const NoOutputCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// How much longer than its length a cue may take without a server, on a busy machine.
+constexpr Seconds lookAtMost{1.0};
+
 class NoSoundOutput : public ::testing::TestWithParam<NoOutputCase> {
 protected:
     void SetUp() override {
@@ -63,13 +66,15 @@ TEST_P(NoSoundOutput, CuesKeepTheirLengthInSilenceAndSayItOnce) {
     const Seconds again = timedPlay(*output_, tone);
     const std::string said = capture.finish();
 
+    // Each takes its own length, and not the two seconds more a server that doesn't answer may
+    // hold a cue: the look for a server is part of the length.
     for (Seconds took : {first, again}) {
         EXPECT_GE(took, Seconds(0.4));
-        EXPECT_LT(took, sanityBound);
+        EXPECT_LT(took, Seconds(0.4) + lookAtMost);
     }
     EXPECT_GE(absent, sound::defaultSoundLength());
-    EXPECT_LT(absent, sanityBound);
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_LT(absent, sound::defaultSoundLength() + lookAtMost);
+    ASSERT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(said.back(), '\n') << said;
 }
 

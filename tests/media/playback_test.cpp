@@ -41,8 +41,14 @@ std::ptrdiff_t findIn(const Bytes& haystack, const Bytes& needle) {
     return at == haystack.end() ? -1 : at - haystack.begin();
 }
 
+// Something was recorded, and all of it silence.
 bool isSilence(const Bytes& played) {
-    return std::adjacent_find(played.begin(), played.end(), std::not_equal_to<>()) == played.end();
+    return !played.empty() &&
+           std::all_of(played.begin(), played.end(), [](std::uint8_t byte) { return byte == 0; });
+}
+
+bool heardSomething(const Bytes& played) {
+    return std::any_of(played.begin(), played.end(), [](std::uint8_t byte) { return byte != 0; });
 }
 
 class ServerOutput : public ::testing::Test {
@@ -155,7 +161,7 @@ TEST_F(ServerOutput, APipeNamedLikeACuePlaysTheDefaultSoundAtOnce) {
     watchdog.join();
 
     EXPECT_LT(took, sound::defaultSoundLength() + Seconds(2.0)) << "the cue waited for a writer";
-    EXPECT_FALSE(isSilence(played())) << "no default sound was played";
+    EXPECT_TRUE(heardSomething(played())) << "no default sound was played";
 }
 
 // Where the program's folder can't be told (no /proc), a cue never reads the working folder,
@@ -174,7 +180,7 @@ TEST_F(ServerOutput, WithoutTheProgramsFolderACueIgnoresTheWorkingFolder) {
     EXPECT_FALSE(folder.has_value());
     const Bytes out = played();
     EXPECT_LT(findIn(out, planted), 0) << "the working folder's file was played";
-    EXPECT_FALSE(isSilence(out)) << "no default sound was played";
+    EXPECT_TRUE(heardSomething(out)) << "no default sound was played";
 }
 
 TEST_F(ServerOutput, SoundCuePlayerPlaysTheCueBesideTheProgramWhateverTheWorkingFolder) {
@@ -293,7 +299,7 @@ TEST_P(ServerOutputFile, ReturnsInBoundedTimeAndPlaysTheFileOrTheDefaultSound) {
     EXPECT_LT(took, c.atLeast + Seconds(2.0));
     const Bytes out = played();
     if (!c.ownSamples) {
-        EXPECT_FALSE(isSilence(out)) << "no default sound was played";
+        EXPECT_TRUE(heardSomething(out)) << "no default sound was played";
         return;
     }
     const auto clip = sound::decodeWave(*c.file);
