@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace dublo {
 namespace {
@@ -21,7 +23,8 @@ using namespace soundtest;
 
 struct NoOutputCase {
     const char* name;
-    const char* server; // the sound server's address, below the test's folder
+    const char* server; // the sound server's address, below the test's folder; none: the
+                        // default one, with a home that can't be written and no runtime folder
 };
 
 void PrintTo(const NoOutputCase& c, std::ostream* out) {
@@ -38,8 +41,19 @@ protected:
         // Something that is no sound server lies at one of the addresses, and at PipeWire's.
         writeFile(folder_.path() / "file", {1, 2, 3});
         writeFile(folder_.path() / "pipewire-0", {1, 2, 3});
-        setenv("PULSE_SERVER", ("unix:" + (folder_.path() / GetParam().server).string()).c_str(),
-               1);
+        if (GetParam().server != nullptr) {
+            setenv("PULSE_SERVER",
+                   ("unix:" + (folder_.path() / GetParam().server).string()).c_str(), 1);
+        } else {
+            // The client's folders would be made in the home: a file lies in its place.
+            const auto saved = [](const char* name) {
+                const char* value = getenv(name);
+                return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+            };
+            saved_ = {saved("HOME"), saved("XDG_RUNTIME_DIR")};
+            setenv("HOME", (folder_.path() / "file").c_str(), 1);
+            unsetenv("XDG_RUNTIME_DIR");
+        }
         setenv("PIPEWIRE_RUNTIME_DIR", folder_.path().c_str(), 1);
         output_.emplace(wait_);
     }
@@ -47,11 +61,18 @@ protected:
         output_.reset();
         unsetenv("PULSE_SERVER");
         unsetenv("PIPEWIRE_RUNTIME_DIR");
+        for (const auto& [name, value] :
+             {std::pair{"HOME", saved_.first}, std::pair{"XDG_RUNTIME_DIR", saved_.second}}) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            }
+        }
     }
 
     ScratchFolder folder_;
     sound::BlockingCueWait wait_;
     std::optional<sound::AudioOutput> output_;
+    std::pair<std::optional<std::string>, std::optional<std::string>> saved_;
 };
 
 TEST_P(NoSoundOutput, CuesKeepTheirLengthInSilenceAndSayItOnce) {
@@ -80,7 +101,8 @@ TEST_P(NoSoundOutput, CuesKeepTheirLengthInSilenceAndSayItOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, NoSoundOutput,
                          ::testing::Values(NoOutputCase{"NothingAtTheAddress", "nothing"},
-                                           NoOutputCase{"AFileAtTheAddress", "file"}),
+                                           NoOutputCase{"AFileAtTheAddress", "file"},
+                                           NoOutputCase{"AHomeThatCantBeWritten", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

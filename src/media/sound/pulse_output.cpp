@@ -6,8 +6,11 @@
 #include <pulse/introspect.h>
 #include <pulse/operation.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace dublo::sound {
 namespace {
@@ -55,6 +58,15 @@ void forget(pa_operation* operation) {
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(CueWait& wait) {
+    // The game says in one line of its own when the sound goes; libpulse's own complaints (a
+    // runtime folder it can't make in a home that can't be written, once a connection) go to
+    // the system log, unless PULSE_LOG asks for them.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] {
+        if (getenv("PULSE_LOG") == nullptr) {
+            setenv("PULSE_LOG_SYSLOG", "1", 0);
+        }
+    });
     std::unique_ptr<PulseOutput> output(new PulseOutput(wait));
     output->loop_ = pa_threaded_mainloop_new();
     if (output->loop_ == nullptr) {
