@@ -12,8 +12,10 @@ namespace dublo {
 
 namespace {
 
+// The narration's texts, translated in the context lupdate gives the texts of BoardNarration's
+// members, which call it as a class's own tr().
 QString tr(const char* text) {
-    return QCoreApplication::translate("BoardNarration", text);
+    return QCoreApplication::translate("dublo::BoardNarration", text);
 }
 
 constexpr int columns = 8;

@@ -4,6 +4,7 @@
 // name and a role, the focus is reported as it moves, a card's and a score's change is
 // told, and the buttons and menu words can be pressed from the screen reader.
 
+#include "app/language.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
 #include "media/pictures/picture_store.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -273,6 +275,24 @@ private slots:
                                 "vyhrál počítač. Hráč 1, Počítač 31.")
                      .arg(face(32)));
         QVERIFY(program.windows.frmMenu().isVisible());
+    }
+
+    // In English, through the program's translation: a pair as a blind player hears it.
+    void aPairIsSpokenInEnglish() {
+        QTranslator english;
+        QVERIFY(loadTranslation(english, QStringLiteral("en")));
+        QCoreApplication::installTranslator(&english);
+        Program program;
+        program.walkToBoard();
+        heard.clear();
+        QTest::mouseClick(program.place(1), Qt::LeftButton);
+        QTest::mouseClick(program.place(2), Qt::LeftButton);
+        // The translator leaves the program as it goes, after the program itself.
+        QCOMPARE(
+            spoken(),
+            (QStringList{QStringLiteral("card 1, picture: ladybird."),
+                         QStringLiteral("card 2, picture: ladybird. A pair, picture: ladybird."),
+                         QStringLiteral("Player 1, Computer 0. You play again.")}));
     }
 
     // On the board the focus is the real one, told as the arrows move it; Space then tells
