@@ -131,9 +131,19 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
     if (writeFailed_) {
         return; // said once; the settings hold for this run
     }
-    if (QFileInfo(path_).isFile()) {
-        // QSettings would not write over a damaged file: it goes aside.
-        const QSettings existing(path_, QSettings::IniFormat);
+    const QFileInfo file(path_);
+    // A file the player has made read-only stays as it is (a write would rename a new file
+    // over it, which the folder allows).
+    if (file.isFile() && !(file.permissions() & QFileDevice::WriteOwner)) {
+        cannotSave();
+        return;
+    }
+    if (file.isFile()) {
+        // QSettings would not write over a damaged file: it goes aside. It reads a file's
+        // sections only when asked for their keys; a write asks for all of them, and fails on
+        // lines that are not settings (prose, say).
+        QSettings existing(path_, QSettings::IniFormat);
+        existing.allKeys();
         if (existing.status() == QSettings::FormatError || !isText(path_)) {
             const QString aside = path_ + QStringLiteral(".damaged");
             QFile::remove(aside);
@@ -147,10 +157,13 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
     write(settings);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        writeFailed_ = true;
-        warn(QStringLiteral("cannot save the settings in %1; they hold for this run only")
-                 .arg(path_));
+        cannotSave();
     }
+}
+
+void SettingsFile::cannotSave() {
+    writeFailed_ = true;
+    warn(QStringLiteral("cannot save the settings in %1; they hold for this run only").arg(path_));
 }
 
 void removeEmptyLock(const QString& path) {

@@ -22,9 +22,10 @@ struct Preferences {
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
 // in it can stop the game: a file that cannot be read, or holds what the game does not know,
-// gives the defaults and one line on standard error; a file that cannot be written leaves the
-// settings for this run only, said once. Every write replaces the whole file at once (a
-// temporary file renamed over it), so a run killed meanwhile leaves the old file or the new.
+// gives the defaults and one line on standard error; a file that cannot be written, or that the
+// player has made read-only, leaves the settings for this run only, said once. Every write
+// replaces the whole file at once (a temporary file renamed over it), so a run killed meanwhile
+// leaves the old file or the new.
 class SettingsFile {
 public:
     // $XDG_CONFIG_HOME/dublo/dublo.ini, usually ~/.config/dublo/dublo.ini.
@@ -45,6 +46,7 @@ public:
 private:
     void store(const std::function<void(QSettings&)>& write);
     void warn(const QString& text);
+    void cannotSave();
 
     QString path_;
     bool writeFailed_ = false;

@@ -245,6 +245,62 @@ private slots:
         }
     }
 
+    // A large file of text the game did not write (1 MB and more): every change of the run is
+    // stored, the second as the first.
+    void largeTextFile_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("keys the game does not know") << QByteArray("poznámka=hráčova poznámka\n");
+        QTest::newRow("prose, no keys") << QByteArray("Hráč si sem píše, co chce, bez rovnítek.\n");
+        QTest::newRow("one long line") << QByteArray("ž");
+    }
+    void largeTextFile() {
+        QFETCH(QByteArray, line);
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        QByteArray text;
+        while (text.size() < (1 << 20) + 7) {
+            text += line;
+        }
+        writeBytes(path, text);
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
+        SettingsFile file(path);
+        file.read();
+        file.storeMuted(true);
+        file.storeWindowed(true);
+        file.storeMuted(false);
+        const QStringList said = linesOf(capture);
+        QVERIFY2(!said.join(' ').contains(QStringLiteral("cannot save")),
+                 qPrintable(said.join(' ')));
+        const Preferences stored = SettingsFile(path).read();
+        QVERIFY(stored.windowed);
+        QVERIFY(!stored.muted);
+    }
+
+    // A file the player has made read-only stays as it is, in a folder the game could write
+    // in: the changes hold for this run only, said once.
+    void readOnlyFileIsLeftAlone() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        const QByteArray mine = "[sound]\nmuted=true\n";
+        writeBytes(path, mine);
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        // Leaves out what the permissions are for the user running the test (root writes).
+        const QFile::Permissions modeBits = ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        QVERIFY(QFile::setPermissions(path, readOnly));
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
+        SettingsFile file(path);
+        QVERIFY(file.read().muted);
+        file.storeMuted(false);
+        file.storeWindowed(true);
+        const QStringList said = linesOf(capture);
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.first().contains(QStringLiteral("this run only")));
+        QCOMPARE(QFile::permissions(path) & modeBits, readOnly);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), mine);
+    }
+
     // A run killed while it writes its settings leaves the old file or the new one, whole:
     // QSettings writes a temporary file and renames it over the old one. A child process writes
     // large generations without a pause and is killed at random moments.
