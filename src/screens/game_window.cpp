@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -136,10 +137,15 @@ void GameWindow::restack() {
 }
 
 void GameWindow::present() {
+    const QRect place = placement_.geometryOn(screen());
     if (placement_.windowed()) {
+        // A window system that sizes the window itself as it leaves the full screen (a Wayland
+        // compositor: to the size it had before) is told the place again once it has
+        // (changeEvent).
+        windowedPlace_ = place;
         setFramed(true);
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setGeometry(placement_.geometryOn(screen()));
+        setGeometry(place);
         followWindowScreen();
         if (placement_.maximized()) {
             showMaximized();
@@ -147,22 +153,13 @@ void GameWindow::present() {
             showNormal();
         }
     } else {
+        windowedPlace_.reset();
         setFramed(false);
         coverScreen();
         showFullScreen();
     }
     raise();
     activateWindow();
-}
-
-void GameWindow::toggleWindowed() {
-    keepPlace();
-    placement_.setWindowed(!placement_.windowed());
-    present();
-}
-
-void GameWindow::keepPlace() {
-    placement_.keep(*this);
 }
 
 // The frame changes on the window as it stands: setWindowFlags() would hide a shown window and
@@ -177,6 +174,37 @@ void GameWindow::setFramed(bool framed) {
     if (QWindow* handle = windowHandle()) {
         handle->setFlags(flags);
     }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !windowedPlace_ ||
+        (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))) {
+        return;
+    }
+    const QRect place = *windowedPlace_;
+    windowedPlace_.reset();
+    QTimer::singleShot(0, this, [this, place] {
+        if (placement_.windowed() && !(windowState() & ~Qt::WindowActive) && geometry() != place) {
+            setGeometry(place);
+        }
+    });
+}
+
+void GameWindow::toggleWindowed() {
+    keepPlace();
+    placement_.setWindowed(!placement_.windowed());
+    // A Wayland compositor keeps the size a window had before the full screen, and the frame
+    // the toolkit drew, whatever the window asks for then (weston: a window the size of the
+    // screen, running off it); a window shown anew starts in the mode it asks for.
+    if (isVisible() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        hide();
+    }
+    present();
+}
+
+void GameWindow::keepPlace() {
+    placement_.keep(*this);
 }
 
 // Covers the screen the window is on, now and whenever that screen changes its size (a display

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QScreen;
@@ -91,6 +92,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void restack();
@@ -104,6 +106,8 @@ private:
     // The shown pages, from the bottom to the one in front.
     std::vector<QPointer<Page>> shown_;
     QPointer<Page> front_;
+    // Where the window goes once it has left the full screen.
+    std::optional<QRect> windowedPlace_;
     QPointer<QWindow> followedWindow_;
     QMetaObject::Connection screenGeometry_;
 };

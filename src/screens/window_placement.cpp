@@ -35,8 +35,10 @@ QRect WindowPlacement::geometryOn(const QScreen* screen) const {
         }
     }
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), designScreen);
-    // Room for the title bar and the frame round the window.
-    const QSize room = area.size() * 9 / 10;
+    // Room for the title bar and the frame round the window, and small enough that a desktop
+    // does not take it for a window meant to fill the screen (GNOME maximises a new window that
+    // covers 80 % of the screen's area).
+    const QSize room = area.size() * 17 / 20;
     QSize size = designScreen;
     if (size.width() > room.width() || size.height() > room.height()) {
         size.scale(room, Qt::KeepAspectRatio);

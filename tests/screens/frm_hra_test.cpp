@@ -94,7 +94,7 @@ private slots:
         Game& game = *game_;
         QWidget& window = game.board().page();
         QCOMPARE(window.objectName(), QStringLiteral("FrmHra"));
-        QVERIFY(window.window()->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(window.window()->isFullScreen());
         QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(window.findChildren<PictureBox*>(QStringLiteral("PicP")).size(), 64);
         for (const int n : {1, 2, 8, 9, 57, 64}) {

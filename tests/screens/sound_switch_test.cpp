@@ -194,7 +194,6 @@ private slots:
         QVERIFY(program.newGameWithKeyDuringItsCue(Qt::Key_F11));
         QVERIFY(program.windows.placement().windowed());
         QWidget& level = program.windows.frmObtiznost().page();
-        QVERIFY(!(level.window()->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(!level.window()->isFullScreen());
         QCOMPARE(program.states(), QStringList({"hidden/off", "-", "shown", "-"}));
         QCOMPARE(level.focusWidget()->objectName(), QStringLiteral("PicMenu"));

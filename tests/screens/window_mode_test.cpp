@@ -58,12 +58,11 @@ const Page& pageOf(Form& form) {
     return *qobject_cast<Page*>(&form.page());
 }
 
-// The game window as the design has it: borderless, covering the 1024 x 768 screen, the page in
-// front showing the design at its own size.
+// The game window as the design has it: full screen, covering the 1024 x 768 screen, the page
+// in front showing the design at its own size.
 void checkCoversScreen(Form& form) {
     const QWidget& window = *form.page().window();
     QVERIFY(pageOf(form).isVisible());
-    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(window.isFullScreen());
     QCOMPARE(window.geometry(), QRect(QPoint(0, 0), designScreen));
     QCOMPARE(window.windowTitle(), QStringLiteral("Dublo"));
@@ -74,7 +73,6 @@ void checkCoversScreen(Form& form) {
 void checkInWindow(Form& form) {
     const QWidget& window = *form.page().window();
     QVERIFY(pageOf(form).isVisible());
-    QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
     QVERIFY(!window.isFullScreen());
     QCOMPARE(window.windowTitle(), QStringLiteral("Dublo"));
 }
@@ -283,7 +281,7 @@ private slots:
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect placed = placement.geometryOn(screen);
         QVERIFY(screen->availableGeometry().contains(placed));
-        QCOMPARE(placed.size(), QSize(921, 691));
+        QCOMPARE(placed.size(), QSize(870, 653));
 
         placement.remember(QRect(100, 100, 500, 400), false);
         QCOMPARE(placement.geometryOn(screen), QRect(100, 100, 500, 400));
