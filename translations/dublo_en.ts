@@ -34,7 +34,8 @@ Keys while playing:
 Settings:
   F11, M and the window&apos;s size and place are remembered in
   $XDG_CONFIG_HOME/dublo/dublo.ini (usually ~/.config/dublo/dublo.ini).
-  --window, --fullscreen, --mute and --lang hold for one run and are not remembered.
+  --window, --fullscreen, --mute and --lang hold for one run and are not
+  remembered.
 </translation>
     </message>
     <message>
@@ -64,10 +65,6 @@ Settings:
     <message>
         <source>Zvuky se přehrají potichu, pro toto spuštění (při hře je vypíná a zapíná M).</source>
         <translation>Play the sound cues in silence, for this run (M switches the sound off and on while playing).</translation>
-    </message>
-    <message>
-        <source>Jazyk hry, pro toto spuštění: cs (čeština, vlastní jazyk hry) nebo en (angličtina). Bez této volby rozhoduje prostředí (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>The game&apos;s language, for this run: cs (Czech, the game&apos;s own) or en (English). Without this option the environment decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>kód</source>
@@ -116,6 +113,10 @@ Settings:
     <message>
         <source>jazyk &apos;%1&apos; hra nezná; zná: %2</source>
         <translation>no language &apos;%1&apos; in the game; it has: %2</translation>
+    </message>
+    <message>
+        <source>Jazyk hry, pro toto spuštění, jeden z %1 (cs je čeština, vlastní jazyk hry). Bez této volby rozhoduje prostředí (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>The game&apos;s language, for this run, one of %1 (cs is Czech, the game&apos;s own). Without this option the environment decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
 </context>
 <context>

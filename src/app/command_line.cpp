@@ -116,9 +116,10 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     const QCommandLineOption language(
         QStringLiteral("lang"),
         text(QT_TRANSLATE_NOOP("CommandLine",
-                               "Jazyk hry, pro toto spuštění: cs (čeština, vlastní jazyk hry) "
-                               "nebo en (angličtina). Bez této volby rozhoduje prostředí "
-                               "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")),
+                               "Jazyk hry, pro toto spuštění, jeden z %1 (cs je čeština, vlastní "
+                               "jazyk hry). Bez této volby rozhoduje prostředí (LANGUAGE, "
+                               "LC_ALL, LC_MESSAGES, LANG)."))
+            .arg(availableLanguages().join(QStringLiteral(", "))),
         text(QT_TRANSLATE_NOOP("CommandLine", "kód")));
     parser.addOption(window);
     parser.addOption(fullScreen);
