@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QWindow>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <stop_token>
 #include <thread>
@@ -42,6 +44,8 @@ void DesktopCueWait::until(Clock::time_point deadline, const std::function<bool(
     // The event loop sleeps until the desktop asks something, the cue's end wakes it, or the
     // deadline does (timers don't tick meanwhile, so a thread of its own keeps the time).
     std::jthread alarm([this, deadline, dispatcher](std::stop_token stop) {
+        // Named, so that one who watches the process from outside sees a cue being waited for.
+        pthread_setname_np(pthread_self(), "dublo cue");
         std::unique_lock lock(mutex_);
         woken_.wait_until(lock, stop, deadline, [] { return false; });
         dispatcher->wakeUp();
@@ -73,12 +77,28 @@ void DesktopCueWait::wake() {
 }
 
 bool DesktopCueWait::holds(const QObject* receiver, const QEvent& event) const {
+    switch (event.type()) {
+    // The window system's input stays in its queue meanwhile; input that comes as a posted
+    // event is held here: a key that the accessibility bridge sent round the screen reader
+    // before the cue began, and that the bridge hands on when the answer comes.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
     // A close request comes from the window system to the window; the widgets' own close
     // events follow from it and are not the window system's.
-    if (event.type() == QEvent::Close) {
+    case QEvent::Close:
         return receiver->isWindowType();
+    default:
+        return std::ranges::find(heldTypes_, event.type()) != heldTypes_.end();
     }
-    return std::ranges::find(heldTypes_, event.type()) != heldTypes_.end();
 }
 
 bool DesktopCueWait::eventFilter(QObject* watched, QEvent* event) {

@@ -22,7 +22,9 @@ namespace dublo {
 // calls over the accessibility bus) while none of the game's own steps runs. The player's
 // input waits for the cue's end and is then handled in order, as if the thread had been
 // blocked:
-// - keys, clicks, the wheel and touch stay in the window system's queue;
+// - keys, clicks, the wheel and touch stay in the window system's queue; those that come as
+//   posted events (a key the accessibility bridge hands on once the screen reader has seen
+//   it) are taken aside and posted again, in order, once the cue is over;
 // - timers do not tick;
 // - a close request from the window system, and any event of the types given (a press asked
 //   for by a screen reader), is taken aside and posted again, in order, once the cue is over.

@@ -3,6 +3,7 @@
 // Dublo: pexeso for one player against the computer.
 
 #include "app/command_line.h"
+#include "app/desktop_cue_wait.h"
 #include "app/language.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
@@ -10,6 +11,7 @@
 #include "game/random_source.h"
 #include "platform/display_check.h"
 #include "platform/display_mode.h"
+#include "screens/accessible.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -96,8 +98,9 @@ int main(int argc, char* argv[]) {
         cueFolder = language.toStdString();
     }
     dublo::ClockRandom random;
-    // While a cue is heard the game's thread waits for its end.
-    dublo::sound::BlockingCueWait cueWait;
+    // While a cue is heard the game's thread waits for its end, answering the desktop
+    // meanwhile: the player's input, and a screen reader's press, wait for the cue's end.
+    dublo::DesktopCueWait cueWait({dublo::accessiblePressEvent()});
     dublo::SoundCuePlayer heard(cueWait, cueFolder);
     dublo::SilentCuePlayer silent(cueWait, cueFolder);
     dublo::SoundSwitch cues(heard, silent);

@@ -30,6 +30,12 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::Window && !widget()->isWindow()) {
+            // A page of the game window is presented as a window of its own: it is the active
+            // one while it holds the keyboard's focus, or Orca would not read that focus.
+            const QWidget* focus = QApplication::focusWidget();
+            state.active = focus && widget()->isAncestorOf(focus) && focus->isActiveWindow();
+        }
         if (role() != QAccessible::MenuItem) {
             return state;
         }

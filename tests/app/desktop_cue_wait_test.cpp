@@ -100,18 +100,22 @@ private slots:
             QWindowSystemInterface::handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_B, {},
                                                    QStringLiteral("b"));
             QCoreApplication::postEvent(word, new QEvent(accessiblePressEvent()));
+            // As the accessibility bridge hands on a key the screen reader has seen.
+            QCoreApplication::postEvent(
+                &window, new QKeyEvent(QEvent::KeyPress, Qt::Key_C, {}, QStringLiteral("c")));
             std::this_thread::sleep_for(100ms); // the timer would tick a hundred times
         });
         QCOMPARE(window.seen, QStringList{});
         QCOMPARE(ticks, 0);
 
-        QTRY_VERIFY(window.seen.size() == 4 && ticks > 0);
+        QTRY_VERIFY(window.seen.size() == 5 && ticks > 0);
         // The keys stay in the window system's queue, in order; the close request and the
         // press are posted again when the cue ends.
         QVERIFY(window.seen.indexOf(QStringLiteral("a")) <
                 window.seen.indexOf(QStringLiteral("b")));
         QVERIFY(window.seen.contains(QStringLiteral("close")));
         QVERIFY(window.seen.contains(QStringLiteral("press")));
+        QVERIFY(window.seen.contains(QStringLiteral("c")));
     }
 
     // Without a wake the deadline ends the wait; a wait asked for inside a wait (by a call

@@ -150,6 +150,9 @@ ui_thread() { # busy|idle pid
   local waited=0 calm=0 wchan
   while [ "$waited" -lt 300 ]; do
     wchan=$(cat "/proc/$2/wchan" 2>/dev/null)
+    # While a cue is heard the thread answers the desktop in its event loop too; a thread
+    # named "dublo cue" then keeps the cue's time.
+    if grep -qx "dublo cue" /proc/"$2"/task/*/comm 2>/dev/null; then wchan=cue; fi
     case $wchan in *poll*) calm=$((calm + 1)) ;; *) calm=0 ;; esac
     [ "$1" = busy ] && [ "$calm" = 0 ] && return 0
     [ "$1" = idle ] && [ "$calm" -ge 3 ] && return 0
