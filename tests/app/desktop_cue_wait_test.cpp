@@ -8,6 +8,7 @@
 #include "screens/picture_box.h"
 
 #include <QAccessible>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,9 @@ private slots:
 
         DesktopCueWait wait({accessiblePressEvent()});
         QWindow* handle = window.windowHandle();
+        // The keyboard the window system's keys come from, made here: made on the cue's
+        // thread it would belong to no parent and outlive the application.
+        QInputDevice::primaryKeyboard();
         waitWhile(wait, [&] {
             QWindowSystemInterface::handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_A, {},
                                                    QStringLiteral("a"));
