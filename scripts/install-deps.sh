@@ -15,7 +15,7 @@ packages=(
   dpkg-dev file lintian
   xvfb xdotool openbox sox imagemagick
   pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber dbus-daemon
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi dbus-bin
 )
 
 missing=()

@@ -106,7 +106,9 @@ pids+=($!)
 waitFor 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 timeout 20 spd-say -w "zkouška" || echo "orca-rig: speech-dispatcher does not speak" >&2
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out/game.out" 2>"$out/game.err" &
+# The game's standard error with the time of each line, to be set beside Orca's log.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang cs >"$out/game.out" \
+    2> >(while IFS= read -r line; do printf '%s %s\n' "$(date +%T.%N)" "$line"; done >"$out/game.err") &
 pids+=($!)
 sleep 2
 orca --debug-file="$out/orca.log" >"$out/orca.out" 2>&1 &
