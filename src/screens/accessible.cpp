@@ -15,6 +15,7 @@ namespace {
 
 const char* const roleProperty = "accessibleRole";
 const char* const currentProperty = "currentWord";
+const char* const decorationProperty = "decoration";
 const char* const pressProperty = "pressedByScreenReader";
 
 bool pressable(QAccessible::Role role) {
@@ -30,6 +31,12 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->property(decorationProperty).toBool()) {
+            state.invisible = true;
+            state.focusable = false;
+            state.focused = false;
+            return state;
+        }
         if (role() == QAccessible::Window && !widget()->isWindow()) {
             // A page of the game window is presented as a window of its own: it is the active
             // one while it holds the keyboard's focus, or Orca would not read that focus.
@@ -140,6 +147,11 @@ void setAccessibleRole(QWidget& control, QAccessible::Role role) {
         control.setProperty(pressProperty, true);
         control.installEventFilter(new PressDelivery(&control));
     }
+}
+
+void presentAsDecoration(QWidget& control) {
+    setAccessibleRole(control, QAccessible::Graphic);
+    control.setProperty(decorationProperty, true);
 }
 
 void describe(QWidget& control, const QString& name) {

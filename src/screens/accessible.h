@@ -25,6 +25,11 @@ QEvent::Type accessiblePressEvent();
 // keep the caption "Form1", which no title bar shows.
 void describeWindow(QWidget& window, const QString& name);
 
+// Shows the control to nobody but the eye: a screen reader finds no object to stop at there,
+// though the control may take the keyboard's focus (the menus' underline, where the word it is
+// under stands for the focus).
+void presentAsDecoration(QWidget& control);
+
 // Names the control for a screen reader; one that is already so named stays as it is, so
 // a screen reader hears of a change only when there is one.
 void describe(QWidget& control, const QString& name);

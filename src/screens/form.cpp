@@ -87,6 +87,7 @@ void Form::hide() {
     } else {
         page_->hide();
     }
+    onHidden();
 }
 
 void Form::enable() {

@@ -72,6 +72,8 @@ protected:
     // Runs when the program has shown the page and asked for the window to be activated. The
     // window system activates it a little later; keys pressed meanwhile already go to it.
     virtual void onShown() {}
+    // Runs when the program has hidden the screen.
+    virtual void onHidden() {}
     // The page's stage has changed (the window's size, or its screen's pixel ratio): place every
     // control and draw every picture for the new stage.
     virtual void onStage(const Stage& stage) { (void)stage; }

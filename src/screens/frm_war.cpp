@@ -56,6 +56,10 @@ class NoticeWindow final : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // Hidden for the rest of the run, the notice leaves the desktop: its native window goes, and
+    // with it the notice's place among the program's windows that a screen reader lists.
+    void leaveTheDesktop() { destroy(); }
+
 protected:
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
@@ -159,6 +163,10 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
     }
     ano->setFocus();
     return window;
+}
+
+void FrmWar::onHidden() {
+    static_cast<NoticeWindow&>(page()).leaveTheDesktop();
 }
 
 void FrmWar::Ano_Click() {

@@ -23,6 +23,7 @@ public:
 
 protected:
     std::unique_ptr<QWidget> createWindow() override;
+    void onHidden() override;
 
 private:
     void Ano_Click();

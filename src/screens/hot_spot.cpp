@@ -77,7 +77,6 @@ void underlineWord(PictureBox& pline, const TwipsRect& spot, HotSpot& word, int 
     if (pline.property(underlinedWord).toInt() != index) {
         pline.setProperty(underlinedWord, index);
         makeCurrentWord(word);
-        describe(pline, word.accessibleName());
     }
 }
 
@@ -155,9 +154,9 @@ void MenuPicture::describe(const QString& menu, const QStringList& words) {
     const int current = pline->property(underlinedWord).toInt();
     if (current >= 0 && static_cast<std::size_t>(current) < pMenu.size()) {
         makeCurrentWord(*pMenu[static_cast<std::size_t>(current)]);
-        setAccessibleRole(*pline, QAccessible::Graphic);
-        dublo::describe(*pline, pMenu[static_cast<std::size_t>(current)]->accessibleName());
     }
+    // The underline is not a word of its own: the word it is under is the current one.
+    presentAsDecoration(*pline);
 }
 
 } // namespace dublo

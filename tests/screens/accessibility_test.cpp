@@ -79,7 +79,8 @@ QStringList reachable(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool byKeys = (control->focusPolicy() & Qt::TabFocus) != 0;
         const bool byMouse = control->objectName() == QStringLiteral("PMenu");
-        if (control->isVisible() && (byKeys || byMouse)) {
+        const bool shown = !QAccessible::queryAccessibleInterface(control)->state().invisible;
+        if (control->isVisible() && shown && (byKeys || byMouse)) {
             controls.append(presented(control));
         }
     }
@@ -159,7 +160,7 @@ private slots:
         program.windows.openMainMenuFromNotice();
         QCOMPARE(reachable(program.windows.frmMenu().page()),
                  QStringList({"menu: Hlavní nabídka", "menu item: Nová hra", "menu item: Autor",
-                              "menu item: Nápověda", "menu item: Konec", "picture: Nová hra"}));
+                              "menu item: Nápověda", "menu item: Konec"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&program.windows.frmMenu().page())
                      ->text(QAccessible::Name),
                  QStringLiteral("Dublo: hlavní nabídka"));
@@ -167,7 +168,7 @@ private slots:
         program.windows.openLevelWindow();
         QCOMPARE(reachable(program.windows.frmObtiznost().page()),
                  QStringList({"menu: Obtížnost", "menu item: Amatér", "menu item: Pokročilý",
-                              "menu item: Profesionál", "picture: Amatér"}));
+                              "menu item: Profesionál"}));
 
         test::scriptDeal(program.random);
         program.windows.openBoard();
@@ -181,6 +182,39 @@ private slots:
         QCOMPARE(presented(program.control(board, "Poc")), QStringLiteral("text: Počítač: 0"));
         QCOMPARE(presented(program.control(board, "LblHrac")), QStringLiteral("text: Hráč"));
         QCOMPARE(presented(program.control(board, "LblPoc")), QStringLiteral("text: Počítač"));
+    }
+
+    // The tree shows what is on the screen: the notice once answered is gone from it, pages
+    // under the one in front are not showing, nor is anything on them.
+    void theTreeIsWhatIsOnTheScreen() {
+        Program program;
+        program.windows.start();
+        const auto windowNames = [] {
+            QStringList names;
+            QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+            for (int i = 0; i < application->childCount(); ++i) {
+                names.append(application->child(i)->text(QAccessible::Name));
+            }
+            return names;
+        };
+        QVERIFY(windowNames().contains(program.windows.frmWar().page().windowTitle()));
+
+        program.windows.openMainMenuFromNotice();
+        QCOMPARE(windowNames(), QStringList{program.windows.gameWindow().windowTitle()});
+        program.windows.openLevelWindow();
+        test::scriptDeal(program.random);
+        program.windows.openBoard();
+        const auto showing = [](QWidget* control) {
+            return !QAccessible::queryAccessibleInterface(control)->state().invisible;
+        };
+        QVERIFY(program.windows.frmObtiznost().isVisible()); // behind the board
+        QVERIFY(!showing(&program.windows.frmObtiznost().page()));
+        QVERIFY(!showing(program.control(program.windows.frmObtiznost(), "PicMenu")));
+        QVERIFY(showing(&program.board().page()));
+        QVERIFY(showing(program.place(1)));
+
+        program.windows.leaveBoard(NextWindow::LevelWindow);
+        QVERIFY(showing(program.control(program.windows.frmObtiznost(), "PicMenu")));
     }
 
     // Every face has its own word.
@@ -321,7 +355,11 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(program.control(levels, "PMenu", 0))
                      ->state()
                      .focused);
-        QCOMPARE(presented(program.control(levels, "Pline")), QStringLiteral("picture: Pokročilý"));
+        // The underline is no word of its own to a screen reader.
+        QAccessibleInterface* underline =
+            QAccessible::queryAccessibleInterface(program.control(levels, "Pline"));
+        QVERIFY(underline->state().invisible && !underline->state().focusable);
+        QVERIFY(underline->text(QAccessible::Name).isEmpty());
 
         heard.clear();
         QWidget* profesional = program.control(levels, "PMenu", 2);
