@@ -21,8 +21,8 @@ void setAccessibleRole(QWidget& control, QAccessible::Role role);
 // menu item given its role here); the control then acts as on a click.
 QEvent::Type accessiblePressEvent();
 
-// Names a window for a screen reader and presents it as a window: the full-screen windows
-// keep the caption "Form1", which no title bar shows.
+// Names a page of the game window for a screen reader and presents it as a window of its own:
+// the game window's title, "Dublo", is the same for every page.
 void describeWindow(QWidget& window, const QString& name);
 
 // Shows the control to nobody but the eye: a screen reader finds no object to stop at there,
