@@ -17,6 +17,7 @@ const char* const roleProperty = "accessibleRole";
 const char* const currentProperty = "currentWord";
 const char* const decorationProperty = "decoration";
 const char* const pressProperty = "pressedByScreenReader";
+const char* const unseenNameProperty = "unseenName";
 
 bool pressable(QAccessible::Role role) {
     return role == QAccessible::Button || role == QAccessible::MenuItem;
@@ -52,6 +53,15 @@ public:
         state.focused = widget()->property(currentProperty).toBool() && picture && focus &&
                         (focus == picture || picture->isAncestorOf(focus));
         return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            if (const QVariant unseen = widget()->property(unseenNameProperty); unseen.isValid()) {
+                return unseen.toString();
+            }
+        }
+        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override {
@@ -158,6 +168,15 @@ void describe(QWidget& control, const QString& name) {
     if (control.accessibleName() != name) {
         control.setAccessibleName(name); // tells a screen reader of the new name
     }
+}
+
+void describeUnseen(QWidget& control, const QString& name) {
+    if (control.isVisible()) {
+        control.setProperty(unseenNameProperty, QVariant());
+        describe(control, name);
+        return;
+    }
+    control.setProperty(unseenNameProperty, name);
 }
 
 void describeWindow(QWidget& window, const QString& name) {

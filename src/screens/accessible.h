@@ -34,6 +34,12 @@ void presentAsDecoration(QWidget& control);
 // a screen reader hears of a change only when there is one.
 void describe(QWidget& control, const QString& name);
 
+// As describe(), for a control given a role here that may not be on the screen yet (a card
+// place as the board loads): until it is shown its name is kept without telling, since no
+// screen reader has met it yet. A board that told its 64 places at once would keep Orca
+// busy past the 100 ms Qt gives a key's round trip through the screen reader.
+void describeUnseen(QWidget& control, const QString& name);
+
 // A menu word stands for the keyboard's focus without taking it: the menu picture keeps
 // the focus, and the word under the underline is the current one. Marks `word` current
 // (and no other word of its picture), and tells a screen reader the focus is on it.

@@ -381,7 +381,7 @@ void FrmHra::placeFocusFrame() {
 }
 
 void FrmHra::describePlace(int n, Place state) {
-    describe(*controls_.PicP[n], placeDescription(n, state));
+    describeUnseen(*controls_.PicP[n], placeDescription(n, state));
 }
 
 // Each score is read with its caption, and a screen reader hears when it changes.
