@@ -1,172 +1,266 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
-"""A player for tools/orca-rig.sh: answers the notice with "Ne", starts a new game at level
-"Amater" and plays it to its end by keyboard alone (arrows and Space), remembering the
-pictures from what the game tells the screen reader (the notifications Orca speaks). Run inside
-the rig, which sets DISPLAY and the buses."""
+"""A player for tools/orca-rig.sh that plays as a blind player does: it hears only what Orca
+says (the SPEECH OUTPUT lines of Orca's log in the rig's folder) and answers by keys alone
+(xdotool). It answers the notice with "Ne", starts a new game at level "Amater" and plays it to
+its end: arrows to the card it wants, told by Orca where the focus is after every arrow, Space
+to turn it, and a memory of the pictures and the places taken as Orca told them. Prints what
+Orca said and each key pressed, line by line with its time, and the game's outcome. Run inside
+the rig.
 
+With --eager it does not wait to be told it is on turn: it plays on as soon as it hears a pair
+of its own or the computer's miss, so that its keys come while the cue is heard."""
+
+import os
 import re
 import subprocess
 import sys
-import threading
 import time
 
-import gi
+COLUMNS = 8
+PLACES = 64
 
-gi.require_version("Atspi", "2.0")
-import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
+said = re.compile(r"^(\S+) - SPEECH OUTPUT: '(.*)'\s*\{")
+focus_said = re.compile(r"^karta (\d+), (zakrytá|obrázek [^.]+) tlačítko\.$")
+# What the board's notifications tell, in the order told.
+told = re.compile(
+    r"(?P<card>(?P<computer>Počítač: )?karta (?P<place>\d+), obrázek (?P<face>[^.]+)\.)"
+    r"|(?P<pair>(?:Počítač má pár|Pár), obrázek [^.]+\.)"
+    r"|(?P<covered>Karty zakryty\. Hraje(?:te)? (?:vy|počítač)\.)"
+    r"|(?P<end>Konec hry, [^.]+\.)"
+    r"|(?P<miss>Počítač vedle\.|Vedle\.)"
+    r"|(?P<yours>Hrajete (?:vy|dál)\.)"
+)
 
-heard = []  # (time, text) of every notification of the game
-heard_lock = threading.Lock()
-faces = {}  # place -> picture word, as told
-cards = re.compile(r"karta (\d+), obrázek ([^.;,]+)")
 
+class Ears:
+    """What Orca says, read from its log as it is written."""
 
-def on_showing(event):
-    try:
-        if event.source.getRole() != pyatspi.ROLE_NOTIFICATION or not event.detail1:
+    def __init__(self, path):
+        while not os.path.exists(path):
+            time.sleep(0.1)
+        self.file = open(path, encoding="utf-8", errors="replace")
+        self.lines = []  # (time, text) of every SPEECH OUTPUT line
+        self.pending = ""
+        self.read = 0  # how many of lines the player has taken in
+
+    def poll(self):
+        chunk = self.file.read()
+        if not chunk:
             return
-        text = event.source.name
-    except Exception:
-        return
-    with heard_lock:
-        heard.append((time.monotonic(), text))
-        for place, face in cards.findall(text):
-            faces[int(place)] = face
+        self.pending += chunk
+        *complete, self.pending = self.pending.split("\n")
+        for line in complete:
+            m = said.match(line)
+            if m:
+                self.lines.append((m.group(1), m.group(2)))
+                print("ORCA %s %s" % (m.group(1), m.group(2)), flush=True)
+
+    def next(self, timeout):
+        """The next thing said, or None when Orca says nothing for timeout seconds."""
+        limit = time.monotonic() + timeout
+        while True:
+            self.poll()
+            if self.read < len(self.lines):
+                self.read += 1
+                return self.lines[self.read - 1][1]
+            if time.monotonic() > limit:
+                return None
+            time.sleep(0.03)
+
+    def until(self, pattern, timeout, each=None):
+        """Listens until something said matches pattern; hands each line heard to each."""
+        limit = time.monotonic() + timeout
+        while time.monotonic() < limit:
+            text = self.next(limit - time.monotonic())
+            if text is None:
+                break
+            if each:
+                each(text)
+            m = re.search(pattern, text)
+            if m:
+                return m
+        return None
 
 
-def listen():
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    pyatspi.Registry.start()
-
-
-def key(name, pause=0.35):
+def key(name):
+    print("KEY %.6f %s" % (time.time(), name), flush=True)
     subprocess.run(["xdotool", "key", name], check=True)
-    time.sleep(pause)
 
 
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app and app.name and app.name.lower().startswith("dublo"):
-            return app
-    return None
+class Player:
+    def __init__(self, ears, eager):
+        self.ears = ears
+        self.eager = eager
+        self.pair_taken = False  # the player's last two cards were a pair
+        self.focus = None
+        self.faces = {}  # place -> picture, as Orca told it
+        self.taken = set()  # places whose pair has left the board
+        self.turned = []  # places turned since the cards were last covered or taken
+        self.outcome = None
+        self.on_turn = True
 
-
-def find_places(app):
-    """Place number -> (on the board, focused)."""
-    places = {}
-
-    def walk(node, depth=0):
-        if depth > 12:
+    # Everything Orca says passes here: the focus and the board's notifications.
+    def hear(self, text):
+        m = focus_said.match(text)
+        if m:
+            self.focus = int(m.group(1))
             return
-        try:
-            name = node.name or ""
-            m = re.match(r"karta (\d+), (.*)", name)
-            if m and node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-                state = node.getState()
-                places[int(m.group(1))] = (
-                    not m.group(2).startswith("odebran"),
-                    state.contains(pyatspi.STATE_FOCUSED),
-                )
-                return
-            for child in node:
-                walk(child, depth + 1)
-        except Exception:
-            pass
+        if not text.startswith("oznámení "):
+            return
+        for m in told.finditer(text):
+            if m.group("card"):
+                self.pair_taken = False
+                place = int(m.group("place"))
+                self.faces[place] = m.group("face")
+                self.turned.append(place)
+            elif m.group("pair"):
+                self.pair_taken = not m.group("pair").startswith("Počítač")
+                self.taken.update(self.turned[-2:])
+                self.turned = []
+            elif m.group("covered"):
+                self.turned = []
+                self.on_turn = m.group("covered").endswith("vy.")
+            elif m.group("miss"):
+                self.on_turn = False
+            elif m.group("yours"):
+                self.on_turn = True
+            elif m.group("end"):
+                self.outcome = m.group("end")
 
-    walk(app)
-    return places
+    def board(self):
+        return [p for p in range(1, PLACES + 1) if p not in self.taken]
 
+    def go_to(self, target):
+        """Arrows to target, each one only when Orca has told where the last one went: by rows
+        first, then along the row; along the board alone once an arrow leads back to a place
+        already passed (a column emptied by the pairs taken)."""
+        passed = set()
+        along = False
+        for _ in range(80):
+            if self.focus == target:
+                return True
+            here = self.focus or 1
+            along = along or here in passed
+            passed.add(here)
+            row = (here - 1) // COLUMNS
+            trow = (target - 1) // COLUMNS
+            rows = PLACES // COLUMNS
+            if along or row == trow:
+                board = self.board()
+                if here in board:
+                    ahead = (board.index(target) - board.index(here)) % len(board)
+                    name = "Right" if ahead <= len(board) // 2 else "Left"
+                else:
+                    name = "Right" if target > here else "Left"
+            else:
+                name = "Down" if (trow - row) % rows <= rows // 2 else "Up"
+            before = self.focus
+            key(name)
+            if not self.ears.until(focus_said.pattern, 6, self.hear):
+                print("orca-play: no focus heard after %s from %s" % (name, before), flush=True)
+        return self.focus == target
 
-def wait_heard(pattern, since, timeout=30):
-    limit = time.monotonic() + timeout
-    while time.monotonic() < limit:
-        with heard_lock:
-            for when, text in heard:
-                if when >= since and re.search(pattern, text):
-                    return text
-        time.sleep(0.1)
-    return None
+    def turn_card(self, place):
+        """Turns the card at place; returns its picture as Orca told it."""
+        if not self.go_to(place):
+            return None
+        key("space")
+        m = self.ears.until(r"karta %d, obrázek" % place, 15, self.hear)
+        return self.faces.get(place) if m else None
 
+    def nearest_unknown(self, but=()):
+        unknown = [p for p in self.board() if p not in self.faces and p not in but]
+        if not unknown:
+            return None
+        here = self.focus or 1
 
-def go_to(app, target):
-    places = find_places(app)
-    board = sorted(p for p, (on, _) in places.items() if on)
-    focus = next((p for p, (_, f) in places.items() if f), None)
-    if focus is None or target not in board:
-        return False
-    if focus not in board:
-        key("Right")
-        return go_to(app, target)
-    a, b = board.index(focus), board.index(target)
-    steps = (b - a) % len(board)
-    if steps <= len(board) // 2:
-        for _ in range(steps):
-            key("Right", 0.15)
-    else:
-        for _ in range(len(board) - steps):
-            key("Left", 0.15)
-    return True
+        def distance(p):
+            a, b = divmod(here - 1, COLUMNS), divmod(p - 1, COLUMNS)
+            return abs(a[0] - b[0]) + abs(a[1] - b[1])
 
+        return min(unknown, key=distance)
 
-def turn(app, place):
-    since = time.monotonic()
-    go_to(app, place)
-    time.sleep(0.3)
-    key("space", 0.1)
-    return since
+    def known_pair(self):
+        seen = {}
+        for p in self.board():
+            face = self.faces.get(p)
+            if face is None:
+                continue
+            if face in seen:
+                return seen[face], p
+            seen[face] = p
+        return None
+
+    def one_turn(self):
+        pair = self.known_pair()
+        first = pair[0] if pair else self.nearest_unknown()
+        if first is None:
+            first = self.board()[0]
+        face = self.turn_card(first)
+        if face is None:
+            return False
+        if self.outcome:
+            return True
+        match = [p for p in self.board() if p != first and self.faces.get(p) == face]
+        second = match[0] if match else self.nearest_unknown(but=(first,))
+        if second is None:
+            second = next(p for p in self.board() if p != first)
+        if self.turn_card(second) is None:
+            return False
+        if self.outcome:
+            return True
+        if self.eager:
+            # On at once, while the cue of the pair or of the computer's miss is heard.
+            if not self.pair_taken:
+                self.ears.until(r"Počítač vedle\.|Konec hry", 120, self.hear)
+            return True
+        # Then the player's next turn: after a pair, after the computer's turn, or the end.
+        self.ears.until(r"Hrajete (vy|dál)\.|Konec hry", 120, self.hear)
+        return True
 
 
 def main():
-    threading.Thread(target=listen, daemon=True).start()
-    time.sleep(2)
-    key("Tab", 1.5)
-    key("space", 3)  # the notice: "Ne"
-    key("Return", 4)  # the menu: "Nová hra"
-    key("Return", 4)  # the level window: "Amatér"
-    app = game()
-    if app is None:
-        print("orca-play: no game on the accessibility bus", file=sys.stderr)
+    ears = Ears(os.path.join(os.environ["DUBLO_RIG_DIR"], "orca.log"))
+    player = Player(ears, "--eager" in sys.argv[1:])
+    if not ears.until(r"Chcete změnit rozlišení", 30):
+        print("orca-play: the notice was not heard", file=sys.stderr)
+        return 1
+    ears.until(r"^Ano tlačítko", 5)
+    key("Tab")
+    if not ears.until(r"^Ne tlačítko", 10):
+        print("orca-play: no 'Ne' heard", file=sys.stderr)
+        return 1
+    key("space")
+    if not ears.until(r"^Nová hra", 15):
+        print("orca-play: the menu's 'Nová hra' was not heard", file=sys.stderr)
+        return 1
+    key("Return")
+    level = ears.until(r"^(Amatér|Pokročilý|Profesionál|Mistr)[^ ]*\.?$", 15)
+    for _ in range(6):
+        if not level or level.group(1) == "Amatér":
+            break
+        key("Down")
+        level = ears.until(r"^(Amatér|Pokročilý|Profesionál|Mistr)", 5)
+    if not level or level.group(1) != "Amatér":
+        print("orca-play: level 'Amatér' was not heard", file=sys.stderr)
+        return 1
+    key("Return")
+    if not ears.until(focus_said.pattern, 20, player.hear):
+        print("orca-play: the board was not heard", file=sys.stderr)
         return 1
     for _ in range(200):
-        places = find_places(app)
-        board = sorted(p for p, (on, _) in places.items() if on)
-        if not board:
+        if player.outcome:
             break
-        known = {}
-        pair = None
-        for p in board:
-            f = faces.get(p)
-            if f and f in known:
-                pair = (known[f], p)
-                break
-            if f:
-                known[f] = p
-        if pair is None:
-            unknown = [p for p in board if p not in faces]
-            first = unknown[0] if unknown else board[0]
-            since = turn(app, first)
-            wait_heard(r"karta %d," % first, since, 10)
-            time.sleep(0.5)
-            face = faces.get(first)
-            match = [p for p in board if p != first and faces.get(p) == face]
-            rest = [p for p in unknown if p != first]
-            second = match[0] if match else (rest[0] if rest else next(p for p in board if p != first))
-        else:
-            first, second = pair
-            since = turn(app, first)
-            wait_heard(r"karta %d," % first, since, 10)
-            time.sleep(0.5)
-        since = turn(app, second)
-        said = wait_heard(r"Hrajete vy|Hrajete dál|Konec hry", since, 60)
-        if said and "Konec hry" in said:
-            time.sleep(8)
-            return 0
-        time.sleep(0.8)
-    return 1
+        if not player.one_turn():
+            print("orca-play: a turn went unheard", file=sys.stderr)
+            return 1
+    if not player.outcome:
+        return 1
+    ears.until(r"^$", 6)  # what Orca says after the end
+    print("orca-play: outcome heard: %s" % player.outcome, flush=True)
+    return 0
 
 
 sys.exit(main())

@@ -11,7 +11,8 @@
 #   tools/orca-rig.sh [-d :131] [-o DIR] [-p PROGRAM] -- COMMAND...
 #
 # Needs the packages orca, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng,
-# at-spi2-core, python3-pyatspi, pulseaudio, xvfb, openbox and xdotool.
+# at-spi2-core, pulseaudio, xvfb, x11-utils, openbox and xdotool; tools/a11y-call-times.py
+# needs dbus-bin.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 display=:131
@@ -104,14 +105,17 @@ CONF
 speech-dispatcher -s -t 0 >"$out/speechd.out" 2>&1 &
 pids+=($!)
 waitFor 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
-timeout 20 spd-say -w "zkouška" || echo "orca-rig: speech-dispatcher does not speak" >&2
+# The socket is there a moment before speech-dispatcher takes connections on it.
+waitFor 20 timeout 10 spd-say -w "zkouška" || echo "orca-rig: speech-dispatcher does not speak" >&2
 
 # The game's standard error with the time of each line, to be set beside Orca's log.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang cs >"$out/game.out" \
     2> >(while IFS= read -r line; do printf '%s %s\n' "$(date +%T.%N)" "$line"; done >"$out/game.err") &
 pids+=($!)
 sleep 2
-orca --debug-file="$out/orca.log" >"$out/orca.out" 2>&1 &
+# Orca's log goes to a terminal of its own, which Python writes to line by line (a file only
+# block by block): a player reading the log hears each line as soon as Orca has said it.
+script -qfec 'orca --debug-file=/dev/tty' "$out/orca.log" >"$out/orca.out" 2>&1 &
 pids+=($!)
 sleep 4
 
