@@ -17,12 +17,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,7 +216,11 @@ public:
         if (!answers(folder_ / "bus")) {
             return false;
         }
-        pids_.push_back(spawnProgram({"pipewire"}, log(), -1, settings()));
+        // PipeWire tells at its level "info" of each step its graph could not fill in time,
+        // which the tests read back (ServerRig::overrunsBetween).
+        std::vector<std::string> daemon = settings();
+        daemon.push_back("PIPEWIRE_DEBUG=3");
+        pids_.push_back(spawnProgram({"pipewire"}, log(), -1, daemon));
         if (!answers(folder_ / "run/pipewire-0")) {
             return false;
         }
@@ -482,6 +488,30 @@ public:
     std::string log() const {
         std::ifstream file(folder_ / "server.log");
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // The server's own word of a step of its graph it could not fill in time, between two
+    // monotonic times: PipeWire's log of a node too slow for its step (the game's stream, or
+    // its PulseAudio service playing for the game) or of its driver's overrun, each stamped
+    // with the monotonic clock. A loss that comes with such a line is the server's overrun on a
+    // busy machine, not a sample the game failed to hand over. PulseAudio takes a clip whole
+    // before it plays it and keeps no such count: a loss there is never the server's.
+    std::vector<std::string> overrunsBetween(double from, double to) const {
+        std::vector<std::string> found;
+        std::istringstream lines(log());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("client too slow") == std::string::npos &&
+                line.find("XRun") == std::string::npos) {
+                continue;
+            }
+            // "[I][02378.783031] pw.node | …"
+            const std::size_t open = line.find("][");
+            const double at = open == std::string::npos ? -1 : std::atof(line.c_str() + open + 2);
+            if (at >= from && at <= to) {
+                found.push_back(line);
+            }
+        }
+        return found;
     }
 
     // Everything the sink played until `time` (monotonic seconds, by default now).
