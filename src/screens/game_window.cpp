@@ -26,6 +26,14 @@ bool canTakeFocus(const QWidget& control, const QWidget& page) {
            (control.focusPolicy() & Qt::TabFocus) != 0;
 }
 
+// Whether the program gives a full-screen window the size of its screen itself. On X11 no window
+// manager may be there to do it. A Wayland compositor always does, and gives the window back the
+// size it had in a window when it leaves the full screen: the size of the screen set meanwhile
+// would become that size.
+bool coversScreenItself() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 Page::Page(const char* objectName, StageMode mode) : mode_(mode), stageArea_(new QWidget(this)) {
@@ -139,13 +147,19 @@ void GameWindow::restack() {
 void GameWindow::present() {
     const QRect place = placement_.geometryOn(screen());
     if (placement_.windowed()) {
-        // A window system that sizes the window itself as it leaves the full screen (a Wayland
-        // compositor: to the size it had before) is told the place again once it has
-        // (changeEvent).
-        windowedPlace_ = place;
         setFramed(true);
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setGeometry(place);
+        if (!coversScreenItself() && isFullScreen()) {
+            // A Wayland compositor puts the window back where it was; it gets its size once the
+            // compositor has let it go (eventFilter).
+            leavingFullScreen_ = place.size();
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+        } else {
+            // A window manager that sizes the window itself as it leaves the full screen is
+            // told the place again once it has (changeEvent).
+            windowedPlace_ = place;
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+            setGeometry(place);
+        }
         followWindowScreen();
         if (placement_.maximized()) {
             showMaximized();
@@ -154,7 +168,15 @@ void GameWindow::present() {
         }
     } else {
         windowedPlace_.reset();
-        setFramed(false);
+        if (coversScreenItself()) {
+            setFramed(false);
+        } else if (!isVisible()) {
+            // A compositor leaves the frame out of the full screen itself, and gives the window
+            // back the size it had, frame and all, as it leaves the full screen: the size it
+            // opens at in a window.
+            setFramed(true);
+            resize(place.size());
+        }
         coverScreen();
         showFullScreen();
     }
@@ -191,15 +213,38 @@ void GameWindow::changeEvent(QEvent* event) {
     });
 }
 
+// A Wayland compositor takes a window out of the full screen with its next picture, and Qt
+// sends none when the window keeps its size (weston would keep it full screen, centred on
+// black); the size Qt gives it then may lack its frame. Once the compositor has answered, the
+// window gets the size it goes to in a window, and is drawn anew.
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == followedWindow_ && event->type() == QEvent::WindowStateChange &&
+        leavingFullScreen_ &&
+        !(followedWindow_->windowStates() & (Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        const QSize size = *leavingFullScreen_;
+        leavingFullScreen_.reset();
+        // Through another size: a new size makes the toolkit draw a new picture, with room for
+        // the frame, and send it.
+        QTimer::singleShot(0, this, [this, size] {
+            if (isMaximized() || isFullScreen()) {
+                return;
+            }
+            resize(size.width(), size.height() - 1);
+            QTimer::singleShot(0, this, [this, size] {
+                if (!isMaximized() && !isFullScreen()) {
+                    resize(size);
+                }
+            });
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The window stays mapped: a Wayland compositor puts a window that leaves the full screen back
+// where it was, while it places a window shown anew where it likes (weston: anywhere).
 void GameWindow::toggleWindowed() {
     keepPlace();
     placement_.setWindowed(!placement_.windowed());
-    // A Wayland compositor keeps the size a window had before the full screen, and the frame
-    // the toolkit drew, whatever the window asks for then (weston: a window the size of the
-    // screen, running off it); a window shown anew starts in the mode it asks for.
-    if (isVisible() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        hide();
-    }
     present();
 }
 
@@ -209,13 +254,13 @@ void GameWindow::keepPlace() {
 
 // Covers the screen the window is on, now and whenever that screen changes its size (a display
 // mode switch) or the window moves to another screen. Without a window manager nobody else sizes
-// the window to the screen.
+// the window to the screen; a Wayland compositor does it itself.
 void GameWindow::coverScreen() {
     if (!followedWindow_ || followedWindow_ != windowHandle()) {
         followWindowScreen();
         return;
     }
-    if (const QScreen* current = screen()) {
+    if (const QScreen* current = screen(); current && coversScreenItself()) {
         setGeometry(current->geometry());
     }
 }
@@ -228,6 +273,7 @@ void GameWindow::followWindowScreen() {
         return;
     }
     followedWindow_ = handle;
+    handle->installEventFilter(this);
     connect(handle, &QWindow::screenChanged, this, &GameWindow::followScreen);
     followScreen(screen());
 }
@@ -238,11 +284,11 @@ void GameWindow::followScreen(QScreen* screen) {
         return;
     }
     screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, [this](const QRect& area) {
-        if (isVisible() && !placement_.windowed()) {
+        if (isVisible() && !placement_.windowed() && coversScreenItself()) {
             setGeometry(area);
         }
     });
-    if (!placement_.windowed()) {
+    if (!placement_.windowed() && coversScreenItself()) {
         setGeometry(screen->geometry());
     }
     // Another screen may draw at another pixel ratio, with the same size.

@@ -93,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void restack();
@@ -108,6 +109,9 @@ private:
     QPointer<Page> front_;
     // Where the window goes once it has left the full screen.
     std::optional<QRect> windowedPlace_;
+    // The size a window leaving the full screen on Wayland is given once the compositor has let
+    // it go.
+    std::optional<QSize> leavingFullScreen_;
     QPointer<QWindow> followedWindow_;
     QMetaObject::Connection screenGeometry_;
 };
