@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// The board window driven through its real controls: clicks and keys on the places,
-// what is on the screen while a cue plays, and the hand-over when a game ends.
+// The board page driven through its real controls: clicks and keys on the places,
+// what is on the screen while a cue plays, and the change of screen when a game ends.
 
 #include "app/window_registry.h"
 #include "game/cues.h"

@@ -135,8 +135,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
 
         // Whatever the language: the help line, a new game, the level, the pair, thirty more,
-        // the player's win; and the windows
-        // hand over alike.
+        // the player's win; and the screens change alike.
         QCOMPARE(run.cues.size(), std::size_t{35});
         QCOMPARE(run.cues.front(), Cue::Help);
         QCOMPARE(run.cues.back(), Cue::PlayerWins);

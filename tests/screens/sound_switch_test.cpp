@@ -172,7 +172,7 @@ private slots:
     }
 
     // M pressed while a cue plays: that cue is heard to its end; the next one, after the
-    // hand-over, is silent, and the notice shows on the window then in front.
+    // change of screen, is silent, and the notice shows on the page then in front.
     void mDuringACue() {
         Program program;
         QVERIFY(program.newGameWithKeyDuringItsCue(Qt::Key_M));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
-// One log of everything the game and the windows ask of the world around them (cues,
-// screen updates, hand-overs, the display switch), in the order they asked, and the
+// One log of everything the game and its screens ask of the world around them (cues,
+// screen updates, changes of screen, the display switch), in the order they asked, and the
 // recording doubles that write into it.
 
 #include "game/cue_player.h"
@@ -91,7 +91,7 @@ enum class EventKind {
     ShowChanges,
     Cue,
     LeaveBoard,
-    Navigation,   // a hand-over a menu window asked for, by the call's name
+    Navigation,   // a change of screen a menu page asked for, by the call's name
     DisplaySwitch // the notice's "Ano" switching the display
 };
 
@@ -154,9 +154,9 @@ public:
         }
         return played;
     }
-    // The cues, hand-overs and display switches in order, one text each: a cue by its
-    // wave file's text, a hand-over by the call's name ("openBoard", "leaveBoard(MainMenu)"), the
-    // switch as "switchTo1024x768".
+    // The cues, changes of screen and display switches in order, one text each: a cue by its
+    // wave file's text, a change of screen by the call's name ("openBoard",
+    // "leaveBoard(MainMenu)"), the switch as "switchTo1024x768".
     std::vector<std::string> story() const {
         std::vector<std::string> lines;
         for (const auto& event : events_) {

@@ -27,13 +27,13 @@ struct MenuWord {
     int uncoveredLeft;
     QRect underline;
     Cue cue;
-    std::string_view call;  // the hand-over a click asks for after its cue, if any
+    std::string_view call;  // the change of screen a click asks for after its cue, if any
     std::string_view level; // the level text a level word stores; empty in the main menu
 };
 
 // clang-format off
 inline const std::array<MenuWord, 4> MainMenuWords{{
-    // index, name, hot spot, lettering, uncovered left, underline, cue, hand-over, level
+    // index, name, hot spot, lettering, uncovered left, underline, cue, change of screen, level
     {0, "Nová hra", {30, 46, 311, 63},  {QPoint(27, 52), QPoint(319, 98)},  3, {30, 100, 311, 6},
      Cue::NewGame, "openLevelWindow", {}},
     {1, "Autor",    {30, 158, 211, 63}, {QPoint(28, 162), QPoint(222, 209)}, 2, {30, 213, 211, 6},
@@ -54,7 +54,7 @@ inline const std::array<MenuWord, 3> LevelWords{{
 }};
 // clang-format on
 
-// Where the underline `Pline` lies when the window is loaded.
+// Where the underline `Pline` lies when the page is loaded.
 inline const QRect MainMenuUnderline{30, 120, 311, 6};
 inline const QRect LevelUnderline{30, 150, 271, 6};
 

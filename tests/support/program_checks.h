@@ -98,9 +98,9 @@ inline QString boardProblem(FrmHra& form) {
     if (const std::string fault = betweenClicksFault(table); !fault.empty()) {
         return QString::fromStdString(fault);
     }
-    QWidget& window = form.page();
-    const auto* hrac = window.findChild<QLabel*>(QStringLiteral("Hrac"));
-    const auto* poc = window.findChild<QLabel*>(QStringLiteral("Poc"));
+    QWidget& page = form.page();
+    const auto* hrac = page.findChild<QLabel*>(QStringLiteral("Hrac"));
+    const auto* poc = page.findChild<QLabel*>(QStringLiteral("Poc"));
     if (!hrac || !poc || hrac->text() != QString::fromStdString(table.Hrac) ||
         poc->text() != QString::fromStdString(table.Poc)) {
         return QStringLiteral("the score labels show %1 : %2 for %3 : %4")
@@ -108,9 +108,9 @@ inline QString boardProblem(FrmHra& form) {
             .arg(table.PlayerPairs)
             .arg(table.ComputerPairs);
     }
-    for (auto* box : window.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
+    for (auto* box : page.findChildren<PictureBox*>(QStringLiteral("PicP"))) {
         const Place& place = table.PicP[box->property("index").toInt()];
-        if (box->isVisibleTo(&window) != place.visible) {
+        if (box->isVisibleTo(&page) != place.visible) {
             return QStringLiteral("place %1 on the screen is not the board's")
                 .arg(box->property("index").toInt());
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
-// Recording doubles for the windows' tests: the hand-overs the menu windows ask for and
+// Recording doubles for the screens' tests: the changes of screen the menu pages ask for and
 // the notice's display switch, written into the one event log.
 
 #include "platform/display_mode.h"
