@@ -237,12 +237,22 @@ def main():
         print("orca-play: the menu's 'Nová hra' was not heard", file=sys.stderr)
         return 1
     key("Return")
-    level = ears.until(r"^(Amatér|Pokročilý|Profesionál|Mistr)[^ ]*\.?$", 15)
+    # The levels, heard one by one with Down until the first comes again, then "Amatér".
+    levels = re.compile(r"^([^ ]+)\.$")
+    level = ears.until(levels.pattern, 15)
+    first = level.group(1) if level else None
+    for _ in range(12):
+        if not level:
+            break
+        key("Down")
+        level = ears.until(levels.pattern, 5)
+        if level and level.group(1) == first:
+            break
     for _ in range(6):
         if not level or level.group(1) == "Amatér":
             break
         key("Down")
-        level = ears.until(r"^(Amatér|Pokročilý|Profesionál|Mistr)", 5)
+        level = ears.until(levels.pattern, 5)
     if not level or level.group(1) != "Amatér":
         print("orca-play: level 'Amatér' was not heard", file=sys.stderr)
         return 1

@@ -113,6 +113,13 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang cs >"$out/game.out" \
     2> >(while IFS= read -r line; do printf '%s %s\n' "$(date +%T.%N)" "$line"; done >"$out/game.err") &
 pids+=($!)
 sleep 2
+# DUBLO_ORCA_LOG=info keeps Orca's log to its speech and a few lines more, as light as Orca runs
+# for a player; by default it holds everything Orca does.
+if [[ ${DUBLO_ORCA_LOG:-all} == info ]]; then
+    mkdir -p "$XDG_DATA_HOME/orca"
+    printf 'import orca.debug\norca.debug.debugLevel = orca.debug.LEVEL_INFO\n' \
+        >"$XDG_DATA_HOME/orca/orca-customizations.py"
+fi
 # Orca's log goes to a terminal of its own, which Python writes to line by line (a file only
 # block by block): a player reading the log hears each line as soon as Orca has said it.
 script -qfec 'orca --debug-file=/dev/tty' "$out/orca.log" >"$out/orca.out" 2>&1 &
