@@ -148,7 +148,8 @@ void GameWindow::present() {
     const QRect place = placement_.geometryOn(screen());
     if (placement_.windowed()) {
         setFramed(true);
-        if (!coversScreenItself() && isFullScreen()) {
+        shownInWindow_ = true;
+        if (!coversScreenItself() && isVisible() && isFullScreen()) {
             // A Wayland compositor puts the window back where it was; it gets its size once the
             // compositor has let it go (eventFilter).
             leavingFullScreen_ = place.size();
@@ -241,10 +242,16 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The window stays mapped: a Wayland compositor puts a window that leaves the full screen back
-// where it was, while it places a window shown anew where it likes (weston: anywhere).
+// where it was, while it places a window shown anew where it likes (weston: anywhere). Only a
+// window that has never been in a window is shown anew in one: a compositor would put it in the
+// screen's corner, while it places a new window as it places every other (mutter, KWin:
+// centred).
 void GameWindow::toggleWindowed() {
     keepPlace();
     placement_.setWindowed(!placement_.windowed());
+    if (placement_.windowed() && !shownInWindow_ && isVisible() && !coversScreenItself()) {
+        hide();
+    }
     present();
 }
 

@@ -112,6 +112,8 @@ private:
     // The size a window leaving the full screen on Wayland is given once the compositor has let
     // it go.
     std::optional<QSize> leavingFullScreen_;
+    // Whether the window has been shown in a window yet.
+    bool shownInWindow_ = false;
     QPointer<QWindow> followedWindow_;
     QMetaObject::Connection screenGeometry_;
 };
