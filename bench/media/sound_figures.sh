@@ -51,10 +51,19 @@ measure() { # label [cue_figures options]
             done
         fi
         echo "== $label, $load (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+        local before
+        before=$(overruns)
         PIPEWIRE_RUNTIME_DIR=$game_pipewire "$figures" "$root/assets/sounds" --cues "$cues" "$@"
+        [ "$label" = "${label#PipeWire}" ] ||
+            echo "steps the server's graph could not fill in time (its log): $(($(overruns) - before))"
         for pid in "${busy[@]}"; do kill "$pid"; done
         busy=()
     done
+}
+
+# PipeWire's lines of a node too slow for its step or of its driver's overrun, so far.
+overruns() {
+    cat "$work"/pipewire.log 2>/dev/null | grep -c -e 'client too slow' -e 'XRun' || true
 }
 
 null_sink() {
@@ -89,7 +98,8 @@ for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
         pids+=("$(cat "$work/bus.pid")")
         export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
         export PULSE_SERVER=unix:$work/run/pulse/native
-        pipewire >"$work/pipewire.log" 2>&1 & pids+=($!)
+        # At its level "info" PipeWire tells each step a node was too slow for.
+        PIPEWIRE_DEBUG=3 pipewire >"$work/pipewire.log" 2>&1 & pids+=($!)
         sleep 0.5
         wireplumber >"$work/wireplumber.log" 2>&1 & pids+=($!)
         pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 & pids+=($!)

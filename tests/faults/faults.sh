@@ -282,8 +282,16 @@ for _ in $(seq 70); do
   xdotool sleep 120 >/dev/null 2>&1 &
   fillers+=($!)
 done
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 || break; sleep 0.1; done
-(cd "$work/cwd" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
+# On a busy machine the fillers take a while to connect: the server is full once a client of
+# ours is refused. Should it never be, or let the copy in after all, the copy would show its
+# notice and wait for a player: it is stopped after 60 s and the run fails, rather than hang.
+full=0
+for _ in $(seq 600); do
+  xdotool getmouselocation >/dev/null 2>&1 || { full=1; break; }
+  sleep 0.1
+done
+[ "$full" = 1 ] || fail "a display that refuses: 70 idle clients did not fill it in 60 s"
+(cd "$work/cwd" && exec timeout -s KILL 60 env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
   PULSE_SERVER=unix:/nonexistent "$install/dublo" >/dev/null 2>"$work/refused")
 status=$?
 for filler in "${fillers[@]}"; do kill "$filler" 2>/dev/null; done
