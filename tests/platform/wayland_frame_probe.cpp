@@ -7,10 +7,10 @@
 
 #include "platform/display_sync.h"
 
+#include "support/weston_picture.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QWidget>
 
@@ -26,28 +26,10 @@ void paintIn(QWidget& window, Qt::GlobalColor colour) {
     window.setPalette(palette);
 }
 
-// Lets Qt show the window and settle, as the program does between two handlers.
-void runEventLoopFor(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
 // Takes the compositor's picture (the program waits meanwhile, as during a cue) and
 // returns the colour at its centre.
 QColor screenCentre(const QDir& shots) {
-    for (const QString& old : shots.entryList({QStringLiteral("wayland-screenshot-*.png")})) {
-        QFile::remove(shots.filePath(old));
-    }
-    const int status = std::system("weston-screenshooter");
-    const QStringList taken = shots.entryList({QStringLiteral("wayland-screenshot-*.png")});
-    if (status != 0 || taken.isEmpty()) {
-        std::fprintf(stderr, "no screenshot (weston-screenshooter: %d)\n", status);
-        std::exit(2);
-    }
-    const QImage shot(shots.filePath(taken.first()));
+    const QImage shot = dublo::test::westonPicture(shots);
     return shot.pixelColor(shot.width() / 2, shot.height() / 2);
 }
 
@@ -66,7 +48,7 @@ int main(int argc, char* argv[]) {
     window.setAutoFillBackground(true);
     paintIn(window, Qt::red);
     window.showFullScreen();
-    runEventLoopFor(1000);
+    dublo::test::runEventLoopFor(1000);
 
     // The change that the next cue announces, shown as the board shows its cards.
     paintIn(window, Qt::white);
@@ -79,7 +61,7 @@ int main(int argc, char* argv[]) {
 
     // After the cue: a change left to the event loop, and no input.
     paintIn(window, Qt::blue);
-    runEventLoopFor(500);
+    dublo::test::runEventLoopFor(500);
     const QColor afterCue = screenCentre(shots);
     std::printf("after the cue: %s\n", qPrintable(afterCue.name()));
 

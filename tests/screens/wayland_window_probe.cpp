@@ -8,11 +8,11 @@
 
 #include "screens/game_window.h"
 
+#include "support/weston_picture.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QScreen>
 
@@ -24,26 +24,9 @@ namespace {
 // The game window's own colour here, found on the compositor's picture and nowhere else.
 const QColor marker(255, 0, 255);
 
-void runEventLoopFor(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
 // Where the game window's inside is on the compositor's picture: the box round its colour.
 QRect onScreen(const QDir& shots) {
-    for (const QString& old : shots.entryList({QStringLiteral("wayland-screenshot-*.png")})) {
-        QFile::remove(shots.filePath(old));
-    }
-    const int status = std::system("weston-screenshooter");
-    const QStringList taken = shots.entryList({QStringLiteral("wayland-screenshot-*.png")});
-    if (status != 0 || taken.isEmpty()) {
-        std::fprintf(stderr, "no screenshot (weston-screenshooter: %d)\n", status);
-        std::exit(2);
-    }
-    const QImage shot = QImage(shots.filePath(taken.first())).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = dublo::test::westonPicture(shots);
     QRect box;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
@@ -66,7 +49,7 @@ QString text(const QRect& box) {
 // F11 on the window, and what the compositor shows once it has settled.
 QRect pressF11(dublo::GameWindow& window, const QDir& shots) {
     window.toggleWindowed();
-    runEventLoopFor(1000);
+    dublo::test::runEventLoopFor(1000);
     return onScreen(shots);
 }
 
@@ -85,7 +68,7 @@ QStringList play(bool windowed, const QDir& shots) {
     window.placement().setWindowed(windowed);
     const QSize opensAt = window.placement().geometryOn(window.screen()).size();
     window.present();
-    runEventLoopFor(1000);
+    dublo::test::runEventLoopFor(1000);
 
     const QRect first = onScreen(shots);
     const QRect second = pressF11(window, shots);
