@@ -98,9 +98,7 @@ QStringList play(bool windowed, const QDir& shots) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-        std::fprintf(stderr, "not on Wayland but on %s\n",
-                     qPrintable(QGuiApplication::platformName()));
+    if (!dublo::test::onWayland()) {
         return 2;
     }
     const QDir shots(QDir::currentPath());

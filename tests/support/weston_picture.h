@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
 
@@ -15,6 +16,15 @@
 #include <cstdlib>
 
 namespace dublo::test {
+
+// Whether the program runs on Wayland; says on which platform it runs instead if not.
+inline bool onWayland() {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        return true;
+    }
+    std::fprintf(stderr, "not on Wayland but on %s\n", qPrintable(QGuiApplication::platformName()));
+    return false;
+}
 
 // Lets Qt show the window and settle, as the program does between two handlers.
 inline void runEventLoopFor(int milliseconds) {
