@@ -17,9 +17,10 @@ constexpr std::size_t queueSamples = std::size_t{1} << 19;
 // How long the stream stays running after a clip before it pauses: the cues of a turn follow
 // each other within this, and the stream is then ready for each at once.
 constexpr std::chrono::milliseconds keptRunning{500};
-// The graph's next steps may come a little late on a busy machine: the play rather returns
-// this much after the last sample is heard than before it.
-constexpr std::chrono::milliseconds heardMargin{2};
+// The graph's next steps may come a few milliseconds late on a busy machine (2.6 ms seen with
+// eight busy processes beside the game): the play rather returns this much after the last
+// sample is heard than before it.
+constexpr std::chrono::milliseconds heardMargin{10};
 
 // RAII for PipeWire's loop lock, taken by every call into it from the game's thread.
 class LoopLock {
