@@ -9,7 +9,10 @@
 // or `--tolerance` allow for a conversion. bench/media/sound_figures.sh sets up the servers.
 //
 // Usage: cue_figures SOUNDS_FOLDER [--cues N] [--tolerance T] [--seed S] [--piece MS] [--step F]
-// (--piece: the recording's piece, ms; --step: the frames of the sink's step, PipeWire's graph.)
+//                    [--server-log FILE]
+// (--piece: the recording's piece, ms; --step: the frames of the sink's step, PipeWire's graph;
+// --server-log: PipeWire's log at level "info", which tells a cue that lost a piece in a step
+// the server's graph could not fill in time from one the game lost.)
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
 #include "support/sound_server.h"
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     unsigned seed = 17;
     int piece = 5; // the recording's step, ms
     int step = 0;
+    std::string serverLog;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--cues") {
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
             piece = std::atoi(argv[i + 1]);
         } else if (option == "--step") {
             step = std::atoi(argv[i + 1]);
+        } else if (option == "--server-log") {
+            serverLog = argv[i + 1];
         } else if (option == "--seed") {
             seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
         }
@@ -149,9 +156,15 @@ int main(int argc, char** argv) {
     sleep(10);
     const long idleWakeups = otherThreadsSwitches() - before;
 
+    std::string log;
+    if (!serverLog.empty()) {
+        std::ifstream file(serverLog);
+        log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
     std::vector<double> late, start;
     double first = -1;
-    int complete = 0, found = 0;
+    int complete = 0, found = 0, serversLoss = 0;
     std::size_t gaps = 0;
     std::size_t from = 0;
     for (const Cue& cue : cues) {
@@ -168,9 +181,13 @@ int main(int argc, char** argv) {
         if (cueGaps > 0) {
             // Where it went wrong tells a start skipped from a gap in the middle or an end cut.
             const Hearing hearing = hear(recorded, cue.clip, index);
-            std::printf("%s: %zu of %zu samples not heard as in the file, from %zu to %zu\n",
+            const bool overrun =
+                !serverOverrunsBetween(log, cue.called - 0.1, cue.returned + 0.2).empty();
+            serversLoss += overrun ? 1 : 0;
+            std::printf("%s: %zu of %zu samples not heard as in the file, from %zu to %zu%s\n",
                         cue.name.c_str(), hearing.differing, cue.clip.size(),
-                        hearing.firstDiffering, hearing.lastDiffering);
+                        hearing.firstDiffering, hearing.lastDiffering,
+                        overrun ? " (the server's overrun)" : "");
         }
         late.push_back((cue.returned - recording.timeOf(index + cue.clip.size())) * 1000);
         const double starting = (recording.timeOf(index) - cue.called) * 1000;
@@ -183,6 +200,11 @@ int main(int argc, char** argv) {
     }
     std::printf("cues complete %d/%zu (found %d), dropouts %zu\n", complete, cues.size(), found,
                 gaps);
+    if (!serverLog.empty()) {
+        std::printf("cues that lost a piece in a step the server's log calls its overrun: %d; "
+                    "with no overrun of the server's: %d\n",
+                    serversLoss, found - complete - serversLoss);
+    }
     if (!late.empty()) {
         std::printf("end heard -> play returns, ms: median %.1f min %.1f max %.1f\n", median(late),
                     *std::min_element(late.begin(), late.end()),

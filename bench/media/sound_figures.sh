@@ -119,7 +119,8 @@ for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
             label="$label native"
         fi
         pw-metadata -n settings 0 clock.force-quantum "$step" >/dev/null
-        measure "$label, quantum $step frames at 22050 Hz" --piece 25 --step "$step"
+        measure "$label, quantum $step frames at 22050 Hz" --piece 25 --step "$step" \
+            --server-log "$work/pipewire.log"
         ;;
     esac
     stop_all

@@ -438,6 +438,32 @@ private:
     std::vector<Piece> pieces_;
 };
 
+// The server's own word, in its log `log`, of a step of its graph it could not fill in time,
+// between two monotonic times: PipeWire's log (at its level "info") of a node too slow for its
+// step (the game's stream, a recording, or its PulseAudio service) or of its driver's overrun,
+// each stamped with the monotonic clock. The whole graph loses that step, every stream in it:
+// a loss that comes with such a line is the server's overrun on a busy machine, not a sample
+// the game failed to hand over. PulseAudio takes a clip whole before it plays it and keeps no
+// such count: a loss there is never the server's.
+inline std::vector<std::string> serverOverrunsBetween(const std::string& log, double from,
+                                                      double to) {
+    std::vector<std::string> found;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("client too slow") == std::string::npos &&
+            line.find("XRun") == std::string::npos) {
+            continue;
+        }
+        // "[I][02378.783031] pw.node | …"
+        const std::size_t open = line.find("][");
+        const double at = open == std::string::npos ? -1 : std::atof(line.c_str() + open + 2);
+        if (at >= from && at <= to) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
 // A private server and the recording of its sink, as the sound tests use them, in `folder`.
 class ServerRig {
 public:
@@ -490,28 +516,10 @@ public:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    // The server's own word of a step of its graph it could not fill in time, between two
-    // monotonic times: PipeWire's log of a node too slow for its step (the game's stream, or
-    // its PulseAudio service playing for the game) or of its driver's overrun, each stamped
-    // with the monotonic clock. A loss that comes with such a line is the server's overrun on a
-    // busy machine, not a sample the game failed to hand over. PulseAudio takes a clip whole
-    // before it plays it and keeps no such count: a loss there is never the server's.
+    // The server's own word of a step of its graph it could not fill in time between two
+    // monotonic times (see serverOverrunsBetween).
     std::vector<std::string> overrunsBetween(double from, double to) const {
-        std::vector<std::string> found;
-        std::istringstream lines(log());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("client too slow") == std::string::npos &&
-                line.find("XRun") == std::string::npos) {
-                continue;
-            }
-            // "[I][02378.783031] pw.node | …"
-            const std::size_t open = line.find("][");
-            const double at = open == std::string::npos ? -1 : std::atof(line.c_str() + open + 2);
-            if (at >= from && at <= to) {
-                found.push_back(line);
-            }
-        }
-        return found;
+        return serverOverrunsBetween(log(), from, to);
     }
 
     // Everything the sink played until `time` (monotonic seconds, by default now).
