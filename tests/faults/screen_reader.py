@@ -134,6 +134,8 @@ def main():
         board = on_board()
         at = eventually(focus, 10)
         if at is None or place not in board:
+            print("screen_reader.py: card %d not turned: %s" % (
+                place, "no card place had the focus" if at is None else "it is off the board"))
             return False
         if at in board:
             steps = (board.index(place) - board.index(at)) % len(board)
@@ -143,6 +145,8 @@ def main():
             key("Right")
             return turn(place)
         if not eventually(lambda: focus() == place, 10):
+            print("screen_reader.py: card %d not turned: the focus stayed on card %s"
+                  % (place, focus()))
             return False
         second_card[0] = cards[place]
         key("space")
@@ -168,7 +172,8 @@ def main():
             unknown = [p for p in board if p not in faces] or board
             first = unknown[0]
             turn(first)
-            eventually(lambda: first in faces, 10)
+            if not eventually(lambda: first in faces, 10):
+                print("screen_reader.py: card %d was not told within 10 s" % first)
             match = [p for p in board if p != first and faces.get(p) == faces.get(first)]
             rest = [p for p in unknown if p != first] or [p for p in board if p != first]
             second = (match or rest)[0]
@@ -177,6 +182,8 @@ def main():
         ended = eventually(lambda: said_since(start, r"Hrajete vy|Hrajete dál|Konec hry"), 60)
         if ended is None:
             print("FAIL: the game fell silent after card %d" % second)
+            with lock:
+                print("screen_reader.py: the last notifications: %s" % said[-3:])
             return 1
         if "Konec hry" in ended:
             break

@@ -74,6 +74,16 @@ pids+=($game)
 
 "$python" "$here/screen_reader.py"
 status=$?
+if [ "$status" != 0 ]; then
+  if kill -0 "$game" 2>/dev/null; then
+    echo "screen_reader.sh: the game was still running"
+  else
+    wait "$game"
+    echo "screen_reader.sh: the game had ended with status $?"
+  fi
+  echo "screen_reader.sh: the game's standard error:"
+  cat "$work/err"
+fi
 # Qt gives a key's round trip through the accessibility registry 100 ms; a busy machine may
 # take longer, and the key then goes on all the same. Told, not failed.
 if grep -q "NoReply" "$work/err"; then
