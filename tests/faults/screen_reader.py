@@ -5,6 +5,7 @@
 pictures from the game's notifications as a blind player remembers what the screen reader
 said, and checks what was said. Exits 0 when all holds, 1 with the reasons otherwise."""
 
+import os
 import re
 import subprocess
 import sys
@@ -106,6 +107,12 @@ def said_since(start, pattern):
 
 def main():
     listen()
+    # The game comes up once the listener is known, as it does after a screen reader on a
+    # desktop: a program that started first may have asked the registry whom to tell before the
+    # listener was there, and then tell nobody.
+    ready = os.environ.get("DUBLO_SCREEN_READER_LISTENING")
+    if ready:
+        open(ready, "w").close()
     app = eventually(the_game)
     if app is None:
         print("FAIL: no program on the accessibility bus")

@@ -66,13 +66,18 @@ for wave in "$bin"/*.wav; do
 done
 sox "$bin/no.wav" "$work/no.wav" trim 0 0.1 pad 0 1.4
 
+# The player listens first, as a screen reader is there before the game starts.
+DUBLO_SCREEN_READER_LISTENING="$work/listening" "$python" "$here/screen_reader.py" &
+player=$!
+pids+=($player)
+until_true 60 test -e "$work/listening" || { echo "FAIL: the player never listened"; exit 1; }
 HOME="$work/home" PULSE_SERVER=unix:/nonexistent \
   PIPEWIRE_RUNTIME_DIR=/nonexistent QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$work/dublo" --lang cs >"$work/out" 2>"$work/err" &
 game=$!
 pids+=($game)
 
-"$python" "$here/screen_reader.py"
+wait "$player"
 status=$?
 if [ "$status" != 0 ]; then
   if kill -0 "$game" 2>/dev/null; then
