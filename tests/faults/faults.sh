@@ -18,9 +18,10 @@ set -uo pipefail
 . "$(dirname "$0")/private_x.sh"
 
 bin=${1:?folder of the program}
-for tool in Xvfb xdotool sox import; do
+for tool in Xvfb xdotool sox import python3; do
   command -v "$tool" >/dev/null || {
-    echo "faults.sh: needs Xvfb, xdotool, sox and ImageMagick (scripts/install-deps.sh installs them)"
+    echo "faults.sh: needs Xvfb, xdotool, sox, ImageMagick and Python" \
+      "(scripts/install-deps.sh installs them)"
     exit 77
   }
 done
@@ -276,25 +277,37 @@ finish "$first" 10
 echo "two copies at once: statuses $status and $second_status"
 
 # 7. An X server that takes no more clients: one line of the program's and status 1 (libxcb
-#    itself writes the server's refusal on stderr before it). Filled with idle clients first.
-fillers=()
-for _ in $(seq 70); do
-  xdotool sleep 120 >/dev/null 2>&1 &
-  fillers+=($!)
-done
-# On a busy machine the fillers take a while to connect: the server is full once a client of
-# ours is refused. Should it never be, or let the copy in after all, the copy would show its
-# notice and wait for a player: it is stopped after 60 s and the run fails, rather than hang.
-full=0
-for _ in $(seq 600); do
-  xdotool getmouselocation >/dev/null 2>&1 || { full=1; break; }
-  sleep 0.1
-done
-[ "$full" = 1 ] || fail "a display that refuses: 70 idle clients did not fill it in 60 s"
+#    itself writes the server's refusal on stderr before it). One process fills it first: it
+#    connects until the server refuses it, then holds every connection it got, so the display
+#    is surely full when the copy starts, however busy the machine. Should the copy get in
+#    after all, it would show its notice and wait for a player: it is stopped after 60 s and
+#    the run fails, rather than hang.
+python3 - >"$work/filled" 2>&1 <<'FILL' &
+import ctypes, signal
+xcb = ctypes.CDLL("libxcb.so.1")
+xcb.xcb_connect.restype = ctypes.c_void_p
+xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+held = []
+while len(held) < 1000:
+    connection = xcb.xcb_connect(None, None)
+    if xcb.xcb_connection_has_error(connection):
+        xcb.xcb_disconnect(connection)
+        print(f"refused after {len(held)} connections", flush=True)
+        break
+    held.append(connection)
+else:
+    print("never refused in 1000 connections", flush=True)
+signal.pause()
+FILL
+filler=$!
+until_true 60 grep -q '^refused after' "$work/filled" ||
+  fail "a display that refuses: not full after 60 s ($(cat "$work/filled"))"
 (cd "$work/cwd" && exec timeout -s KILL 60 env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
   PULSE_SERVER=unix:/nonexistent "$install/dublo" >/dev/null 2>"$work/refused")
 status=$?
-for filler in "${fillers[@]}"; do kill "$filler" 2>/dev/null; done
+kill "$filler" 2>/dev/null
 ours=$(grep -v '^Maximum number of clients reached$' "$work/refused")
 [ "$status" = 1 ] && [ "$(wc -l <<<"$ours")" = 1 ] && [[ $ours == "dublo: "* ]] ||
   fail "a display that refuses: status $status, stderr $(cat "$work/refused")"
