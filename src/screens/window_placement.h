@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QRect>
 
 #include <optional>
@@ -31,14 +33,27 @@ public:
     // moments.
     void keep(const QWidget& window);
 
-    // Where a window goes on `screen`: as remembered, if that still lies on a screen, otherwise
-    // the design's size (or less, to fit) centred on the screen.
+    // Where a window goes on `screen`: as remembered, if the window with its frame lies wholly
+    // on one of the screens there are now, otherwise the design's size (or less, to fit)
+    // centred on the screen.
     QRect geometryOn(const QScreen* screen) const;
 
 private:
     bool windowed_ = false;
     std::optional<QRect> geometry_;
     bool maximized_ = false;
+    // The frame round the client area, as the window system drew it when the place was kept.
+    QMargins frame_;
 };
+
+// The frame assumed round a window whose frame has not been seen yet: a title bar and a border
+// as large as desktops draw them, so that a place is kept only where even such a frame fits.
+inline constexpr QMargins assumedFrame{8, 40, 8, 8};
+
+// The rule behind geometryOn: the client area `remembered`, with `frame` round it, where it lies
+// wholly inside one of the `screens` (their available areas); otherwise the design's size, or
+// less to fit, centred on `area`, the available area of the screen the window is on.
+QRect placeWindow(const std::optional<QRect>& remembered, const QMargins& frame,
+                  const QList<QRect>& screens, const QRect& area);
 
 } // namespace dublo

@@ -286,6 +286,67 @@ private slots:
         placement.remember(QRect(100, 100, 500, 400), false);
         QCOMPARE(placement.geometryOn(screen), QRect(100, 100, 500, 400));
     }
+
+    // The remembered place is used only where the whole window, frame and title bar included,
+    // lies on one screen that is there now; anything else opens centred on the window's screen.
+    void placementRules_data() {
+        QTest::addColumn<std::optional<QRect>>("remembered");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<bool>("kept");
+
+        const QRect hd(0, 0, 1920, 1080);
+        const QRect small(0, 0, 1024, 768);
+        const QRect second(1920, 0, 1280, 1024);
+        const QMargins none;
+        QTest::newRow("inside the screen")
+            << std::optional(QRect(100, 100, 800, 600)) << assumedFrame << QList{hd} << true;
+        QTest::newRow("frame touching every edge")
+            << std::optional(QRect(8, 40, 1904, 1032)) << assumedFrame << QList{hd} << true;
+        QTest::newRow("frame a pixel off the left")
+            << std::optional(QRect(7, 40, 1904, 1032)) << assumedFrame << QList{hd} << false;
+        QTest::newRow("title bar above the screen")
+            << std::optional(QRect(0, 0, 1024, 768)) << assumedFrame << QList{hd} << false;
+        QTest::newRow("no frame at all, in the corner")
+            << std::optional(QRect(0, 0, 1024, 768)) << none << QList{hd} << true;
+        QTest::newRow("8 % on the screen")
+            << std::optional(QRect(1700, 800, 1024, 768)) << assumedFrame << QList{hd} << false;
+        QTest::newRow("the screen became smaller")
+            << std::optional(QRect(128, 128, 1024, 768)) << assumedFrame << QList{small} << false;
+        QTest::newRow("larger than the screen")
+            << std::optional(QRect(0, 50, 2560, 1440)) << assumedFrame << QList{hd} << false;
+        QTest::newRow("on the second monitor") << std::optional(QRect(2000, 100, 1024, 768))
+                                               << assumedFrame << QList{hd, second} << true;
+        QTest::newRow("the second monitor is gone")
+            << std::optional(QRect(2000, 100, 1024, 768)) << assumedFrame << QList{hd} << false;
+        QTest::newRow("across two monitors") << std::optional(QRect(1500, 100, 1024, 768))
+                                             << assumedFrame << QList{hd, second} << false;
+        QTest::newRow("nothing remembered")
+            << std::optional<QRect>() << assumedFrame << QList{hd} << false;
+    }
+
+    void placementRules() {
+        QFETCH(std::optional<QRect>, remembered);
+        QFETCH(QMargins, frame);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(bool, kept);
+        const QRect area = screens.constFirst();
+        const QRect placed = placeWindow(remembered, frame, screens, area);
+        if (kept) {
+            QCOMPARE(placed, *remembered);
+            return;
+        }
+        QVERIFY2(area.contains(placed.marginsAdded(assumedFrame)),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        QVERIFY(qAbs(placed.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(placed.center().y() - area.center().y()) <= 1);
+        // The design's proportions, 4 : 3.
+        QVERIFY(qAbs(placed.width() * 3 - placed.height() * 4) <= 4);
+    }
 };
 
 QTEST_MAIN(WindowModeTest)
