@@ -11,6 +11,7 @@
 #include "game/random_source.h"
 #include "platform/display_check.h"
 #include "platform/display_mode.h"
+#include "platform/process_limits.h"
 #include "screens/accessible.h"
 
 #include <QApplication>
@@ -21,8 +22,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "media/sound/sound_cue_player.h"
@@ -67,6 +70,13 @@ int main(int argc, char* argv[]) {
         dublo::readCommandLine(arguments, QStringLiteral(DUBLO_VERSION), &translation);
     if (line.action != dublo::CommandLine::Action::Play) {
         return dublo::finishWithoutPlaying(line);
+    }
+
+    // A session whose limits leave the game too little ends the start here with one line, not
+    // with a library's abort in the middle of a game.
+    if (const std::optional<std::string> refusal = dublo::raiseProcessLimits()) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        return 1;
     }
 
     // The board is laid out in fixed pixels: scale only by whole factors, so that a
