@@ -199,6 +199,34 @@ TEST_P(OnSoundServer, AFrozenServerHoldsACueAtMostTwoSecondsAndIsHeardAgainWhenI
     expectHeardWhole({play("YES.wav"), play("pYES.wav")});
 }
 
+// A sink put to sleep while the server answers (a desktop's power saving, `pactl suspend-sink`)
+// plays nothing; the cues meanwhile keep the game's pace, each taking its own length and not the
+// bound of a server that doesn't answer, with at most one line on standard error, which says
+// so; once the sink is awake again the cues are heard.
+TEST_P(OnSoundServer, ASuspendedSinkKeepsThePaceAndIsHeardOnceAwake) {
+    expectHeardWhole({play("pYES.wav")});
+    StderrCapture capture(folder_.path() / "stderr.txt");
+    ASSERT_TRUE(rig_.suspend(true)) << rig_.log();
+    std::vector<Played> asleep{play("no.wav"), play("pno.wav"), play("YES.wav"), play("no.wav")};
+    const std::string said = capture.finish();
+    for (const Played& cue : asleep) {
+        SCOPED_TRACE(cue.name);
+        const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
+        EXPECT_GE(cue.returned - cue.called, length);
+        EXPECT_LT(cue.returned - cue.called, length + 0.5);
+    }
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    if (!said.empty()) {
+        EXPECT_NE(said.find("suspended"), std::string::npos) << said;
+    }
+
+    // The recording started anew: its clock does not follow the sink through its sleep.
+    ASSERT_TRUE(rig_.suspend(false)) << rig_.log();
+    rig_.stopRecording();
+    ASSERT_TRUE(rig_.start()) << rig_.log();
+    expectHeardWhole({play("YES.wav"), play("pYES.wav")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, OnSoundServer,
                          ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire,
                                            ServerKind::PipeWireViaPulse),

@@ -261,6 +261,12 @@ public:
         }
     }
     bool running() const { return !pids_.empty(); }
+    // The sink goes to sleep, or wakes, as `pactl suspend-sink` has it (a desktop's power
+    // saving, or a player's own command); the server goes on answering.
+    bool suspend(bool suspended) {
+        return runProgram({"pactl", "suspend-sink", "nullsink", suspended ? "1" : "0"}, log(),
+                          settings());
+    }
 
 private:
     std::filesystem::path socket() const {
@@ -509,6 +515,10 @@ public:
             server_->freeze(frozen);
         }
     }
+
+    bool suspend(bool suspended) { return server_ && server_->suspend(suspended); }
+    // The recording ends; start() begins a new one on the server as it is.
+    void stopRecording() { recording_.reset(); }
 
     const MonitorRecording& recording() const { return *recording_; }
     std::string log() const {

@@ -60,6 +60,9 @@ void AudioOutput::play(const Clip& clip) {
         case ServerOutput::Result::NoAnswer:
             report("the sound server does not answer");
             break;
+        case ServerOutput::Result::Asleep:
+            report("the sound device sleeps: the server has suspended it");
+            break;
         }
     }
     // Silence as long as the clip from its call, the look for a server included: the game

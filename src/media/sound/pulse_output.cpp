@@ -143,6 +143,7 @@ void PulseOutput::closeStream() {
 
 ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveUpAt) {
     Played played;
+    const Clock::time_point clipEnd = Clock::now() + clipLength(clip);
     wait_.until(giveUpAt, [this] {
         return connection_ == State::Failed || (connection_ == State::Ready && named_);
     });
@@ -177,12 +178,23 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
         streamState_ = State::Waiting;
         timed_ = false;
         drained_ = false;
+        asleep_ = false;
         stream_ = pa_stream_new(context_, "cue", &format, nullptr);
         if (stream_ == nullptr) {
             played.result = Result::Gone;
             played.failure = failure();
             return played;
         }
+        // A sink that sleeps (suspended by the desktop's power saving or a player's command)
+        // plays nothing until it wakes; a sink that sleeps only while idle wakes for the stream.
+        pa_stream_set_suspended_callback(
+            stream_,
+            [](pa_stream* stream, void* self) {
+                auto* out = static_cast<PulseOutput*>(self);
+                out->asleep_ = pa_stream_is_suspended(stream) == 1;
+                out->wait_.wake();
+            },
+            this);
         // Once the stream is there: the whole clip, the latency it then has (when its last
         // sample is heard), and its drain (it has been played out).
         pa_stream_set_state_callback(
@@ -191,6 +203,7 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
                 auto* out = static_cast<PulseOutput*>(self);
                 switch (pa_stream_get_state(stream)) {
                 case PA_STREAM_READY:
+                    out->asleep_ = pa_stream_is_suspended(stream) == 1;
                     if (pa_stream_write(stream, out->samples_.data(),
                                         out->samples_.size() * sizeof(std::int16_t), nullptr, 0,
                                         PA_SEEK_RELATIVE) < 0) {
@@ -199,8 +212,13 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
                     }
                     forget(pa_stream_update_timing_info(
                         stream,
-                        [](pa_stream* stream, int, void* self) {
+                        [](pa_stream* stream, int success, void* self) {
                             auto* out = static_cast<PulseOutput*>(self);
+                            // The answer for a stream given up and closed since speaks of
+                            // nothing now playing.
+                            if (success == 0 || stream != out->stream_) {
+                                return;
+                            }
                             pa_usec_t latency = 0;
                             int negative = 0;
                             if (pa_stream_get_latency(stream, &latency, &negative) < 0 ||
@@ -213,8 +231,14 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
                         self));
                     forget(pa_stream_drain(
                         stream,
-                        [](pa_stream*, int, void* self) {
+                        [](pa_stream* stream, int success, void* self) {
                             auto* out = static_cast<PulseOutput*>(self);
+                            // A drain that ends because its stream was given up and closed
+                            // comes after the next clip's stream has begun: it is not that
+                            // one's.
+                            if (success == 0 || stream != out->stream_) {
+                                return;
+                            }
                             // PipeWire's service reports a stream's latency short by two steps
                             // of its graph, and its drain comes a step after the last sample
                             // was heard: there the drain tells. PulseAudio's drain comes
@@ -222,6 +246,7 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
                             if (out->pipeWire_) {
                                 out->heardByNs_ = nowNs();
                             }
+
                             out->drained_ = true;
                             out->wait_.wake();
                         },
@@ -247,9 +272,18 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
         }
     }
 
-    wait_.until(giveUpAt, [this] {
+    const auto over = [this] {
         return drained_ || streamState_ == State::Failed || connection_ == State::Failed;
-    });
+    };
+    // On a sleeping sink the cue waits for it to wake only as long as the cue itself lasts: the
+    // game keeps its pace, and the clip is dropped.
+    wait_.until(giveUpAt, [&] { return over() || asleep_; });
+    while (asleep_ && !over() && Clock::now() < clipEnd) {
+        wait_.until(clipEnd, [&] { return over() || !asleep_; });
+        if (!asleep_) {
+            wait_.until(giveUpAt, [&] { return over() || asleep_; });
+        }
+    }
     const LoopLock lock(loop_);
     if (drained_) {
         played.result = Result::Heard;
@@ -257,6 +291,8 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
     } else if (streamState_ == State::Failed || connection_ == State::Failed) {
         played.result = Result::Gone;
         played.failure = failure();
+    } else if (asleep_) {
+        played.result = Result::Asleep;
     } else {
         // The server holds the clip but doesn't play it: what it hasn't played yet is dropped
         // with the stream, and the next clips pass in silence until it answers again.

@@ -52,6 +52,7 @@ private:
     std::atomic<State> streamState_ = State::Waiting;
     std::atomic<bool> timed_ = false;   // the server told its latency once it held the clip
     std::atomic<bool> drained_ = false; // the server played the stream out
+    std::atomic<bool> asleep_ = false;  // the stream's sink is suspended
     std::atomic<std::int64_t> heardByNs_ = 0;
     bool unanswered_ = false;
     std::atomic<bool> answeredAgain_ = false;

@@ -21,6 +21,8 @@ public:
         Heard,    // the server holds every sample; the last is heard at `heardBy`
         Gone,     // there is no server, or it went away or refused the clip: `failure` says why
         NoAnswer, // the server did not take the clip by the deadline; none of it plays later
+        Asleep,   // the server answers, but its device sleeps (suspended) for the clip's length:
+                  // none of it plays later
     };
     struct Played {
         Result result = Result::NoAnswer;
