@@ -67,6 +67,25 @@ const char* const keysAndSettings = QT_TRANSLATE_NOOP(
     "  --window, --fullscreen, --mute a --lang platí pro jedno spuštění a hra si je\n"
     "  nepamatuje.\n");
 
+// The errors Qt's parser words itself, in English: before the application object exists, Qt
+// translates nothing. Each is worded again through Qt's own translation.
+QString parserError(const QCommandLineParser& parser, const QTranslator* qtTranslator) {
+    const QString error = parser.errorText();
+    for (const char* source : {"Unknown option '%1'.", "Unknown options: %1.",
+                               "Missing value after '%1'.", "Unexpected value after '%1'."}) {
+        const QString english = QString::fromLatin1(source);
+        const QString before = english.section(QStringLiteral("%1"), 0, 0);
+        const QString after = english.section(QStringLiteral("%1"), 1);
+        if (error.size() > before.size() + after.size() && error.startsWith(before) &&
+            error.endsWith(after)) {
+            const QString value =
+                error.mid(before.size(), error.size() - before.size() - after.size());
+            return translated(qtTranslator, "QCommandLineParser", source).arg(value);
+        }
+    }
+    return error;
+}
+
 QString programName(const QStringList& arguments) {
     return arguments.isEmpty() ? QStringLiteral("dublo")
                                : QFileInfo(arguments.constFirst()).fileName();
@@ -75,7 +94,7 @@ QString programName(const QStringList& arguments) {
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments, const QString& version,
-                            const QTranslator* translator) {
+                            const QTranslator* translator, const QTranslator* qtTranslator) {
     const auto text = [translator](const char* source) {
         return translated(translator, context, source);
     };
@@ -152,7 +171,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         text(QT_TRANSLATE_NOOP("CommandLine", "Zkuste '%1 --help'.")).arg(name) + QLatin1Char('\n');
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Refuse;
-        line.message = QStringLiteral("%1: %2\n").arg(name, parser.errorText()) + tryHelp;
+        line.message =
+            QStringLiteral("%1: %2\n").arg(name, parserError(parser, qtTranslator)) + tryHelp;
         return line;
     }
     if (parser.isSet(help)) {

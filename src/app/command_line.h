@@ -46,9 +46,11 @@ struct CommandLine {
 
 // Reads the program's arguments, the program's name first. Needs no application object,
 // so that --help and --version answer where there is no display at all. The messages are
-// in Czech, or through `translator` in its language.
+// in Czech, or through `translator` in its language; the errors Qt's parser words (an unknown
+// option, a missing value) through `qtTranslator`, Qt's own translation, else in English.
 CommandLine readCommandLine(const QStringList& arguments, const QString& version,
-                            const QTranslator* translator = nullptr);
+                            const QTranslator* translator = nullptr,
+                            const QTranslator* qtTranslator = nullptr);
 
 // argv as text, before any application object exists.
 QStringList argumentsOf(int argc, const char* const argv[]);

@@ -3,6 +3,7 @@
 #include "app/language.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace dublo {
@@ -102,6 +103,17 @@ bool loadTranslation(QTranslator& translator, const QString& language) {
         return false;
     }
     return translator.load(translationPrefix + language, translationFolder);
+}
+
+QString qtTranslationFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool loadQtTranslation(QTranslator& translator, const QString& language, const QString& folder) {
+    if (language.isEmpty()) {
+        return false;
+    }
+    return translator.load(QStringLiteral("qtbase_") + language, folder);
 }
 
 QString translated(const QTranslator* translator, const char* context, const char* text) {

@@ -42,6 +42,17 @@ QString requestedLanguage(const QStringList& arguments);
 // translation, leaves it empty (and then it translates nothing). True when one was loaded.
 bool loadTranslation(QTranslator& translator, const QString& language);
 
+// Where Qt keeps the translations of its own texts (Debian: qt6-translations-l10n).
+QString qtTranslationFolder();
+
+// Loads Qt's own translation for `language` (qtbase_CODE.qm from `folder`) into `translator`:
+// the texts Qt words itself, such as the name of a button's action that a screen reader says
+// and the command line's errors. Czech needs it as much as any other language. Without the
+// file, quietly leaves `translator` empty, and Qt's texts stay English. True when one was
+// loaded.
+bool loadQtTranslation(QTranslator& translator, const QString& language,
+                       const QString& folder = qtTranslationFolder());
+
 // A text through `translator` when it has it, else the text itself (the Czech).
 QString translated(const QTranslator* translator, const char* context, const char* text);
 

@@ -64,10 +64,14 @@ int main(int argc, char* argv[]) {
     }
     QTranslator translation;
     dublo::loadTranslation(translation, language);
+    // Qt's own texts (a screen reader's name of a button's action, the command line's errors)
+    // in the same language, where the system has Qt's translation.
+    QTranslator qtTranslation;
+    dublo::loadQtTranslation(qtTranslation, language);
 
     // --help and --version answer before anything looks for a display.
-    const dublo::CommandLine line =
-        dublo::readCommandLine(arguments, QStringLiteral(DUBLO_VERSION), &translation);
+    const dublo::CommandLine line = dublo::readCommandLine(arguments, QStringLiteral(DUBLO_VERSION),
+                                                           &translation, &qtTranslation);
     if (line.action != dublo::CommandLine::Action::Play) {
         return dublo::finishWithoutPlaying(line);
     }
@@ -89,6 +93,7 @@ int main(int argc, char* argv[]) {
         const dublo::DisplayCheck check;
         application = std::make_unique<QApplication>(argc, argv);
     }
+    QCoreApplication::installTranslator(&qtTranslation);
     QCoreApplication::installTranslator(&translation);
     QApplication::setApplicationName(QStringLiteral("Dublo"));
     QApplication::setApplicationVersion(QStringLiteral(DUBLO_VERSION));

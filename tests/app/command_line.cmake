@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # The program's --help, --version and a wrong argument, where there is no display at all:
 # they answer without looking for one.
-# Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> -P command_line.cmake
+# Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> [-DQTPATHS=<qtpaths>] -P command_line.cmake
 function(run_dublo)
   execute_process(
     COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_ALL -u LC_MESSAGES
@@ -48,3 +48,18 @@ foreach(wrong --nosuch extra -platform)
     message(FATAL_ERROR "${wrong}: exit '${result}', stdout '${output}', stderr '${errors}'")
   endif()
 endforeach()
+
+# An unknown option is Qt's parser's to word: in Czech through Qt's own translation, where the
+# system has it (Debian: qt6-translations-l10n).
+if(QTPATHS)
+  execute_process(COMMAND ${QTPATHS} --query QT_INSTALL_TRANSLATIONS
+    OUTPUT_VARIABLE qt_translations OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(EXISTS "${qt_translations}/qtbase_cs.qm")
+    run_dublo(--nosuch)
+    if(NOT errors STREQUAL "dublo: Neznámá volba 'nosuch'.\nZkuste 'dublo --help'.\n")
+      message(FATAL_ERROR "--nosuch in Czech: exit '${result}', stderr '${errors}'")
+    endif()
+  else()
+    message(STATUS "No Czech translation of Qt in '${qt_translations}': Qt's words not checked")
+  endif()
+endif()

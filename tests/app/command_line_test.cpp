@@ -18,9 +18,10 @@ namespace {
 
 using Action = CommandLine::Action;
 
-CommandLine read(const QStringList& arguments, const QTranslator* translator = nullptr) {
+CommandLine read(const QStringList& arguments, const QTranslator* translator = nullptr,
+                 const QTranslator* qtTranslator = nullptr) {
     return readCommandLine(QStringList{QStringLiteral("/usr/games/dublo")} + arguments,
-                           QStringLiteral("1.00"), translator);
+                           QStringLiteral("1.00"), translator, qtTranslator);
 }
 
 struct Case {
@@ -168,6 +169,39 @@ TEST(CommandLine, VersionAndRefusalMessages) {
     QTranslator english;
     ASSERT_TRUE(loadTranslation(english, QStringLiteral("en")));
     EXPECT_TRUE(read({"extra"}, &english).message.endsWith("Try 'dublo --help'.\n"));
+}
+
+// The errors Qt's parser words itself, in Czech through Qt's own translation where the system
+// has it (Debian: qt6-translations-l10n), else in Qt's English.
+TEST(CommandLine, QtsErrorsInThePlayersLanguage) {
+    struct Case {
+        QStringList arguments;
+        const char* czech;
+        const char* english;
+    };
+    const std::vector<Case> cases = {
+        {{"--nosuch"}, "Neznámá volba 'nosuch'.", "Unknown option 'nosuch'."},
+        {{"-x", "--other"}, "Neznámé volby: x, other.", "Unknown options: x, other."},
+        {{"-display"}, "Chybějící hodnota po '-display'.", "Missing value after '-display'."},
+        {{"--mute=yes"}, "Neočekávaná hodnota po '--mute'.", "Unexpected value after '--mute'."},
+    };
+    QTranslator none;
+    EXPECT_FALSE(loadQtTranslation(none, czech, QStringLiteral("/nonexistent")));
+    QTranslator qt;
+    const bool czechQt = loadQtTranslation(qt, czech);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const std::string tryHelp = "\nZkuste 'dublo --help'.\n";
+        EXPECT_EQ(read(c.arguments, nullptr, &none).message.toStdString(),
+                  "dublo: " + std::string(c.english) + tryHelp);
+        if (czechQt) {
+            EXPECT_EQ(read(c.arguments, nullptr, &qt).message.toStdString(),
+                      "dublo: " + std::string(c.czech) + tryHelp);
+        }
+    }
+    if (!czechQt) {
+        GTEST_SKIP() << "no Czech translation of Qt in " << qtTranslationFolder().toStdString();
+    }
 }
 
 // The language the environment asks for, read as gettext reads it.
