@@ -9,6 +9,8 @@
 add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                     -fno-sanitize-recover=undefined)
 add_link_options(-fsanitize=address,undefined)
+# The programs' own dlclose (cmake/sanitizer_defaults.cpp.in) is the one every library calls.
+add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--export-dynamic-symbol=dlclose>")
 
 set(dublo_lsan_suppressions ${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dublo_lsan_suppressions})
