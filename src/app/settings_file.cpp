@@ -2,10 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/settings_file.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -17,6 +24,14 @@ const QString windowedKey = QStringLiteral("window/windowed");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString maximizedKey = QStringLiteral("window/maximized");
 const QString mutedKey = QStringLiteral("sound/muted");
+
+// A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
+// it is neither read nor kept.
+constexpr qint64 largestFile = 1 << 20;
+// How long a write waits for another copy of the game to finish its own (a few milliseconds); a
+// lock older than `staleLock` is one a killed run left behind, or a stranger's.
+constexpr int lockWait = 1000;
+constexpr int staleLock = 500;
 
 // A window smaller than this, or larger, is not one the player has made.
 constexpr int smallestSide = 160;
@@ -55,6 +70,30 @@ bool isText(const QString& path) {
     return !utf8.hasError();
 }
 
+// What stands at the settings file's place, looked at without following a link.
+enum class Place { Missing, PlayersFile, TooLarge, Other };
+
+Place placeOf(const QString& path, QString& what) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return Place::Missing;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        what = QStringLiteral("a symbolic link");
+    } else if (S_ISDIR(status.st_mode)) {
+        what = QStringLiteral("a folder");
+    } else if (!S_ISREG(status.st_mode)) {
+        what = QStringLiteral("a device, pipe or socket");
+    } else if (status.st_uid != ::geteuid()) {
+        what = QStringLiteral("another user's file");
+    } else if (status.st_size > largestFile) {
+        return Place::TooLarge;
+    } else {
+        return Place::PlayersFile;
+    }
+    return Place::Other;
+}
+
 bool sensible(const QRect& window) {
     return window.width() >= smallestSide && window.height() >= smallestSide &&
            window.width() <= largestSide && window.height() <= largestSide &&
@@ -64,9 +103,10 @@ bool sensible(const QRect& window) {
 } // namespace
 
 QString SettingsFile::standardPath() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("dublo"),
-                     QStringLiteral("dublo"))
-        .fileName();
+    // Where QSettings keeps the INI file of the organisation and application "dublo", named
+    // without asking QSettings, which would open whatever stands there already.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/dublo/dublo.ini");
 }
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
@@ -77,8 +117,24 @@ void SettingsFile::warn(const QString& text) {
 
 Preferences SettingsFile::read() {
     Preferences preferences;
-    if (!QFileInfo::exists(path_)) {
+    QString what;
+    switch (placeOf(path_, what)) {
+    case Place::Missing:
         return preferences;
+    case Place::Other:
+        // Only the player's own regular file is read or written: nothing the name leads to
+        // elsewhere is touched, and a pipe does not hold the start.
+        refused_ = true;
+        warn(QStringLiteral("%1 is %2, not a settings file the game keeps; using the defaults, "
+                            "and the choices hold for this run only")
+                 .arg(path_, what));
+        return preferences;
+    case Place::TooLarge:
+        warn(QStringLiteral("%1 is too large to be the game's settings; using the defaults")
+                 .arg(path_));
+        return preferences;
+    case Place::PlayersFile:
+        break;
     }
     const QSettings settings(path_, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError || !isText(path_)) {
@@ -128,8 +184,17 @@ void SettingsFile::storeMuted(bool muted) {
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {
-    if (writeFailed_) {
+    if (writeFailed_ || refused_) {
         return; // said once; the settings hold for this run
+    }
+    QString what;
+    const Place place = placeOf(path_, what);
+    if (place == Place::Other) {
+        refused_ = true;
+        warn(QStringLiteral("%1 is %2, not a settings file the game keeps; the choices hold for "
+                            "this run only")
+                 .arg(path_, what));
+        return;
     }
     const QFileInfo file(path_);
     // A file the player has made read-only stays as it is (a write would rename a new file
@@ -138,19 +203,25 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
         cannotSave();
         return;
     }
-    if (file.isFile()) {
+    if (place == Place::TooLarge) {
+        putAside();
+    } else if (file.isFile()) {
         // QSettings would not write over a damaged file: it goes aside. It reads a file's
         // sections only when asked for their keys; a write asks for all of them, and fails on
         // lines that are not settings (prose, say).
         QSettings existing(path_, QSettings::IniFormat);
         existing.allKeys();
         if (existing.status() == QSettings::FormatError || !isText(path_)) {
-            const QString aside = path_ + QStringLiteral(".damaged");
-            QFile::remove(aside);
-            QFile::rename(path_, aside);
+            putAside();
         }
     }
-    removeEmptyLock(path_);
+    // QSettings waits for the lock beside the file as long as it takes: the wait for another
+    // copy's write is a second at most here, and a lock that stands in the way (a folder, a
+    // stranger's, one a killed run left) leaves the choice for this run.
+    if (!QDir().mkpath(file.absolutePath()) || !lockIsFree(path_)) {
+        cannotSave();
+        return;
+    }
     QSettings settings(path_, QSettings::IniFormat);
     // The file is written to a temporary file and renamed over the old one, never in place.
     settings.setAtomicSyncRequired(true);
@@ -161,16 +232,27 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
     }
 }
 
+void SettingsFile::putAside() {
+    const QString aside = path_ + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile::rename(path_, aside);
+    warn(QStringLiteral("%1 is not a settings file the game can read; put aside as %2")
+             .arg(path_, aside));
+}
+
 void SettingsFile::cannotSave() {
     writeFailed_ = true;
     warn(QStringLiteral("cannot save the settings in %1; they hold for this run only").arg(path_));
 }
 
-void removeEmptyLock(const QString& path) {
-    const QFileInfo lock(path + QStringLiteral(".lock"));
-    if (lock.isFile() && lock.size() == 0) {
-        QFile::remove(lock.filePath());
-    }
+bool lockIsFree(const QString& path) {
+    // Taken and let go at once: QSettings takes it again for its write, a moment later. A lock
+    // that names no live process of this machine, or that is older than any write takes, is
+    // taken for stale and removed (QLockFile guards the removal against another copy's, and a
+    // lock is written whole the moment it is made, so a copy's fresh lock is never taken).
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(staleLock);
+    return lock.tryLock(lockWait);
 }
 
 } // namespace dublo

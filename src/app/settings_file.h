@@ -23,9 +23,11 @@ struct Preferences {
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
 // in it can stop the game: a file that cannot be read, or holds what the game does not know,
 // gives the defaults and one line on standard error; a file that cannot be written, or that the
-// player has made read-only, leaves the settings for this run only, said once. Every write
-// replaces the whole file at once (a temporary file renamed over it), so a run killed meanwhile
-// leaves the old file or the new.
+// player has made read-only, leaves the settings for this run only, said once. Only a regular
+// file the player owns is read or written: a link, a folder, a device or a pipe in its place,
+// another user's file or one too large to be the game's is left as it is, named in one line.
+// Every write replaces the whole file at once (a temporary file renamed over it), so a run
+// killed meanwhile leaves the old file or the new; it waits a second at most for a lock.
 class SettingsFile {
 public:
     // $XDG_CONFIG_HOME/dublo/dublo.ini, usually ~/.config/dublo/dublo.ini.
@@ -47,15 +49,18 @@ private:
     void store(const std::function<void(QSettings&)>& write);
     void warn(const QString& text);
     void cannotSave();
+    // A file the game cannot have written goes aside, beside it, said in one line.
+    void putAside();
 
     QString path_;
     bool writeFailed_ = false;
+    // Something other than the player's own regular file stands at the path: never touched.
+    bool refused_ = false;
 };
 
-// Takes away the lock file beside the settings file at `path` if it is empty: what a run
-// killed while it made the lock leaves, or a crash before the disk had the lock's bytes. Left
-// there, it would hold every write of the settings for 30 s, until it counts as stale. A live
-// writer's lock names its process, and is left alone.
-void removeEmptyLock(const QString& path);
+// Whether the lock beside the settings file at `path` can be had within a second: free, or
+// left behind by a run that was killed (empty, or naming a process that is gone), or older
+// than any write takes (half a second). Another copy's lock is waited for, a second at most.
+bool lockIsFree(const QString& path);
 
 } // namespace dublo

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -50,19 +53,52 @@ constexpr const char* writerVariable = "DUBLO_SETTINGS_WRITER";
 // it is killed; says so on its standard output once the first is written.
 int runWriter(const QString& path) {
     const int last = QSettings(path, QSettings::IniFormat).value("test/generation").toInt();
+    bool said = false;
     for (int generation = last + 1;; ++generation) {
         // As the game does before each write: a kill may have landed as the last writer made
         // its lock.
-        removeEmptyLock(path);
+        if (!lockIsFree(path)) {
+            continue;
+        }
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QStringLiteral("test/generation"), generation);
         settings.setValue(QStringLiteral("test/payload"), payloadFor(generation));
         settings.sync();
-        if (generation == last + 1) {
+        if (!said) {
             std::fputs("written\n", stdout);
             std::fflush(stdout);
+            said = true;
         }
     }
+}
+
+constexpr const char* copyVariable = "DUBLO_SETTINGS_COPY";
+
+// A copy of the game in a child process, as a player uses it: "m" presses M 41 times (the sound
+// ends up off), "f11" presses F11 once.
+int runCopy(const QString& path, const QString& what) {
+    SettingsFile file(path);
+    if (what == QLatin1String("f11")) {
+        file.storeWindowed(true);
+        return 0;
+    }
+    for (int press = 1; press <= 41; ++press) {
+        file.storeMuted(press % 2 == 1);
+    }
+    return 0;
+}
+
+// The kind of thing at a path, without following a link.
+char kindOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return '-';
+    }
+    return S_ISLNK(status.st_mode)    ? 'l'
+           : S_ISDIR(status.st_mode)  ? 'd'
+           : S_ISFIFO(status.st_mode) ? 'p'
+           : S_ISREG(status.st_mode)  ? 'f'
+                                      : '?';
 }
 
 } // namespace
@@ -365,6 +401,130 @@ private slots:
         QVERIFY(stored.windowed);
     }
 
+    // Only the player's own regular file is read or written. Whatever else stands at the
+    // settings' place, or where a link there leads, is left as it is: the game starts with the
+    // defaults at once (a pipe does not hold it), says so in one line, and keeps the player's
+    // choices for the run.
+    void otherThingsInThePlace_data() {
+        QTest::addColumn<QString>("thing");
+        QTest::newRow("a link to another file") << QStringLiteral("link to file");
+        QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe");
+        QTest::newRow("a link to nothing") << QStringLiteral("dangling link");
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("another user's file") << QStringLiteral("another's file");
+    }
+    void otherThingsInThePlace() {
+        QFETCH(QString, thing);
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        const QString target = folder_->filePath(QStringLiteral("target"));
+        const QByteArray theirs = "[sound]\nmuted=true\n";
+        if (thing == QLatin1String("link to file") || thing == QLatin1String("another's file")) {
+            writeBytes(target, theirs);
+        } else if (thing == QLatin1String("link to pipe") || thing == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (thing == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(target));
+        }
+        if (thing.startsWith(QLatin1String("link")) || thing == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QVERIFY(QFile::rename(target, path));
+        }
+        const QString looked = thing.startsWith(QLatin1String("link")) ? target : path;
+        if (thing == QLatin1String("another's file")) {
+            if (::geteuid() != 0) {
+                QSKIP("giving a file to another user needs root");
+            }
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        const char pathKind = kindOf(path);
+        const char lookedKind = kindOf(looked);
+
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
+        SettingsFile file(path);
+        const Preferences preferences = file.read();
+        file.storeMuted(false);
+        file.storeWindowed(true);
+        file.storeWindow(QRect(10, 20, 800, 600), false);
+        const QStringList said = linesOf(capture);
+
+        QVERIFY(!preferences.muted);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("dublo: ")) && said.first().contains(path),
+                 qPrintable(said.first()));
+        QCOMPARE(kindOf(path), pathKind);
+        QCOMPARE(kindOf(looked), lookedKind);
+        if (lookedKind == 'f') {
+            QFile kept(looked);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), theirs);
+        }
+        QVERIFY(!QFile::exists(path + QStringLiteral(".damaged")));
+    }
+
+    // The lock beside the file never holds a write for long: another copy's is waited for, a
+    // second at most; one left behind, a stranger's (another machine's, with a shared home) or
+    // junk is taken for stale; a folder in its place leaves the choice for this run, said once.
+    // (The bound below is far from a second and far below the freezes there once were: 25 s,
+    // and for ever.)
+    void locksInTheWay_data() {
+        QTest::addColumn<QByteArray>("lock"); // "<dir>": a folder stands there
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("junk") << QByteArray("\x01\x02 nonsense\n") << true;
+        QTest::newRow("another machine's")
+            << (QByteArray::number(::getpid()) + "\ndublo\nsome-other-host\n") << true;
+        QTest::newRow("a process that is gone") << QByteArray("999999999\ndublo\n\n") << true;
+        QTest::newRow("a folder") << QByteArray("<dir>") << false;
+    }
+    void locksInTheWay() {
+        QFETCH(QByteArray, lock);
+        QFETCH(bool, stored);
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        if (lock == "<dir>") {
+            QVERIFY(QDir().mkpath(path + QStringLiteral(".lock")));
+        } else {
+            writeBytes(path + QStringLiteral(".lock"), lock);
+        }
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
+        QElapsedTimer took;
+        took.start();
+        SettingsFile file(path);
+        file.storeMuted(true);
+        file.storeWindowed(true);
+        QVERIFY2(took.elapsed() < 10000, "a write waited for the lock");
+        const QStringList said = linesOf(capture);
+        QCOMPARE(said.size(), stored ? 0 : 1);
+        QCOMPARE(SettingsFile(path).read().muted, stored);
+        QCOMPARE(SettingsFile(path).read().windowed, stored);
+    }
+
+    // Two copies of the game at once, one pressing M 41 times while the other presses F11
+    // once: neither loses the other's choice.
+    void twoCopiesKeepBothChoices() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        for (int round = 0; round < 20; ++round) {
+            QFile::remove(path);
+            QProcess m;
+            QProcess f11;
+            for (auto [copy, what] : {std::pair{&m, "m"}, std::pair{&f11, "f11"}}) {
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QString::fromLatin1(copyVariable), path + '\t' + what);
+                copy->setProcessEnvironment(environment);
+                copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                copy->start(QCoreApplication::applicationFilePath(), {});
+            }
+            QVERIFY(m.waitForFinished(60000));
+            QVERIFY(f11.waitForFinished(60000));
+            const Preferences stored = SettingsFile(path).read();
+            QVERIFY2(stored.windowed, qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY2(stored.muted, qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
@@ -372,6 +532,10 @@ private:
 int main(int argc, char* argv[]) {
     if (const char* path = std::getenv(writerVariable)) {
         return runWriter(QString::fromLocal8Bit(path));
+    }
+    if (const char* copy = std::getenv(copyVariable)) {
+        const QStringList parts = QString::fromLocal8Bit(copy).split('\t');
+        return runCopy(parts.value(0), parts.value(1));
     }
     QApplication application(argc, argv);
     SettingsFileTest test;
