@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # The hardening a distribution expects of a program it ships: fortified libc calls, a stack
 # protector, read-only relocations bound at start, and a position-independent executable.
-# On for the package build (scripts/build-deb.sh); off by default, so that everyday builds
-# keep their compiler cache.
+# On for the tested build (scripts/test.sh); off by default, so that everyday builds keep
+# their compiler cache. The Debian package takes the same from dpkg-buildflags instead.
 option(DUBLO_HARDEN "Build with fortify, stack protector, full RELRO and PIE" OFF)
 
 if(DUBLO_HARDEN)

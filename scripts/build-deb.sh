@@ -1,57 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
-# Builds the Debian package dublo_<version>_<arch>.deb and checks it: lintian must find no
-# error (its warnings are printed), and scripts/check-deb.sh looks inside it.
+# Builds the Debian source and binary packages the way Debian does (debian/, dh with CMake),
+# from the tree as it is, and checks them: lintian --pedantic finds no error and no warning
+# but the first upload's own, the binary package packed once more from files with other
+# times gives the same bytes, and scripts/check-deb.sh looks inside it.
 #   scripts/build-deb.sh [output folder]
-#       a hardened release build in build-deb/ (or $DUBLO_DEB_BUILD_DIR), packed by CPack;
-#   scripts/build-deb.sh --from BUILD [output folder]
-#       packs the tree in BUILD as it is built, with no build of its own; it must have been
-#       configured with -DDUBLO_HARDEN=ON and without the sanitizers (scripts/test.sh packs
-#       the tree it has just tested this way).
-# The package lands in the output folder, by default the build folder.
+# The output folder (build-deb/ by default) receives the upstream tarball made from the tree
+# without debian/, the .dsc, the .debian.tar.xz, the .deb and the .changes; the source
+# folder the packages are built from stays in it as dublo-<version>/, always at the same
+# path, so that a compiler cache finds its objects again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(mkdir -p "${1:-$root/build-deb}" && cd "${1:-$root/build-deb}" && pwd)
 
-from=
-if [ "${1:-}" = --from ]; then
-  from=$(cd "${2:?--from needs a build folder}" && pwd)
-  shift 2
-fi
-build=${from:-${DUBLO_DEB_BUILD_DIR:-$root/build-deb}}
-out=${1:-$build}
-
-"$root/scripts/install-deps.sh"
-for tool in dpkg-shlibdeps file lintian; do
+for tool in dpkg-buildpackage dh lintian dpkg-shlibdeps; do
   if ! command -v "$tool" >/dev/null; then
-    echo "build-deb.sh: $tool is missing (scripts/install-deps.sh installs it)" >&2
+    echo "build-deb.sh: $tool is missing (packages dpkg-dev, debhelper, lintian)" >&2
     exit 1
   fi
 done
 
-if [ -n "$from" ]; then
-  cache=$build/CMakeCache.txt
-  if ! grep -q '^DUBLO_HARDEN:BOOL=ON$' "$cache" 2>/dev/null ||
-    grep -q '^DUBLO_SANITIZE:BOOL=ON$' "$cache"; then
-    echo "build-deb.sh: $build is not a hardened build without sanitizers" \
-      "(configure it with -DDUBLO_HARDEN=ON -DDUBLO_SANITIZE=OFF)" >&2
-    exit 1
-  fi
-else
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUBLO_HARDEN=ON \
-    -DDUBLO_BUILD_TESTS=OFF -DDUBLO_BUILD_BENCH=OFF -DDUBLO_SANITIZE=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)"
-fi
-# Only the package being made is left in the output folder, so that the newest is the one.
-rm -f "$out"/dublo_*.deb
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
-rm -rf "$out/_CPack_Packages"
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+upstream=${version%-*}
+epoch=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
+source=$out/dublo-$upstream
 
-deb=$(ls "$out"/dublo_*.deb)
+# The tree's files as they are now, tracked or new, without what git ignores.
+rm -rf "$source" "$out"/dublo_* "$out"/dublo-dbgsym_*
+mkdir -p "$source"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+  tar --null -T - -cf - | tar -xf - -C "$source")
+
+# The upstream tarball: the tree without debian/, its files in order, of root, dated by
+# the changelog, so that the same tree gives the same tarball.
+tar -C "$out" --exclude="dublo-$upstream/debian" --sort=name --mtime="@$epoch" \
+  --owner=0 --group=0 --numeric-owner -cf - "dublo-$upstream" |
+  xz -6 >"$out/dublo_$upstream.orig.tar.xz"
+
+options=${DEB_BUILD_OPTIONS:-}
+[[ $options == *parallel=* ]] || options="$options parallel=$(nproc)"
+echo "build-deb.sh: dpkg-buildpackage -us -uc in $source (DEB_BUILD_OPTIONS=${options# })"
+(cd "$source" && DEB_BUILD_OPTIONS=${options# } dpkg-buildpackage -us -uc >"$out/build.log" 2>&1) || {
+  tail -n 40 "$out/build.log" >&2
+  echo "build-deb.sh: the package build failed; its log: $out/build.log" >&2
+  exit 1
+}
+
+deb=$(ls "$out"/dublo_"$version"_*.deb)
+changes=$(ls "$out"/dublo_"$version"_*.changes)
 echo "$deb: $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
-# An error fails; warnings and information are shown. Lintian warns when run as root.
-echo "lintian:"
-lintian --display-info --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2)
-echo "lintian: no error"
+
+# The same files packed again with later times: the package is the same, byte for byte,
+# as every time after the changelog's is the changelog's in it.
+(
+  cd "$source"
+  find debian/dublo -exec touch --no-dereference {} +
+  again=$(mktemp -d)
+  trap 'rm -rf "$again"' EXIT
+  SOURCE_DATE_EPOCH=$epoch dh_builddeb -pdublo --destdir="$again" >/dev/null 2>&1
+  cmp "$deb" "$again/$(basename "$deb")"
+) || { echo "build-deb.sh: packed again, the package differs" >&2; exit 1; }
+echo "build-deb.sh: packed again from files with later times, the same bytes"
+
+# Lintian on the source and the binary package. Tolerated, as every first upload has them:
+# no bug closed by the first upload (there is none in Debian's tracker to close).
+echo "lintian --pedantic -I:"
+lintian --pedantic -I --fail-on error,warning \
+  --suppress-tags initial-upload-closes-no-bugs \
+  "$changes" 2> >(grep -v 'running with root privileges' >&2)
+echo "lintian: no error and no warning"
 "$root/scripts/check-deb.sh" "$deb"

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # Installs what is missing, checks the C++ files' format, builds (hardened, as the package
-# is), and runs every test; packs that same tree into the Debian package, which lintian and
-# scripts/check-deb.sh check; then builds and runs the tests once more with
-# AddressSanitizer, LeakSanitizer and UBSan. Each stage prints how long it took.
+# is), and runs every test; builds the Debian packages of that same tree the way Debian does
+# (scripts/build-deb.sh: dh, lintian, scripts/check-deb.sh); then builds and runs the tests
+# once more with AddressSanitizer, LeakSanitizer and UBSan. Each stage prints how long it took.
 #
 # --quick, for everyday work: the format check, the build and the tests without the `long`
 # label; no installing, no package and no sanitized pass.
@@ -55,9 +55,9 @@ if [ "$quick" = 1 ]; then
 else
   stage tests run_tests "$build"
 
-  # The Debian package of the program just tested, with no second build: a lintian error or
-  # a fault in its content fails the run.
-  stage package "$root/scripts/build-deb.sh" --from "$build"
+  # The Debian packages of the tree just tested, built by dh without the tests (they have
+  # run): a lintian error or warning, or a fault in the package's content, fails the run.
+  stage package "$root/scripts/build-deb.sh" "$build-deb"
 
   # The second pass, in its own build folder and without the benchmarks: any sanitizer
   # report fails a test, and so the run. DUBLO_SANITIZED_PASS=0 leaves it out.

@@ -105,11 +105,12 @@ int main(int argc, char* argv[]) {
     dublo::SettingsFile settings;
     const dublo::Preferences preferences = settings.read();
 
-    // A language other than Czech speaks its cues from its folder beside the program, where it
+    // A language other than Czech speaks its cues from its folder in the data folder, where it
     // has one; otherwise the Czech cues play.
     std::string cueFolder;
-    if (language != dublo::czech &&
-        QFileInfo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + language).isDir()) {
+    const std::optional<std::string> data = dublo::dataFolder();
+    if (language != dublo::czech && data &&
+        QFileInfo(QString::fromStdString(*data) + QLatin1Char('/') + language).isDir()) {
         cueFolder = language.toStdString();
     }
     dublo::ClockRandom random;

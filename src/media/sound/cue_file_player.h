@@ -25,6 +25,13 @@ std::optional<std::string> programFolder(const char* exeLink, const char* starte
 // The same for this process.
 std::optional<std::string> programFolder();
 
+// The folder of the game's data (the wave files), found from the program's folder: the folder
+// `relative` to it where there is one, as installed (/usr/games/dublo reads
+// /usr/games/../share/games/dublo); else the program's folder itself, as in the build tree,
+// where the wave files lie beside the program. Nothing where the program's folder is unknown.
+std::optional<std::string> dataFolder(const std::optional<std::string>& program,
+                                      std::string_view relative);
+
 // Plays one wave file by its full path, to its end; the default sound if the file can't be
 // played; silence of the same length without a sound output. Never throws.
 void playCueFile(AudioOutput& output, const std::string& path);

@@ -47,6 +47,20 @@ std::optional<std::string> programFolder() {
     return programFolder("/proc/self/exe", reinterpret_cast<const char*>(getauxval(AT_EXECFN)));
 }
 
+std::optional<std::string> dataFolder(const std::optional<std::string>& program,
+                                      std::string_view relative) {
+    if (!program || relative.empty()) {
+        return program;
+    }
+    const std::filesystem::path installed =
+        (std::filesystem::path(*program) / relative).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(installed, error)) {
+        return installed.string();
+    }
+    return program;
+}
+
 void playCueFile(AudioOutput& output, const std::string& path) {
     try {
         // Missing, untrusted or unplayable: the default sound takes its place.
@@ -76,6 +90,10 @@ std::chrono::nanoseconds defaultSoundLength() {
 
 } // namespace sound
 
+std::optional<std::string> dataFolder() {
+    return sound::dataFolder(sound::programFolder(), DUBLO_DATA_FROM_PROGRAM);
+}
+
 std::string cueTextIn(std::string_view languageFolder, Cue cue) {
     const std::string_view text = cueText(cue);
     if (languageFolder.empty()) {
@@ -95,13 +113,13 @@ SoundCuePlayer::~SoundCuePlayer() = default;
 
 void SoundCuePlayer::play(Cue cue) {
     // The folder is asked for anew at every cue; nothing is kept from one cue to the next.
-    sound::playCueFrom(*output_, sound::programFolder(), cueTextIn(languageFolder_, cue));
+    sound::playCueFrom(*output_, dataFolder(), cueTextIn(languageFolder_, cue));
 }
 
 void SilentCuePlayer::play(Cue cue) {
     try {
         const auto started = sound::CueWait::Clock::now();
-        const std::optional<std::string> folder = sound::programFolder();
+        const std::optional<std::string> folder = dataFolder();
         const std::optional<sound::Clip> clip =
             folder
                 ? sound::loadCueFile(sound::cueFilePath(*folder, cueTextIn(languageFolder_, cue)))

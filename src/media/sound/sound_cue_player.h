@@ -8,6 +8,7 @@
 #include "media/sound/cue_wait.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,14 +19,18 @@ namespace sound {
 class AudioOutput;
 }
 
-// The cue text of a cue in a language's folder beside the program, such as "\\en/YES.wav";
+// The folder of this program's data: the path from the program's folder to the installed data
+// (built in), else the program's own folder. Nothing where the program's folder is unknown.
+std::optional<std::string> dataFolder();
+
+// The cue text of a cue in a language's folder in the data folder, such as "\\en/YES.wav";
 // with no folder, the cue text of the media's table ("\\YES.wav", the Czech cues).
 std::string cueTextIn(std::string_view languageFolder, Cue cue);
 
-// Each cue's wave file from the program's folder, played on the desktop's sound server, and
+// Each cue's wave file from the data folder, played on the desktop's sound server, and
 // returns once it has been heard. A file that is missing or unreadable gives a short default
 // sound instead; without any sound output the cue passes in silence but still takes its time.
-// A language other than Czech names its folder beside the program.
+// A language other than Czech names its folder in the data folder.
 class SoundCuePlayer final : public CuePlayer {
 public:
     explicit SoundCuePlayer(sound::CueWait& wait, std::string languageFolder = {});
