@@ -106,19 +106,27 @@ void checkMutant(const Bytes& mutant, int number, int& accepted) {
     const std::size_t peak = peakBytes - before;
 
     ASSERT_EQ(wave.has_value(), clip.has_value()) << "mutant " << number;
-    ASSERT_LE(peak, memoryJustifiedBy(mutant.size()))
+    // A file cut short is heard to the length its header declares, in silence: that much more,
+    // never beyond the longest cue.
+    const std::size_t silence =
+        wave ? wave->missingFrames * sound::outputRate / static_cast<std::size_t>(wave->rate) + 1
+             : 0;
+    ASSERT_LE(peak, memoryJustifiedBy(mutant.size()) + silence * sizeof(std::int16_t))
         << "mutant " << number << " of " << mutant.size() << " bytes";
     accepted += wave.has_value() ? 1 : 0;
     if (!wave) {
         return;
     }
     ASSERT_GT(clip->samples.size(), 0u) << "mutant " << number;
-    // The clip lasts as long as the samples that are really in the file, to one output sample.
+    // The clip lasts as long as the samples that are really in the file and the silence of
+    // those its header declares beyond its end, to one output sample each.
     const double realSeconds =
-        static_cast<double>(std::min(mutant.size(), wave->data.size()) / wave->frameBytes()) /
+        static_cast<double>(std::min(mutant.size(), wave->data.size()) / wave->frameBytes() +
+                            wave->missingFrames) /
         wave->rate;
     const double clipSeconds = Seconds(sound::clipLength(*clip)).count();
-    ASSERT_LE(clipSeconds, realSeconds + 1.0 / sound::outputRate) << "mutant " << number;
+    const double rounding = (wave->missingFrames > 0 ? 2.0 : 1.0) / sound::outputRate;
+    ASSERT_LE(clipSeconds, realSeconds + rounding) << "mutant " << number;
     ASSERT_LE(clipSeconds, Seconds(sound::maxWaveLength).count() + 1.0 / sound::outputRate);
 }
 
@@ -156,7 +164,13 @@ TEST(WaveFuzz, ReadingMutatedFilesHoldsNoMoreThanTheFileAndItsClip) {
         const std::size_t before = heldBytes;
         peakBytes = before;
         const auto clip = sound::loadCueFile(name);
-        ASSERT_LE(peakBytes - before, memoryJustifiedBy(mutant.size())) << "mutant " << i;
+        const auto wave = sound::parseWave(mutant);
+        const std::size_t silence =
+            wave
+                ? wave->missingFrames * sound::outputRate / static_cast<std::size_t>(wave->rate) + 1
+                : 0;
+        ASSERT_LE(peakBytes - before, memoryJustifiedBy(mutant.size()) + silence * 2)
+            << "mutant " << i;
         EXPECT_EQ(clip.has_value(), sound::parseWave(mutant).has_value()) << "mutant " << i;
     }
 }

@@ -49,8 +49,13 @@ Clip toOutputFormat(const WaveSamples& wave) {
     if (frames == 0 || wave.rate <= 0) {
         return clip;
     }
+    // What a file cut short lacks is heard as silence after what it holds: the cue keeps its
+    // length, and the step of the game it paces its pause.
+    const auto rate = static_cast<std::uint64_t>(wave.rate);
+    const auto silence = static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(wave.missingFrames) * outputRate + rate - 1) / rate);
     if (wave.rate == outputRate) {
-        clip.samples.resize(frames);
+        clip.samples.resize(frames + silence);
         for (std::size_t i = 0; i < frames; ++i) {
             clip.samples[i] = static_cast<std::int16_t>(monoSample(wave, i));
         }
@@ -64,7 +69,7 @@ Clip toOutputFormat(const WaveSamples& wave) {
     const auto count = static_cast<std::size_t>((static_cast<std::uint64_t>(frames) * outputRate +
                                                  static_cast<std::uint64_t>(wave.rate) - 1) /
                                                 static_cast<std::uint64_t>(wave.rate));
-    clip.samples.resize(count);
+    clip.samples.resize(count + silence);
     for (std::size_t j = 0; j < count; ++j) {
         const double at = static_cast<double>(j) * step;
         const auto first = std::min(frames - 1, static_cast<std::size_t>(at));

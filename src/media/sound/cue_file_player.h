@@ -4,6 +4,7 @@
 // The layer beneath the cue players, for the program's own tests and benchmarks.
 
 #include "media/sound/audio_output.h"
+#include "media/sound/clip.h"
 
 #include <chrono>
 #include <optional>
@@ -39,6 +40,16 @@ void playCueFile(AudioOutput& output, const std::string& path);
 // Plays a cue from the folder, or the default sound where the program's folder is unknown.
 void playCueFrom(AudioOutput& output, const std::optional<std::string>& folder,
                  std::string_view cue);
+
+// The clip a cue plays from the data folder: the language's own (its cue text names its folder,
+// as "\\en/YES.wav"), else the same cue in Czech, else the default sound. `said` tells what
+// stood in for a language's cue, once: "" where the language's own played.
+struct CueClip {
+    Clip clip;
+    std::string standIn; // why another clip plays: "", or a line to say
+};
+CueClip cueClip(const std::optional<std::string>& folder, std::string_view languageFolder,
+                std::string_view czechCue, std::string_view languageCue);
 
 // How long the default sound lasts.
 std::chrono::nanoseconds defaultSoundLength();

@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <sys/auxv.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace dublo {
@@ -84,6 +85,33 @@ void playCueFrom(AudioOutput& output, const std::optional<std::string>& folder,
     }
 }
 
+CueClip cueClip(const std::optional<std::string>& folder, std::string_view languageFolder,
+                std::string_view czechCue, std::string_view languageCue) {
+    if (!folder) {
+        return {makeChime(), {}};
+    }
+    if (!languageFolder.empty()) {
+        if (std::optional<Clip> own = loadCueFile(cueFilePath(*folder, languageCue))) {
+            return {std::move(*own), {}};
+        }
+    }
+    std::optional<Clip> czech = loadCueFile(cueFilePath(*folder, czechCue));
+    if (languageFolder.empty()) {
+        return {czech ? std::move(*czech) : makeChime(), {}};
+    }
+    // A language's cue that is missing or can't be played: the same cue in Czech keeps the
+    // meaning of the moment, and its pace.
+    const std::string named = std::string(languageCue.substr(1));
+    if (czech) {
+        return {std::move(*czech), "the cue " + named +
+                                       " cannot be played; the Czech cue plays in "
+                                       "its place"};
+    }
+    return {makeChime(), "the cue " + named +
+                             " cannot be played, nor the Czech one; the "
+                             "default sound plays in its place"};
+}
+
 std::chrono::nanoseconds defaultSoundLength() {
     return chimeLength;
 }
@@ -111,20 +139,35 @@ SoundCuePlayer::SoundCuePlayer(sound::CueWait& wait, std::string languageFolder)
 
 SoundCuePlayer::~SoundCuePlayer() = default;
 
-void SoundCuePlayer::play(Cue cue) {
+namespace {
+
+// The clip of a cue, with its stand-in said once a run by the player that plays it.
+sound::Clip clipToPlay(std::string_view languageFolder, Cue cue, bool& told) {
     // The folder is asked for anew at every cue; nothing is kept from one cue to the next.
-    sound::playCueFrom(*output_, dataFolder(), cueTextIn(languageFolder_, cue));
+    sound::CueClip chosen =
+        sound::cueClip(dataFolder(), languageFolder, cueText(cue), cueTextIn(languageFolder, cue));
+    if (!chosen.standIn.empty() && !told) {
+        told = true;
+        std::fprintf(stderr, "dublo: %s\n", chosen.standIn.c_str());
+    }
+    return std::move(chosen.clip);
+}
+
+} // namespace
+
+void SoundCuePlayer::play(Cue cue) {
+    try {
+        output_->play(clipToPlay(languageFolder_, cue, toldStandIn_));
+    } catch (...) {
+        // A cue never stops the game.
+    }
 }
 
 void SilentCuePlayer::play(Cue cue) {
     try {
         const auto started = sound::CueWait::Clock::now();
-        const std::optional<std::string> folder = dataFolder();
-        const std::optional<sound::Clip> clip =
-            folder
-                ? sound::loadCueFile(sound::cueFilePath(*folder, cueTextIn(languageFolder_, cue)))
-                : std::nullopt;
-        wait_.sleepUntil(started + sound::clipLength(clip ? *clip : sound::makeChime()));
+        const sound::Clip clip = clipToPlay(languageFolder_, cue, toldStandIn_);
+        wait_.sleepUntil(started + sound::clipLength(clip));
     } catch (...) {
         // A cue never stops the game.
     }

@@ -28,8 +28,9 @@ std::optional<std::string> dataFolder();
 std::string cueTextIn(std::string_view languageFolder, Cue cue);
 
 // Each cue's wave file from the data folder, played on the desktop's sound server, and
-// returns once it has been heard. A file that is missing or unreadable gives a short default
-// sound instead; without any sound output the cue passes in silence but still takes its time.
+// returns once it has been heard. A language's cue that is missing or unreadable gives the
+// same cue in Czech, said once in a line; a Czech cue that is, a short default sound; without
+// any sound output the cue passes in silence but still takes its time.
 // A language other than Czech names its folder in the data folder.
 class SoundCuePlayer final : public CuePlayer {
 public:
@@ -43,6 +44,7 @@ public:
 private:
     std::unique_ptr<sound::AudioOutput> output_;
     std::string languageFolder_;
+    bool toldStandIn_ = false; // a language's cue that could not be played was said
 };
 
 // The same cues in silence, each taking the time it would take to hear (the sound turned off).
@@ -55,6 +57,7 @@ public:
 private:
     sound::CueWait& wait_;
     std::string languageFolder_;
+    bool toldStandIn_ = false;
 };
 
 } // namespace dublo

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/sound/wave_file.h"
 
+#include "media/sound/clip.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,9 +104,19 @@ std::optional<WaveSamples> parseWave(std::span<const std::uint8_t> file) {
             // A file cut short plays what it holds, in whole frames.
             const std::size_t frameBytes = static_cast<std::size_t>(wave.frameBytes());
             wave.data = bytes.first(bytes.size() / frameBytes * frameBytes);
-            if (wave.frames() == 0 ||
-                wave.frames() > static_cast<std::size_t>(wave.rate) * maxWaveLength.count()) {
+            const std::size_t longest = static_cast<std::size_t>(wave.rate) * maxWaveLength.count();
+            if (wave.frames() == 0 || wave.frames() > longest) {
                 return std::nullopt;
+            }
+            if (present < declared) {
+                const std::uint64_t declaredFrames = declared / frameBytes;
+                const std::uint64_t length =
+                    declaredFrames <= longest
+                        ? declaredFrames
+                        : static_cast<std::uint64_t>(wave.rate) * chimeLength.count() / 1000;
+                if (length > wave.frames()) {
+                    wave.missingFrames = static_cast<std::size_t>(length - wave.frames());
+                }
             }
             return wave;
         }

@@ -27,6 +27,10 @@ struct WaveSamples {
     int channels = 0;                   // 1 or 2
     int bits = 0;                       // 8 (unsigned) or 16 (signed, little-endian)
     std::span<const std::uint8_t> data; // whole frames only, all inside the file
+    // Frames the data chunk declares beyond the end of the file: heard as silence, so that a
+    // cue cut short keeps the length its header gives (the default sound's, where that length
+    // is beyond any cue's).
+    std::size_t missingFrames = 0;
 
     int frameBytes() const { return channels * bits / 8; }
     std::size_t frames() const { return data.size() / static_cast<std::size_t>(frameBytes()); }
@@ -34,7 +38,8 @@ struct WaveSamples {
 
 // The samples of a RIFF/WAVE file in memory. Nothing for anything but uncompressed PCM at
 // 8 to 96 kHz, one or two channels, 8 or 16 bits, with at least one sample and at most ten
-// seconds of them. A data chunk that declares more than the file holds gives what it holds.
+// seconds of them. A data chunk that declares more than the file holds gives what it holds,
+// and the rest as missing frames.
 std::optional<WaveSamples> parseWave(std::span<const std::uint8_t> file);
 
 // The bytes of a file that may be a cue's wave file. Opened without blocking, so a pipe or a
