@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/random_source.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,8 +16,8 @@ class GameTable;
 
 // The computer's choice of two places at its three levels. "Amater" turns random
 // cards; "Pokrocily" looks under the cards one attempt in seven; "Profesional" looks
-// more often the more pairs the two score labels show as taken. Every place comes
-// from the random source handed in, in the order the attempt draws it.
+// more often the more pairs the score labels show as taken, out of the pairs on the board. Every
+// place comes from the random source handed in, in the order the attempt draws it.
 //
 // The game table carries the turn itself (turning, scoring, the cues); the computer
 // only chooses, and reads the board it is shown.
@@ -43,11 +44,13 @@ public:
 
 private:
     bool rollsPeek(Level level, const GameTable& table);
-    void drawComputerPick();
+    void drawComputerPick(const GameTable& table);
     void peekSearch(const GameTable& table);
     bool computerPickAcceptable(const GameTable& table) const;
 
     RandomSource& random_;
+    // What the labels of the humans after the first showed, as ComputerScoreShown does.
+    std::array<std::int16_t, 3> otherScoresShown_{};
 };
 
 } // namespace dublo
