@@ -220,22 +220,10 @@ void GameTable::PicP_Click(int n) {
             const int second = PlayerPick[2];
             const Picture picture = PicP[first].picture;
             if (picture == PicP[second].picture) {
-                ++PairsFound;
-                ++pairsOf(side);
-                if (view_) {
-                    view_->pairFound(side, first, second, picture);
-                }
-                if (PairsFound == pairs()) {
-                    FinishGame();
+                if (countPair(side, first, second, picture)) {
                     return;
                 }
-                cues_.play(Cue::PlayerPair);
-                raiseCaption(side);
-                removeFromBoard(first);
-                removeFromBoard(second);
-                if (view_) {
-                    view_->pairTaken(side, first, second, picture, scoresShown());
-                }
+                takePair(side, first, second, picture, Cue::PlayerPair);
                 ClickNo = 1;
                 return; // the same side plays again
             }
@@ -286,22 +274,35 @@ void GameTable::computerTurn(Level level) {
             return;
         }
 
-        ++PairsFound;
-        ++ComputerPairs;
-        if (view_) {
-            view_->pairFound(side, first, second, picture);
-        }
-        if (PairsFound == pairs()) {
-            FinishGame();
+        if (countPair(side, first, second, picture)) {
             return;
         }
-        cues_.play(Cue::ComputerPair);
-        raiseCaption(side);
-        removeFromBoard(first);
-        removeFromBoard(second);
-        if (view_) {
-            view_->pairTaken(side, first, second, picture, scoresShown());
-        }
+        takePair(side, first, second, picture, Cue::ComputerPair);
+    }
+}
+
+// Counts the side's pair and tells it; true when it was the board's last and the game is over.
+bool GameTable::countPair(int side, int first, int second, Picture picture) {
+    ++PairsFound;
+    ++pairsOf(side);
+    if (view_) {
+        view_->pairFound(side, first, second, picture);
+    }
+    if (PairsFound == pairs()) {
+        FinishGame();
+        return true;
+    }
+    return false;
+}
+
+// The pair's cue, then the side's score rises and the two cards leave the board.
+void GameTable::takePair(int side, int first, int second, Picture picture, Cue cue) {
+    cues_.play(cue);
+    raiseCaption(side);
+    removeFromBoard(first);
+    removeFromBoard(second);
+    if (view_) {
+        view_->pairTaken(side, first, second, picture, scoresShown());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/computer_player.h"
 #include "game/cue_player.h"
+#include "game/cues.h"
 #include "game/picture.h"
 #include "game/random_source.h"
 #include "game/table_view.h"
@@ -116,6 +117,8 @@ private:
     void showBack(int place);
     void raiseCaption(int side);
     void passTurn();
+    bool countPair(int side, int first, int second, Picture picture);
+    void takePair(int side, int first, int second, Picture picture, Cue cue);
     std::vector<int> scoresShown() const;
     TableShown shown() const;
 
