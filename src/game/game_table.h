@@ -83,7 +83,8 @@ public:
     void PicP_Click(int n);
     // A key going down while card place n has the focus; only Escape acts.
     void PicP_KeyDown(int n, int keyCode, int shift);
-    // Puts the back on every place; nothing else.
+    // Puts the back on every place and tells the view so, with the side on turn as the one
+    // that plays next; nothing else.
     void CoverAll();
     // Announces the outcome of a finished board and hands over to the main menu.
     void FinishGame();
