@@ -260,8 +260,10 @@ void FrmHra::showScores(const std::vector<int>& scores) {
 void FrmHra::tableShown(const TableShown& table) {
     sides_ = table.sides;
     narration_.reset(table.sides);
-    for (int n = 1; n <= placeCount && n <= static_cast<int>(table.places.size()); ++n) {
-        showPlace(n, table.places[static_cast<std::size_t>(n - 1)]);
+    // The page lays out the 8 x 8 board; a smaller one takes its first places for now.
+    const auto size = static_cast<int>(table.places.size());
+    for (int n = 1; n <= placeCount; ++n) {
+        showPlace(n, n <= size ? table.places[static_cast<std::size_t>(n - 1)] : Place{false, {}});
     }
     showScores(table.scores);
 }
