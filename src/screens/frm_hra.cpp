@@ -309,10 +309,10 @@ void FrmHra::speak() {
     }
 }
 
-// What just happened is said as the cue that announces it begins. The whole board is painted
-// anew rather than the places told changed: repaint() paints and flushes at once what it is
-// asked for, whatever is pending from earlier changes, so nothing told is left for a later
-// turn of the event loop. The display server then takes it before the sound blocks.
+// What just happened is said as the cue that announces it begins. Before every cue, whatever
+// the page thinks changed, the page's repaint() has Qt paint at once everything pending in the
+// window (each card told turned or covered, each score) and flush it; the display server then
+// takes it before the sound blocks. Nothing told is left for a later turn of the event loop.
 void FrmHra::showChanges() {
     if (!controls_.page) {
         return;
