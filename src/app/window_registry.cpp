@@ -95,7 +95,8 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
     if (!stopProcess_) {
         stopProcess_ = [] { QCoreApplication::exit(0); };
     }
-    table_ = std::make_unique<GameTable>(random, cues, *this);
+    boardCues_ = std::make_unique<BoardCues>(cues);
+    table_ = std::make_unique<GameTable>(random, *boardCues_, *this);
     if (QCoreApplication::instance()) {
         playerKeys_ =
             std::make_unique<PlayerKeys>([this] { toggleWindowed(); }, [this] { toggleSound(); });
@@ -104,6 +105,7 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
 
 // The screens go before the game window that holds their pages.
 WindowRegistry::~WindowRegistry() {
+    boardCues_->showOn(nullptr);
     board_.reset();
     level_.reset();
     menu_.reset();
@@ -151,6 +153,7 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
+        boardCues_->showOn(board_.get());
         watch(*board_);
     }
     return *board_;

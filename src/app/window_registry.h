@@ -24,6 +24,7 @@ class Form;
 class SettingsFile;
 class SoundSwitch;
 class FrmHra;
+class BoardCues;
 class GameTable;
 class WindowLossWatch;
 class FrmMenu;
@@ -106,7 +107,9 @@ private:
     std::unique_ptr<FrmWar> war_;
     std::unique_ptr<FrmMenu> menu_;
     std::unique_ptr<FrmObtiznost> level_;
-    // The rules of the board for the whole run; the board window is handed them.
+    // The rules of the board for the whole run; the board window is handed them. They play
+    // their cues through the board, which shows and says what they told before each cue.
+    std::unique_ptr<BoardCues> boardCues_;
     std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
 

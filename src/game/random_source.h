@@ -39,10 +39,10 @@ inline int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-// A random board place: r * 63 + 1, rounded. Places 2..63 come with probability
-// 1/63 each, places 1 and 64 with 1/126 each.
-inline std::int16_t drawPlace(RandomSource& random) {
-    return static_cast<std::int16_t>(roundHalfEven(random.next() * 63.0 + 1.0));
+// A random place of a board with `places` places: r * (places - 1) + 1, rounded. On the
+// 8 x 8 board places 2..63 come with probability 1/63 each, places 1 and 64 with 1/126 each.
+inline std::int16_t drawPlace(RandomSource& random, int places = 64) {
+    return static_cast<std::int16_t>(roundHalfEven(random.next() * (places - 1) + 1.0));
 }
 
 // A roll of r * scale, rounded: 0..scale, the two ends half as likely as the rest.

@@ -3,7 +3,6 @@
 #include "screens/board_access.h"
 
 #include "game/board.h"
-#include "game/game_table.h"
 #include "media/pictures/picture_store.h"
 
 #include <QCoreApplication>
@@ -90,99 +89,67 @@ QString placeDescription(int n, Place state) {
         .arg(QString::number(n), faceWord(state.picture.artwork()));
 }
 
-void BoardNarration::reset() {
-    places_ = {};
+void BoardNarration::reset(const std::vector<SideKind>& sides) {
+    sides_ = sides;
     said_.clear();
-    hrac_.clear();
-    poc_.clear();
-    lastFace_ = 0;
-    computerOnTurn_ = false;
-    coverTold_ = false;
 }
 
-void BoardNarration::placeChanged(int n, Place now) {
-    if (n < 1 || n > placeCount) {
-        return;
-    }
-    const Place before = places_[n];
-    places_[n] = now;
-    if (!now.visible || !before.visible) {
-        return; // a pair leaving the board is told with the pair
-    }
-    if (before.picture.isBack() && !now.picture.isBack()) {
-        lastFace_ = now.picture.artwork();
-        coverTold_ = false;
-        const QString card = placeDescription(n, now);
-        say(computerOnTurn_ ? tr("Počítač: %1.").arg(card) : card + QLatin1Char('.'));
-    } else if (!before.picture.isBack() && now.picture.isBack() && !coverTold_) {
-        coverTold_ = true; // once for all the cards covered together
-        say(computerOnTurn_ ? tr("Karty zakryty. Hraje počítač.")
-                            : tr("Karty zakryty. Hrajete vy."));
-    }
+bool BoardNarration::computer(int side) const {
+    return side >= 0 && static_cast<std::size_t>(side) < sides_.size() &&
+           sides_[static_cast<std::size_t>(side)] == SideKind::Computer;
 }
 
-void BoardNarration::captionsChanged(const QString& hrac, const QString& poc) {
-    const bool first = hrac_.isNull();
-    if (!first && hrac == hrac_ && poc == poc_) {
-        return;
+// "Hráč 3, Počítač 2.": the player's score, then the computer's.
+QString BoardNarration::scores(const std::vector<int>& scores) const {
+    int player = scores.empty() ? 0 : scores.front();
+    int computerScore = 0;
+    for (std::size_t side = 0; side < scores.size(); ++side) {
+        if (computer(static_cast<int>(side))) {
+            computerScore = scores[side];
+        }
     }
-    hrac_ = hrac;
-    poc_ = poc;
-    if (first) {
-        return; // the scores of a new board, read with the board
-    }
-    say(tr("Hráč %1, Počítač %2.").arg(hrac, poc));
-    if (!computerOnTurn_) {
+    return tr("Hráč %1, Počítač %2.").arg(QString::number(player), QString::number(computerScore));
+}
+
+void BoardNarration::cardTurned(int side, int place, Picture picture) {
+    const QString card = placeDescription(place, Place{true, picture});
+    say(computer(side) ? tr("Počítač: %1.").arg(card) : card + QLatin1Char('.'));
+}
+
+void BoardNarration::pairFound(int side, Picture picture) {
+    const QString face = faceWord(picture.artwork());
+    say(computer(side) ? tr("Počítač má pár, obrázek %1.").arg(face)
+                       : tr("Pár, obrázek %1.").arg(face));
+}
+
+void BoardNarration::pairTaken(int side, const std::vector<int>& scoresNow) {
+    say(scores(scoresNow));
+    if (!computer(side)) {
         say(tr("Hrajete dál."));
     }
 }
 
-void BoardNarration::cueComing(Cue cue) {
-    const QString face = faceWord(lastFace_);
+void BoardNarration::missed(int side) {
+    say(computer(side) ? tr("Počítač vedle.") : tr("Vedle."));
+}
+
+void BoardNarration::cardsCovered(int next) {
+    say(computer(next) ? tr("Karty zakryty. Hraje počítač.") : tr("Karty zakryty. Hrajete vy."));
+}
+
+void BoardNarration::gameOver(const GameOver& over) {
     // The pair that ends the game is not counted on the board: the outcome tells the sum.
-    const auto finalScore = [this] {
-        int player = 0;
-        int computer = 0;
-        if (!readCaption(hrac_.toStdString(), player) ||
-            !readCaption(poc_.toStdString(), computer)) {
-            return QString();
-        }
-        (computerOnTurn_ ? computer : player) += 1;
-        return QLatin1Char(' ') +
-               tr("Hráč %1, Počítač %2.").arg(QString::number(player), QString::number(computer));
-    };
-    const auto pair = [&] {
-        say(computerOnTurn_ ? tr("Počítač má pár, obrázek %1.").arg(face)
-                            : tr("Pár, obrázek %1.").arg(face));
-    };
-    switch (cue) {
-    case Cue::PlayerPair:
-        pair();
+    const QString sum = QLatin1Char(' ') + scores(over.scores);
+    switch (over.outcome) {
+    case Outcome::HumanWins:
+    case Outcome::Solo:
+        say(tr("Konec hry, vyhráli jste.") + sum);
         break;
-    case Cue::PlayerMiss:
-        say(tr("Vedle."));
-        computerOnTurn_ = true;
+    case Outcome::ComputerWins:
+        say(tr("Konec hry, vyhrál počítač.") + sum);
         break;
-    case Cue::ComputerPair:
-        pair();
-        break;
-    case Cue::ComputerMiss:
-        say(tr("Počítač vedle."));
-        computerOnTurn_ = false;
-        break;
-    case Cue::PlayerWins:
-        pair();
-        say(tr("Konec hry, vyhráli jste.") + finalScore());
-        break;
-    case Cue::ComputerWins:
-        pair();
-        say(tr("Konec hry, vyhrál počítač.") + finalScore());
-        break;
-    case Cue::Draw:
-        pair();
-        say(tr("Konec hry, remíza.") + finalScore());
-        break;
-    default:
+    case Outcome::Draw:
+        say(tr("Konec hry, remíza.") + sum);
         break;
     }
 }

@@ -5,12 +5,14 @@
 #include "game/board.h"
 #include "game/cues.h"
 #include "game/picture.h"
+#include "game/table_view.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace dublo {
 
@@ -38,28 +40,29 @@ QString placeDescription(int n, Place state);
 // What a blind player is told of the game as it goes, in Czech: each card turned, by the
 // player or by the computer ("Počítač: karta 3, obrázek pes."), a pair with its picture, a
 // miss, the cards covered again and whose turn it is then, the score after each pair and the
-// outcome. The board hands it every change and every cue; take() gives what is to be said
-// now, just before a cue and when the handling of a click or key is over.
+// outcome. The board hands it what the table tells, fact by fact, each naming the side that
+// acted; take() gives what is to be said now, just before a cue and when the handling of a
+// click or key is over. It keeps no board of its own: each fact says all it needs.
 class BoardNarration {
 public:
-    // A new game: nothing turned, the player on turn; the scores told next are the first.
-    void reset();
-    void placeChanged(int n, Place now);
-    void captionsChanged(const QString& hrac, const QString& poc);
-    void cueComing(Cue cue);
+    // A new game on a table with these sides: nothing said yet.
+    void reset(const std::vector<SideKind>& sides);
+    void cardTurned(int side, int place, Picture picture);
+    void pairFound(int side, Picture picture);
+    void pairTaken(int side, const std::vector<int>& scores);
+    void missed(int side);
+    void cardsCovered(int next);
+    void gameOver(const GameOver& over);
     // What has not been said yet, as one utterance; empty when there is nothing.
     QString take();
 
 private:
     void say(const QString& text) { said_ << text; }
+    bool computer(int side) const;
+    QString scores(const std::vector<int>& scores) const;
 
-    OneBased<Place, placeCount> places_{};
+    std::vector<SideKind> sides_;
     QStringList said_;
-    QString hrac_;
-    QString poc_;
-    int lastFace_ = 0; // the artwork of the card turned last
-    bool computerOnTurn_ = false;
-    bool coverTold_ = false;
 };
 
 } // namespace dublo

@@ -177,9 +177,7 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 
 void FrmHra::onLoad() {
     table_.load();
-    narration_.reset();
-    table_.attachView(this); // tells every place and both scores
-    dirty_ = QRegion();
+    table_.attachView(this); // tells the whole board
 }
 
 // Every place and label where the stage shows it, the card back drawn for it; the faces
@@ -192,20 +190,18 @@ void FrmHra::onStage(const Stage& stage) {
     for (int n = 1; n <= placeCount; ++n) {
         PictureBox* box = controls_.PicP[n];
         box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {placeSize, placeSize}));
-        box->setPicture(pixmapOf(controls_.shown[n]));
+        box->setPicture(pixmapOf(places_[n].picture));
     }
     placeLabel(controls_.LblPoc, lblPocDesign, stage);
     placeLabel(controls_.Poc, pocDesign, stage);
     placeLabel(controls_.Hrac, hracDesign, stage);
     placeLabel(controls_.LblHrac, lblHracDesign, stage);
     placeFocusFrame();
-    dirty_ = QRegion(controls_.stage->rect());
 }
 
 void FrmHra::onUnload() {
     table_.attachView(nullptr);
     controls_ = Controls{};
-    dirty_ = QRegion();
 }
 
 const QPixmap& FrmHra::pixmapOf(Picture picture) {
@@ -224,49 +220,84 @@ void FrmHra::showCaption(QLabel* label, std::string_view text) {
     if (label->text() == caption) {
         return;
     }
-    dirty_ += label->geometry();
     label->setText(caption);
     label->adjustSize(); // grows to the right: the top-left corner stays
-    dirty_ += label->geometry();
 }
 
-void FrmHra::placeChanged(int place, Place state) {
+void FrmHra::showPlace(int place, Place state) {
     if (!controls_.page || place < 1 || place > placeCount) {
         return;
     }
+    places_[place] = state;
     PictureBox* box = controls_.PicP[place];
-    controls_.shown[place] = state.picture;
     const QPixmap& picture = pixmapOf(state.picture);
     if (box->pixmap().cacheKey() != picture.cacheKey()) {
         box->setPicture(picture);
-        dirty_ += box->geometry();
     }
     if (box->isVisibleTo(controls_.page) != state.visible) {
         box->setVisible(state.visible);
-        dirty_ += box->geometry();
         placeFocusFrame(); // the focus leaves a removed place for the next one
     }
     describePlace(place, state);
-    narration_.placeChanged(place, state);
 }
 
-void FrmHra::captionsChanged(std::string_view hrac, std::string_view poc) {
+// The design's two scores: the player's (side 0) and the computer's.
+void FrmHra::showScores(const std::vector<int>& scores) {
     if (!controls_.page) {
         return;
     }
-    showCaption(controls_.Poc, poc);
-    showCaption(controls_.Hrac, hrac);
+    int computer = 0;
+    for (std::size_t side = 0; side < scores.size() && side < sides_.size(); ++side) {
+        if (sides_[side] == SideKind::Computer) {
+            computer = scores[side];
+        }
+    }
+    showCaption(controls_.Poc, std::to_string(computer));
+    showCaption(controls_.Hrac, std::to_string(scores.empty() ? 0 : scores.front()));
     describeScores();
-    narration_.captionsChanged(controls_.Hrac->text(), controls_.Poc->text());
 }
 
-// What just happened is said as the cue that announces it begins.
-void FrmHra::cueComing(Cue cue) {
-    if (!controls_.page) {
-        return;
+void FrmHra::tableShown(const TableShown& table) {
+    sides_ = table.sides;
+    narration_.reset(table.sides);
+    // The page lays out the 8 x 8 board; a smaller one takes its first places for now.
+    const auto size = static_cast<int>(table.places.size());
+    for (int n = 1; n <= placeCount; ++n) {
+        showPlace(n, n <= size ? table.places[static_cast<std::size_t>(n - 1)] : Place{false, {}});
     }
-    narration_.cueComing(cue);
-    speak();
+    showScores(table.scores);
+}
+
+void FrmHra::cardTurned(int side, int place, Picture picture) {
+    showPlace(place, Place{true, picture});
+    narration_.cardTurned(side, place, picture);
+}
+
+void FrmHra::pairFound(int side, int /*first*/, int /*second*/, Picture picture) {
+    narration_.pairFound(side, picture);
+}
+
+void FrmHra::pairTaken(int side, int first, int second, Picture picture,
+                       const std::vector<int>& scores) {
+    showScores(scores);
+    showPlace(first, Place{false, picture});
+    showPlace(second, Place{false, picture});
+    narration_.pairTaken(side, scores);
+}
+
+void FrmHra::missed(int side) {
+    narration_.missed(side);
+}
+
+void FrmHra::cardsCovered(int next) {
+    for (int n = 1; n <= placeCount; ++n) {
+        showPlace(n, Place{places_[n].visible, Picture::back()});
+    }
+    narration_.cardsCovered(next);
+}
+
+void FrmHra::gameOver(const GameOver& over) {
+    narration_.gameOver(over);
 }
 
 void FrmHra::speak() {
@@ -278,19 +309,23 @@ void FrmHra::speak() {
     }
 }
 
-// A cue is about to block the user-interface thread: paint what changed now, hand it
-// to the display server, and wait until the server has taken it.
+// What just happened is said as the cue that announces it begins. Before every cue, whatever
+// the page thinks changed, the page's repaint() has Qt paint at once everything pending in the
+// window (each card told turned or covered, each score) and flush it; the display server then
+// takes it before the sound blocks. Nothing told is left for a later turn of the event loop.
 void FrmHra::showChanges() {
-    if (!controls_.page || !controls_.page->isVisible()) {
+    if (!controls_.page) {
         return;
     }
-    if (!dirty_.isEmpty()) {
-        // repaint() paints every pending change of the window synchronously and
-        // flushes the backing store to the window system.
-        controls_.stage->repaint(dirty_);
-        dirty_ = QRegion();
+    speak();
+    showChangesNow(*controls_.page);
+}
+
+void BoardCues::play(Cue cue) {
+    if (board_) {
+        board_->showChanges();
     }
-    syncWithDisplay();
+    sound_.play(cue);
 }
 
 void FrmHra::onPlaceClicked(PictureBox* box, int n) {
@@ -370,12 +405,8 @@ void FrmHra::placeFocusFrame() {
     QWidget* focus = controls_.page->focusWidget();
     const bool onPlace = keyboardPlay_ && focus && focus->isVisibleTo(controls_.page) &&
                          std::ranges::find(controls_.PicP, focus) != controls_.PicP.end();
-    if (frame->isVisibleTo(controls_.page)) {
-        dirty_ += frame->geometry();
-    }
     if (onPlace) {
         frame->surround(*focus, stageOf(*frame));
-        dirty_ += frame->geometry();
     }
     frame->setVisible(onPlace);
 }

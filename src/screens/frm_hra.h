@@ -3,13 +3,15 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/cue_player.h"
 #include "game/game_table.h"
 #include "game/table_view.h"
 #include "screens/board_access.h"
 #include "screens/form.h"
 
 #include <QPixmap>
-#include <QRegion>
+
+#include <vector>
 
 class QLabel;
 
@@ -40,10 +42,18 @@ public:
     GameTable& table() { return table_; }
 
     // TableView
-    void placeChanged(int place, Place state) override;
-    void captionsChanged(std::string_view hrac, std::string_view poc) override;
-    void cueComing(Cue cue) override;
-    void showChanges() override;
+    void tableShown(const TableShown& table) override;
+    void cardTurned(int side, int place, Picture picture) override;
+    void pairFound(int side, int first, int second, Picture picture) override;
+    void pairTaken(int side, int first, int second, Picture picture,
+                   const std::vector<int>& scores) override;
+    void missed(int side) override;
+    void cardsCovered(int next) override;
+    void gameOver(const GameOver& over) override;
+
+    // A cue is about to block the user-interface thread: says what is left to say, and
+    // paints the whole board synchronously and waits until the display server has it.
+    void showChanges();
 
 protected:
     std::unique_ptr<QWidget> createWindow() override;
@@ -57,7 +67,6 @@ private:
         QWidget* page = nullptr;
         QWidget* stage = nullptr; // the parent of every control; changes are painted in it
         OneBased<PictureBox*, placeCount> PicP;
-        OneBased<Picture, placeCount> shown; // what each place shows, as told
         QLabel* LblPoc = nullptr;
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
@@ -73,6 +82,8 @@ private:
     };
 
     const QPixmap& pixmapOf(Picture picture);
+    void showPlace(int place, Place state);
+    void showScores(const std::vector<int>& scores);
     void showCaption(QLabel* label, std::string_view text);
     void onPlaceClicked(PictureBox* box, int n);
     void onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers);
@@ -87,9 +98,24 @@ private:
 
     GameTable& table_;
     Controls controls_;
-    QRegion dirty_;
+    std::vector<SideKind> sides_;
+    OneBased<Place, placeCount> places_{}; // what each place shows, as told
     BoardNarration narration_;
     bool keyboardPlay_ = false; // the focus frame is shown
+};
+
+// The cues of the board as the screens play them: before a cue blocks the user-interface
+// thread, everything the table has told the board so far is put on the screen and said.
+class BoardCues final : public CuePlayer {
+public:
+    explicit BoardCues(CuePlayer& sound) : sound_(sound) {}
+    // The board whose changes are shown before each cue; nullptr for none.
+    void showOn(FrmHra* board) { board_ = board; }
+    void play(Cue cue) override;
+
+private:
+    CuePlayer& sound_;
+    FrmHra* board_ = nullptr;
 };
 
 } // namespace dublo

@@ -106,7 +106,7 @@ TEST_P(EveryLevel, RunOfPairsEachHeardBeforeTheNextDrawThenAMissCoversEverything
     EXPECT_FALSE(misses[0]->board.playerOnTurn);
     for (const auto* cueEvent : {pairs[0], pairs[1], misses[0]}) {
         const auto index = static_cast<std::size_t>(cueEvent - rig.log.events().data());
-        EXPECT_EQ(rig.log.events()[index - 1].kind, EventKind::ShowChanges);
+        EXPECT_EQ(rig.log.events()[index - 1].kind, EventKind::Told);
     }
 
     EXPECT_TRUE(table.PlayerOnTurn);

@@ -78,7 +78,7 @@ TEST_P(Endings, LastPairPlaysOnlyTheOutcomeWithItsCardsUpAndLeavesForTheMenu) {
     ASSERT_GE(events.size(), 3u);
     const Event& outcome = events[events.size() - 2];
     ASSERT_EQ(outcome.kind, EventKind::Cue);
-    EXPECT_EQ(events[events.size() - 3].kind, EventKind::ShowChanges);
+    EXPECT_EQ(events[events.size() - 3].kind, EventKind::Told);
     EXPECT_EQ(outcome.board.faceUpPlaces(), (std::vector<int>{63, 64}));
     EXPECT_EQ(outcome.board.removedCount(), 62);
     EXPECT_EQ(outcome.board.pairsFound, 32);
@@ -144,7 +144,7 @@ TEST_P(WholeGames, PlayToTheEndWithTheBoardInStepAtEverySound) {
             }
             const Snapshot& board = event.board;
             ASSERT_GT(i, 0u);
-            EXPECT_EQ(events[i - 1].kind, EventKind::ShowChanges) << event.cue;
+            EXPECT_EQ(events[i - 1].kind, EventKind::Told) << event.cue;
             EXPECT_EQ(board.pairsFound, board.playerPairs + board.computerPairs);
             const auto up = board.faceUpPlaces();
             ASSERT_EQ(up.size(), 2u) << event.cue;

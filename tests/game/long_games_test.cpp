@@ -7,7 +7,8 @@
 // README.
 //
 // DUBLO_LONG_GAMES sets the number of games per level and player (default 100, the
-// README's table is made with 1000; the `long` ctest label runs that many).
+// README's table is made with 1000; the `long` ctest label runs that many). DUBLO_LONG_BOARD
+// plays them on another board: 4x4 or 6x6 (default 8x8, the design's).
 
 #include "table_rig.h"
 
@@ -40,6 +41,17 @@ int gamesPerLevel() {
     return 100;
 }
 
+BoardSize boardPlayed() {
+    if (const char* text = std::getenv("DUBLO_LONG_BOARD")) {
+        for (const BoardSize board : boardSizes) {
+            if (std::to_string(board.columns) + "x" + std::to_string(board.rows) == text) {
+                return board;
+            }
+        }
+    }
+    return board8x8;
+}
+
 enum class Memory { Everything, Nothing };
 
 const char* nameOf(Memory memory) {
@@ -57,7 +69,7 @@ public:
         if (memory_ == Memory::Nothing) {
             return;
         }
-        for (int n = 1; n <= placeCount; ++n) {
+        for (int n = 1; n <= table.places(); ++n) {
             const Place& place = table.PicP[n];
             if (place.visible && !place.picture.isBack()) {
                 seen_[static_cast<std::size_t>(n - 1)] = place.picture;
@@ -68,7 +80,7 @@ public:
     int choose(const GameTable& table) {
         std::vector<int> covered;
         std::vector<int> unknown;
-        for (int n = 1; n <= placeCount; ++n) {
+        for (int n = 1; n <= table.places(); ++n) {
             if (table.PicP[n].covered()) {
                 covered.push_back(n);
                 if (!known(n)) {
@@ -142,6 +154,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
         mostUpDuringSound = std::max(mostUpDuringSound, facesUp(table));
         player.look(table);
     };
+    table.setUp({1, true, boardPlayed()});
     table.load();
 
     int clicks = 0;
@@ -161,7 +174,7 @@ void playOneGame(Memory memory, std::uint32_t seed, Tally& tally) {
     }
 
     ASSERT_EQ(rig.log.leaves(), std::vector<NextWindow>{NextWindow::MainMenu});
-    ASSERT_EQ(table.PlayerPairs + table.ComputerPairs, pairCount);
+    ASSERT_EQ(table.PlayerPairs + table.ComputerPairs, table.pairs());
     const auto cues = rig.log.cues();
     ASSERT_EQ(std::count_if(cues.begin(), cues.end(), isOutcome), 1);
     ASSERT_TRUE(isOutcome(cues.back()));
@@ -212,6 +225,10 @@ TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
     }
 
     // The table of the README.
+    const BoardSize board = boardPlayed();
+    if (board != board8x8) {
+        std::printf("\nOn %d x %d (%d pairs):", board.columns, board.rows, board.pairs());
+    }
     std::printf(
         "\n| Level | Player | Games | Player wins | Draws | Computer wins | Mean score "
         "(player : computer) | Longest computer streak |\n|---|---|---|---|---|---|---|---|\n");
@@ -228,7 +245,8 @@ TEST(LongGames, EveryClickKeepsTheRulesAndEveryGameEndsWithOneOutcome) {
     for (int level = 0; level < 3; ++level) {
         const Tally& remembers = tallies[{level, Memory::Everything}];
         const Tally& forgets = tallies[{level, Memory::Nothing}];
-        EXPECT_GT(remembers.meanPlayer(), forgets.meanPlayer() + 2.0) << levels[level].text;
+        EXPECT_GT(remembers.meanPlayer(), forgets.meanPlayer() + 2.0 * board.pairs() / pairCount)
+            << levels[level].text;
     }
     for (const Memory memory : {Memory::Everything, Memory::Nothing}) {
         const double amater = tallies[{0, memory}].meanComputer();

@@ -95,18 +95,18 @@ TEST_F(PlayerTurn, PairIsHeardWithBothCardsUpThenScoredAndRemovedAndThePlayerGoe
     ASSERT_TRUE(yes && *yes > 0);
     const Event& cueEvent = events[*yes];
     EXPECT_EQ(cueEvent.cue, Cue::PlayerPair);
-    EXPECT_EQ(events[*yes - 1].kind, EventKind::ShowChanges);
+    EXPECT_EQ(events[*yes - 1].kind, EventKind::Told);
     EXPECT_EQ(cueEvent.board.faceUpPlaces(), (std::vector<int>{7, 8}));
     EXPECT_EQ(cueEvent.board.hrac, "0");
     EXPECT_EQ(cueEvent.board.pairsFound, 1);
     EXPECT_EQ(cueEvent.board.playerPairs, 1);
-    // After the cue: the caption, then the first card, then the second leaves.
+    // After the cue the pair is taken, told as one fact: the caption risen, both cards gone.
     ASSERT_EQ(events.size(), *yes + 4);
     EXPECT_EQ(events[*yes + 1].kind, EventKind::CaptionsChanged);
     EXPECT_EQ(events[*yes + 1].board.hrac, "1");
     EXPECT_EQ(events[*yes + 2].place, 7);
     EXPECT_TRUE(events[*yes + 2].board.removed(7));
-    EXPECT_FALSE(events[*yes + 2].board.removed(8));
+    EXPECT_TRUE(events[*yes + 2].board.removed(8));
     EXPECT_EQ(events[*yes + 3].place, 8);
 
     EXPECT_EQ(rig.log.cues(), Cues{Cue::PlayerPair});
@@ -142,7 +142,7 @@ TEST_F(PlayerTurn, MissIsHeardWithBothCardsUpThenEveryCardIsCoveredBeforeTheComp
     const auto no = rig.log.find(
         [](const Event& e) { return e.kind == EventKind::Cue && e.cue == Cue::PlayerMiss; });
     ASSERT_TRUE(no && *no > 0);
-    EXPECT_EQ(events[*no - 1].kind, EventKind::ShowChanges);
+    EXPECT_EQ(events[*no - 1].kind, EventKind::Told);
     EXPECT_EQ(events[*no].board.faceUpPlaces(), (std::vector<int>{1, 3}));
     EXPECT_EQ(events[*no].board.clickNo, 2);
     EXPECT_TRUE(events[*no].board.playerOnTurn);

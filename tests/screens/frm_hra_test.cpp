@@ -6,6 +6,7 @@
 #include "app/window_registry.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
+#include "media/cue_files.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -302,6 +303,72 @@ private slots:
                      qPrintable(QString::number(score)));
         }
         QVERIFY(widest > 80); // still big: two digits nearly as wide as a card and more
+    }
+
+    // Every card the rules turn is on the screen while the cue that follows it plays: here
+    // over three hundred computer turns, each after the player's miss by two clicks that come
+    // without a turn of the event loop between them (as two fast clicks on a busy machine
+    // come in one batch), or with one, or with a repaint of the board still pending.
+    void everyTurnedCardIsOnTheScreenForItsCue() {
+        Game& game = *game_;
+        GameTable& table = game.board().table();
+        // Two covered places of different faces, the first from `from` on in place order.
+        const auto twoThatDiffer = [&](int from, std::initializer_list<int> not_) {
+            std::vector<int> covered;
+            for (int i = 0; i < 64; ++i) {
+                const int n = (from - 1 + i) % 64 + 1;
+                if (table.PicP[n].covered() &&
+                    std::find(not_.begin(), not_.end(), n) == not_.end()) {
+                    covered.push_back(n);
+                }
+            }
+            for (const int other : covered) {
+                if (table.Dublo[other] != table.Dublo[covered.front()]) {
+                    return std::pair{covered.front(), other};
+                }
+            }
+            return std::pair{0, 0};
+        };
+        int computerCues = 0;
+        std::vector<QString> unseen;
+        game.cues.whilePlaying = [&](Cue cue) {
+            const QImage screen = onScreen(game.board().page());
+            std::vector<int> up;
+            if (cue == Cue::ComputerMiss || cue == Cue::ComputerPair) {
+                ++computerCues;
+                up = {table.computer().ComputerPick[1], table.computer().ComputerPick[2]};
+            } else if (cue == Cue::PlayerMiss) {
+                up = {table.PlayerPick[1], table.PlayerPick[2]};
+            }
+            for (const int n : up) {
+                if (!game.faceOnScreen(screen, n)) {
+                    unseen.push_back(QStringLiteral("%1 card %2 at cue %3")
+                                         .arg(QLatin1String(cueText(cue).data()))
+                                         .arg(n)
+                                         .arg(game.log.cues().size()));
+                }
+            }
+        };
+        for (int turn = 0; turn < 300 && unseen.empty(); ++turn) {
+            const auto [a, b] = twoThatDiffer(1 + (turn * 7) % 64, {});
+            const auto [c, d] = twoThatDiffer(1 + (turn * 13) % 64, {a, b});
+            QVERIFY(a && c);
+            game.random.pushPlaces({c, d}); // the computer misses too
+            game.click(a);
+            switch (turn % 3) {
+            case 0: // the second click in the same batch
+                break;
+            case 1: // a turn of the event loop between them
+                QCoreApplication::processEvents();
+                break;
+            case 2: // a change on the board whose repaint is still pending
+                game.place(b)->update();
+                break;
+            }
+            game.click(b);
+        }
+        QVERIFY2(unseen.empty(), unseen.empty() ? "" : qPrintable(unseen.front()));
+        QCOMPARE(computerCues, 300);
     }
 
     void placesTakeFocusInIndexOrderSkippingRemovedOnes() {

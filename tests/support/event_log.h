@@ -88,7 +88,7 @@ inline Snapshot snapshotOf(const GameTable& table, const ScriptedRandom* random)
 enum class EventKind {
     PlaceChanged,
     CaptionsChanged,
-    ShowChanges,
+    Told, // a fact of the table that changes nothing shown: its name in `call`
     Cue,
     LeaveBoard,
     Navigation,   // a change of screen a menu page asked for, by the call's name
@@ -100,7 +100,8 @@ struct Event {
     int place = 0;     // PlaceChanged
     Cue cue{};         // Cue
     NextWindow next{}; // LeaveBoard
-    std::string call;  // Navigation
+    std::string call;  // Navigation; Told: the fact
+    int side = -1;     // Told: the side that acted, or plays next
     Place told;        // PlaceChanged: what the view was told the place shows
     std::pair<std::string, std::string> toldCaptions; // CaptionsChanged: Hrac, Poc
     Snapshot board; // the board when the event happened, if the log watches one
@@ -177,7 +178,7 @@ public:
                 break;
             case EventKind::PlaceChanged:
             case EventKind::CaptionsChanged:
-            case EventKind::ShowChanges:
+            case EventKind::Told:
                 break;
             }
         }
@@ -241,21 +242,80 @@ private:
     bool silent_;
 };
 
+// Records what the table tells as the changes a board shows: a card turned is that place's
+// change; a pair taken the captions' change, then its two places leaving; the cards covered a
+// change of every place, in order. A fact that changes nothing shown (a pair found, a miss, the
+// game over) is recorded as told, with the side that acted. The double keeps what it was told of
+// each place, as a board does, to tell which places the covering leaves removed.
 class RecordingView final : public TableView {
 public:
     explicit RecordingView(EventLog& log) : log_(log) {}
-    void placeChanged(int place, Place state) override {
-        log_.record(EventKind::PlaceChanged, place);
-        log_.lastEvent().told = state;
+    void tableShown(const TableShown& table) override {
+        sides_ = table.sides;
+        places_ = table.places;
+        for (std::size_t n = 1; n <= places_.size(); ++n) {
+            place(static_cast<int>(n), places_[n - 1]);
+        }
+        captions(table.scores);
     }
-    void captionsChanged(std::string_view hrac, std::string_view poc) override {
-        log_.record(EventKind::CaptionsChanged);
-        log_.lastEvent().toldCaptions = {std::string(hrac), std::string(poc)};
+    void cardTurned(int side, int place, Picture picture) override {
+        lastSide = side;
+        this->place(place, Place{true, picture});
     }
-    void showChanges() override { log_.record(EventKind::ShowChanges); }
+    void pairFound(int side, int /*first*/, int /*second*/, Picture /*picture*/) override {
+        told(side, "pairFound");
+    }
+    void pairTaken(int side, int first, int second, Picture picture,
+                   const std::vector<int>& scores) override {
+        lastSide = side;
+        captions(scores);
+        place(first, Place{false, picture});
+        place(second, Place{false, picture});
+    }
+    void missed(int side) override { told(side, "missed"); }
+    void cardsCovered(int next) override {
+        for (std::size_t n = 1; n <= places_.size(); ++n) {
+            place(static_cast<int>(n), Place{places_[n - 1].visible, Picture::back()});
+        }
+        lastNext = next;
+    }
+    void gameOver(const GameOver& over) override {
+        lastOver = over;
+        told(over.winner, "gameOver");
+    }
+
+    int lastSide = -1; // the side of the last card turned or pair taken
+    int lastNext = -1; // the side told to play next when the cards were covered last
+    std::optional<GameOver> lastOver;
 
 private:
+    void place(int n, Place state) {
+        if (n >= 1 && static_cast<std::size_t>(n) <= places_.size()) {
+            places_[static_cast<std::size_t>(n - 1)] = state;
+        }
+        log_.record(EventKind::PlaceChanged, n);
+        log_.lastEvent().told = state;
+    }
+    // The design's two labels: the player's (side 0) and the computer's.
+    void captions(const std::vector<int>& scores) {
+        std::string poc = "0";
+        for (std::size_t side = 0; side < scores.size() && side < sides_.size(); ++side) {
+            if (sides_[side] == SideKind::Computer) {
+                poc = std::to_string(scores[side]);
+            }
+        }
+        log_.record(EventKind::CaptionsChanged);
+        log_.lastEvent().toldCaptions = {scores.empty() ? "0" : std::to_string(scores.front()),
+                                         poc};
+    }
+    void told(int side, std::string_view fact) {
+        log_.record(EventKind::Told, 0, fact);
+        log_.lastEvent().side = side;
+    }
+
     EventLog& log_;
+    std::vector<SideKind> sides_;
+    std::vector<Place> places_;
 };
 
 class RecordingFlow final : public ScreenFlow {
