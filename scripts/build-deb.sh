@@ -2,14 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # Builds the Debian source and binary packages the way Debian does (debian/, dh with CMake),
-# from the tree as it is, and checks them: lintian --pedantic finds no error and no warning
-# but the first upload's own, the binary package packed once more from files with other
-# times gives the same bytes, and scripts/check-deb.sh looks inside it.
+# from the tree as it is, and checks them: lintian --pedantic finds no error and no warning,
+# the binary package packed once more from files with other times gives the same bytes, and
+# scripts/check-deb.sh looks inside it.
 #   scripts/build-deb.sh [output folder]
-# The output folder (build-deb/ by default) receives the upstream tarball made from the tree
-# without debian/, the .dsc, the .debian.tar.xz, the .deb and the .changes; the source
-# folder the packages are built from stays in it as dublo-<version>/, always at the same
-# path, so that a compiler cache finds its objects again.
+# The output folder (build-deb/ by default) receives the source tarball, the .dsc, the .deb
+# and the .changes; the source folder the packages are built from stays in it as
+# dublo-<version>/, always at the same path, so that a compiler cache finds its objects again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-$root/build-deb}" && cd "${1:-$root/build-deb}" && pwd)
@@ -22,9 +21,8 @@ for tool in dpkg-buildpackage dh lintian dpkg-shlibdeps; do
 done
 
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
-upstream=${version%-*}
 epoch=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
-source=$out/dublo-$upstream
+source=$out/dublo-$version
 
 # The tree's files as they are now, tracked or new, without what git ignores.
 rm -rf "$source" "$out"/dublo_* "$out"/dublo-dbgsym_*
@@ -32,12 +30,6 @@ mkdir -p "$source"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
   tar --null -T - -cf - | tar -xf - -C "$source")
-
-# The upstream tarball: the tree without debian/, its files in order, of root, dated by
-# the changelog, so that the same tree gives the same tarball.
-tar -C "$out" --exclude="dublo-$upstream/debian" --sort=name --mtime="@$epoch" \
-  --owner=0 --group=0 --numeric-owner -cf - "dublo-$upstream" |
-  xz -6 >"$out/dublo_$upstream.orig.tar.xz"
 
 options=${DEB_BUILD_OPTIONS:-}
 [[ $options == *parallel=* ]] || options="$options parallel=$(nproc)"
@@ -65,11 +57,9 @@ echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 ) || { echo "build-deb.sh: packed again, the package differs" >&2; exit 1; }
 echo "build-deb.sh: packed again from files with later times, the same bytes"
 
-# Lintian on the source and the binary package. Tolerated, as every first upload has them:
-# no bug closed by the first upload (there is none in Debian's tracker to close).
+# Lintian on the source and the binary package.
 echo "lintian --pedantic -I:"
 lintian --pedantic -I --fail-on error,warning \
-  --suppress-tags initial-upload-closes-no-bugs \
   "$changes" 2> >(grep -v 'running with root privileges' >&2)
 echo "lintian: no error and no warning"
 "$root/scripts/check-deb.sh" "$deb"

@@ -34,7 +34,7 @@ icons=usr/share/icons/hicolor
 for path in "$program" "$desktop" "$metainfo" "$icons/scalable/apps/dublo.svg" \
   "$icons/48x48/apps/dublo.png" "$icons/64x64/apps/dublo.png" "$icons/128x128/apps/dublo.png" \
   "$icons/256x256/apps/dublo.png" usr/share/man/man6/dublo.6.gz usr/share/man/cs/man6/dublo.6.gz \
-  usr/share/doc/dublo/copyright usr/share/doc/dublo/changelog.Debian.gz; do
+  usr/share/doc/dublo/copyright usr/share/doc/dublo/changelog.gz; do
   [ -e "$tree/$path" ] || fail "/$path is missing"
 done
 [ -f "$tree/$program" ] && [ ! -L "$tree/$program" ] || fail "/$program is not the program itself"
