@@ -19,25 +19,26 @@
 # service again.
 set -euo pipefail
 
-# Building the game (compiler, CMake, Qt with its private headers for Qt before 6.5, Qt's
-# translation tools, the sound, X11 and Wayland client libraries) and playing it (Qt's
-# Wayland platform plugin, Qt's own messages in Czech).
+# Building the game (a C++ compiler, make, CMake, Qt with its private headers for Qt before
+# 6.5, Qt's translation tools, the sound, X11 and Wayland client libraries) and playing it
+# (Qt's Wayland platform plugin, Qt's own messages in Czech).
 play_packages=(
-  build-essential cmake pkg-config
+  g++ make cmake pkg-config
   qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools
   libpulse-dev libpipewire-0.3-dev libxrandr-dev libx11-dev libxcb1-dev libwayland-dev
   qt6-wayland qt6-translations-l10n
 )
 # What the tests, the benchmarks and the package add: the format check, GoogleTest and
 # Google Benchmark, the X and Wayland servers and window manager the probes run under, the
-# private sound servers and their tools, the accessibility bus, and the package's tools.
+# private sound servers and their tools, the accessibility bus, and what building the
+# packages takes.
 test_packages=(
   git clang-format-15
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev
   xvfb xdotool openbox weston sox imagemagick
   pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file lintian debhelper devscripts
+  desktop-file-utils appstream build-essential dpkg-dev file lintian debhelper devscripts
 )
 
 set_name=test
