@@ -70,11 +70,10 @@ SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 units=/etc/systemd/user
 
-# The links and folders under $units, one a line: "l PATH TARGET" or "d PATH".
+# $units with the links and folders in it, one a line: "l PATH TARGET" or "d PATH".
 user_units() {
   [ -d "$units" ] || return 0
-  find "$units" -mindepth 1 \( -type l -printf 'l %p %l\n' \) -o \( -type d -printf 'd %p\n' \) |
-    LC_ALL=C sort
+  find "$units" \( -type l -printf 'l %p %l\n' \) -o \( -type d -printf 'd %p\n' \) | LC_ALL=C sort
 }
 
 # Puts the links under $units back as they were in $before: the links made since are
