@@ -67,14 +67,13 @@ if [ "${1:-}" = --make-root-tar ]; then
   tree=$(mktemp -d "$(dirname "$tar")/root.XXXXXX")
   trap 'rm -rf --one-file-system "$tree"' EXIT
   # The mirror this machine's apt uses, and its suites (updates and security) in the root.
-  mirror=$(grep -hoE 'https?://[^ ]*debian/?' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
-    2>/dev/null | grep -v security | head -n 1)
+  mirror=$(sed -n -e 's/^URIs: *\([^ ]*\).*/\1/p' -e 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' \
+    /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security | head -n 1) || true
   debootstrap --variant=minbase bookworm "$tree" "${mirror:-http://deb.debian.org/debian}"
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
     cp /etc/apt/sources.list.d/debian.sources "$tree/etc/apt/sources.list.d/"
     rm -f "$tree/etc/apt/sources.list"
   fi
-  apt-get clean -o RootDir="$tree" 2>/dev/null || true
   tar -C "$tree" --numeric-owner -cpf "$tar" .
   exit 0
 fi
