@@ -15,6 +15,10 @@
 # The root has its own /proc, /sys, /dev, /dev/pts, /dev/shm and a tmpfs /tmp and /run, in a
 # mount and process namespace of its own: when the command ends, whatever it left running is
 # stopped, the mounts go, and the copy is removed. The command's exit status is the script's.
+#
+# The whole script is one block, read before it runs: a checkout or a merge that changes this
+# file during a run of a quarter of an hour does not change what the run does next.
+{
 set -euo pipefail
 
 usage() {
@@ -118,3 +122,4 @@ status=0
 unshare --mount --propagation private --pid --fork \
   "$0" --inside "$dir" "${opts[@]}" -- "$@" || status=$?
 exit "$status"
+}

@@ -9,6 +9,8 @@
 # recommend), where the same units must be enabled afterwards and no others. Each time the
 # sound packages are then installed anew, as an upgrade runs their maintainer scripts, and
 # must still enable nothing. Prints the units enabled at each step; fails on a difference.
+# One block, read before it runs (as tools/fresh-root.sh).
+{
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 commit=${1:-HEAD}
@@ -43,3 +45,4 @@ for kind in bare desktop; do
   "$here/fresh-root.sh" "$commit" -- bash -c "$inside" bash "$kind" || status=1
 done
 exit "$status"
+}
