@@ -41,12 +41,12 @@ test_packages=(
   desktop-file-utils appstream build-essential dpkg-dev file lintian debhelper devscripts
 )
 
-set_name=test
+set_name="test"
 list=0
 for arg in "$@"; do
   case "$arg" in
-    --play) set_name=play ;;
-    --test) set_name=test ;;
+    --play) set_name="play" ;;
+    --test) set_name="test" ;;
     --list) list=1 ;;
     *) echo "usage: scripts/install-deps.sh [--list] [--play|--test]" >&2; exit 2 ;;
   esac

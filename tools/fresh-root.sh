@@ -95,7 +95,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-[ $# -ge 3 ] && [ "$2" = -- ] || usage
+if [ $# -lt 3 ] || [ "$2" != -- ]; then usage; fi
 commit=$1
 shift 2
 [ "$(id -u)" -eq 0 ] || { echo "fresh-root.sh: run it as root" >&2; exit 1; }
