@@ -46,7 +46,7 @@ run_tests() {
     ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
 }
 
-[ "$quick" = 1 ] || stage deps "$root/scripts/install-deps.sh"
+[ "$quick" = 1 ] || stage deps "$root/scripts/install-deps.sh" --test
 stage format "$root/scripts/check-format.sh"
 stage build "$root/scripts/build.sh" -DDUBLO_BUILD_TESTS=ON -DDUBLO_BUILD_BENCH=ON \
   -DDUBLO_LONG_TESTS=ON -DDUBLO_HARDEN=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
