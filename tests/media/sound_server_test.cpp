@@ -125,6 +125,17 @@ protected:
         }
     }
 
+    // Cues that were not heard kept the game's pace all the same: each took its own length, and
+    // at most `beyond` more.
+    static void expectTheirOwnLength(const std::vector<Played>& cues, double beyond) {
+        for (const Played& cue : cues) {
+            SCOPED_TRACE(cue.name);
+            const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
+            EXPECT_GE(cue.returned - cue.called, length);
+            EXPECT_LT(cue.returned - cue.called, length + beyond);
+        }
+    }
+
     ScratchFolder folder_;
     ServerRig rig_{GetParam(), folder_.path(), sound::outputRate};
     sound::BlockingCueWait wait_;
@@ -157,12 +168,7 @@ TEST_P(OnSoundServer, AServerThatDiesLeavesSilentCuesOfTheirLengthAndIsHeardAgai
     rig_.kill();
     std::vector<Played> silent{dying.get(), play("no.wav"), play("pno.wav")};
     const std::string said = capture.finish();
-    for (const Played& cue : silent) {
-        SCOPED_TRACE(cue.name);
-        const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
-        EXPECT_GE(cue.returned - cue.called, length);
-        EXPECT_LT(cue.returned - cue.called, length + 0.5);
-    }
+    expectTheirOwnLength(silent, 0.5);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
     ASSERT_TRUE(rig_.start()) << rig_.log();
@@ -182,12 +188,7 @@ TEST_P(OnSoundServer, AFrozenServerHoldsACueAtMostTwoSecondsAndIsHeardAgainWhenI
     std::vector<Played> held{freezing.get(), play("no.wav"), play("pno.wav")};
     rig_.freeze(false);
     const std::string said = capture.finish();
-    for (const Played& cue : held) {
-        SCOPED_TRACE(cue.name);
-        const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
-        EXPECT_GE(cue.returned - cue.called, length);
-        EXPECT_LT(cue.returned - cue.called, length + answerWait + 0.5);
-    }
+    expectTheirOwnLength(held, answerWait + 0.5);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
     // A PipeWire stopped and continued did not bring its recorded sink back within the test's
@@ -209,12 +210,7 @@ TEST_P(OnSoundServer, ASuspendedSinkKeepsThePaceAndIsHeardOnceAwake) {
     ASSERT_TRUE(rig_.suspend(true)) << rig_.log();
     std::vector<Played> asleep{play("no.wav"), play("pno.wav"), play("YES.wav"), play("no.wav")};
     const std::string said = capture.finish();
-    for (const Played& cue : asleep) {
-        SCOPED_TRACE(cue.name);
-        const double length = static_cast<double>(cue.clip.size()) / sound::outputRate;
-        EXPECT_GE(cue.returned - cue.called, length);
-        EXPECT_LT(cue.returned - cue.called, length + 0.5);
-    }
+    expectTheirOwnLength(asleep, 0.5);
     EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
     if (!said.empty()) {
         EXPECT_NE(said.find("suspended"), std::string::npos) << said;
