@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,13 @@ namespace {
 
 // The game window's own colour here, found on the compositor's picture and nowhere else.
 const QColor marker(255, 0, 255);
+
+// A page in the game window's own colour.
+void mark(dublo::Page& page) {
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, marker);
+    page.setPalette(palette);
+}
 
 // Where the game window's inside is on the compositor's picture: the box round its colour.
 QRect onScreen(const QDir& shots) {
@@ -60,9 +68,7 @@ QStringList play(bool windowed, const QDir& shots) {
     dublo::GameWindow window;
     // A page in front, as the game has one on every screen.
     dublo::Page page("FrmMenu", dublo::StageMode::Scaled);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, marker);
-    page.setPalette(palette);
+    mark(page);
     window.addPage(page);
     window.showPage(page);
     window.placement().setWindowed(windowed);
@@ -94,6 +100,67 @@ QStringList play(bool windowed, const QDir& shots) {
     return faults;
 }
 
+// What the title bar's maximise button does.
+void clickMaximise(dublo::GameWindow& window) {
+    QWindow* handle = window.windowHandle();
+    handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+    dublo::test::runEventLoopFor(300);
+    // The pointer on the title bar has it drawn anew, and the window's next picture sent.
+    window.update();
+    dublo::test::runEventLoopFor(200);
+}
+
+// F11 on the window, and time for the compositor to answer; then the window is drawn anew (the
+// game draws its pages all the time), and its next picture sent.
+void quickF11(dublo::GameWindow& window) {
+    window.toggleWindowed();
+    dublo::test::runEventLoopFor(250);
+    window.update();
+    dublo::test::runEventLoopFor(150);
+}
+
+// Maximise, F11, F11, 20 times over: the window is maximised each time it is back in a window,
+// where it was, and the full screen covers the screen (on the compositor's picture in the first
+// and the last round); the faults found, as lines. A protocol error ends the probe with
+// status 1.
+QStringList maximiseAndF11(const QDir& shots) {
+    QStringList faults;
+    dublo::GameWindow window;
+    dublo::Page page("FrmMenu", dublo::StageMode::Scaled);
+    mark(page);
+    window.addPage(page);
+    window.showPage(page);
+    window.placement().setWindowed(true);
+    window.present();
+    dublo::test::runEventLoopFor(1000);
+    const QRect screen({0, 0}, QGuiApplication::primaryScreen()->size());
+    for (int round = 1; round <= 20; ++round) {
+        if (!window.isMaximized()) {
+            clickMaximise(window);
+        }
+        const bool looked = round == 1 || round == 20;
+        const QRect maximised = looked ? onScreen(shots) : QRect();
+        quickF11(window);
+        const QRect full = looked ? onScreen(shots) : screen;
+        const bool wasFull = window.isFullScreen();
+        quickF11(window);
+        const QRect again = looked ? onScreen(shots) : maximised;
+        if (looked) {
+            std::printf("round %d: maximised: %s, F11: %s, F11: %s\n", round,
+                        qPrintable(text(maximised)), qPrintable(text(full)),
+                        qPrintable(text(again)));
+        }
+        if (!wasFull || full != screen || again != maximised || !window.isMaximized()) {
+            faults << QStringLiteral("maximise, F11, F11 (round %1): %2, %3, %4%5")
+                          .arg(round)
+                          .arg(text(maximised), text(full), text(again),
+                               window.isMaximized() ? QString()
+                                                    : QStringLiteral(", not maximised"));
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -104,6 +171,7 @@ int main(int argc, char* argv[]) {
     const QDir shots(QDir::currentPath());
     QStringList faults = play(true, shots);
     faults += play(false, shots);
+    faults += maximiseAndF11(shots);
     for (const QString& fault : faults) {
         std::printf("FAIL: %s\n", qPrintable(fault));
     }
