@@ -156,8 +156,13 @@ void GameWindow::present() {
             setWindowState(windowState() & ~Qt::WindowFullScreen);
         } else {
             // A window manager that sizes the window itself as it leaves the full screen is
-            // told the place again once it has (changeEvent).
-            windowedPlace_ = place;
+            // told the place again once it has (changeEvent). A Wayland compositor here shows
+            // the window for the first time, at this size: a size given later, as it goes from
+            // maximised to minimised, would not be the one the compositor asked for, and weston
+            // would end the program.
+            if (coversScreenItself()) {
+                windowedPlace_ = place;
+            }
             setWindowState(windowState() & ~Qt::WindowFullScreen);
             setGeometry(place);
         }

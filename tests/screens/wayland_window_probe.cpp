@@ -161,6 +161,55 @@ QStringList maximiseAndF11(const QDir& shots) {
     return faults;
 }
 
+// What the title bar's minimise button does.
+void clickMinimise(dublo::GameWindow& window) {
+    window.windowHandle()->setWindowState(Qt::WindowMinimized);
+    dublo::test::runEventLoopFor(300);
+    window.update();
+    dublo::test::runEventLoopFor(100);
+}
+
+// Every order of two of the title bar's buttons and F11, from a window and from the full screen,
+// then F11 twice; the game is still connected after each (a protocol error ends the probe with
+// status 1), and the last F11 leaves it in the mode it started in.
+QStringList everyOrderOfTwo() {
+    struct Step {
+        const char* name;
+        void (*run)(dublo::GameWindow&);
+    };
+    const Step steps[] = {
+        {"maximise", clickMaximise}, {"minimise", clickMinimise}, {"F11", quickF11}};
+    QStringList faults;
+    for (const bool windowed : {true, false}) {
+        for (const Step& first : steps) {
+            for (const Step& second : steps) {
+                dublo::GameWindow window;
+                dublo::Page page("FrmMenu", dublo::StageMode::Scaled);
+                window.addPage(page);
+                window.showPage(page);
+                window.placement().setWindowed(windowed);
+                window.present();
+                dublo::test::runEventLoopFor(500);
+                first.run(window);
+                second.run(window);
+                const bool windowedNow = window.placement().windowed();
+                quickF11(window);
+                quickF11(window);
+                if (window.placement().windowed() != windowedNow ||
+                    window.isFullScreen() == windowedNow) {
+                    faults << QStringLiteral("%1, %2, F11, F11 from %3: the mode is not as before")
+                                  .arg(QLatin1String(first.name), QLatin1String(second.name),
+                                       windowed ? QStringLiteral("a window")
+                                                : QStringLiteral("the full screen"));
+                }
+            }
+        }
+    }
+    std::printf("every order of two of maximise, minimise and F11: %s\n",
+                faults.isEmpty() ? "all still running" : "faults");
+    return faults;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -172,6 +221,7 @@ int main(int argc, char* argv[]) {
     QStringList faults = play(true, shots);
     faults += play(false, shots);
     faults += maximiseAndF11(shots);
+    faults += everyOrderOfTwo();
     for (const QString& fault : faults) {
         std::printf("FAIL: %s\n", qPrintable(fault));
     }
