@@ -26,20 +26,6 @@ namespace {
 // The notice's own colour here, found on the compositor's picture and nowhere else.
 const QColor marker(255, 0, 255);
 
-// The size of the box round the notice's colour on the compositor's picture.
-QSize onScreen(const QDir& shots) {
-    const QImage shot = dublo::test::westonPicture(shots);
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixelColor(x, y) == marker) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box.size();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,7 +45,7 @@ int main(int argc, char* argv[]) {
     notice.show();
     dublo::test::runEventLoopFor(1000);
     const QSize size = window.size();
-    const QSize seen = onScreen(shots);
+    const QSize seen = dublo::test::boxOfColour(dublo::test::westonPicture(shots), marker).size();
 
     QStringList faults;
     for (int click = 1; click <= 20; ++click) {
@@ -81,7 +67,8 @@ int main(int argc, char* argv[]) {
         }
     }
     dublo::test::runEventLoopFor(500);
-    const QSize seenAfter = onScreen(shots);
+    const QSize seenAfter =
+        dublo::test::boxOfColour(dublo::test::westonPicture(shots), marker).size();
     std::printf("the notice on the screen: %d x %d, after 20 clicks on maximise: %d x %d\n",
                 seen.width(), seen.height(), seenAfter.width(), seenAfter.height());
     if (seenAfter != seen || seen != size) {

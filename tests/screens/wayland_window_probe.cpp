@@ -25,25 +25,25 @@ namespace {
 // The game window's own colour here, found on the compositor's picture and nowhere else.
 const QColor marker(255, 0, 255);
 
-// A page in the game window's own colour.
-void mark(dublo::Page& page) {
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, marker);
-    page.setPalette(palette);
-}
-
-// Where the game window's inside is on the compositor's picture: the box round its colour.
-QRect onScreen(const QDir& shots) {
-    const QImage shot = dublo::test::westonPicture(shots);
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixelColor(x, y) == marker) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
+// A game window in `windowed` mode, not shown yet, with a page in front (as the game has one on
+// every screen) in the window's own colour.
+struct Game {
+    explicit Game(bool windowed) {
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, marker);
+        page.setPalette(palette);
+        window.addPage(page);
+        window.showPage(page);
+        window.placement().setWindowed(windowed);
     }
-    return box;
+
+    dublo::GameWindow window;
+    dublo::Page page{"FrmMenu", dublo::StageMode::Scaled};
+};
+
+// Where the game window's inside is on the compositor's picture.
+QRect onScreen(const QDir& shots) {
+    return dublo::test::boxOfColour(dublo::test::westonPicture(shots), marker);
 }
 
 QString text(const QRect& box) {
@@ -65,13 +65,8 @@ QRect pressF11(dublo::GameWindow& window, const QDir& shots) {
 QStringList play(bool windowed, const QDir& shots) {
     QStringList faults;
     const QRect screen({0, 0}, QGuiApplication::primaryScreen()->size());
-    dublo::GameWindow window;
-    // A page in front, as the game has one on every screen.
-    dublo::Page page("FrmMenu", dublo::StageMode::Scaled);
-    mark(page);
-    window.addPage(page);
-    window.showPage(page);
-    window.placement().setWindowed(windowed);
+    Game game(windowed);
+    dublo::GameWindow& window = game.window;
     const QSize opensAt = window.placement().geometryOn(window.screen()).size();
     window.present();
     dublo::test::runEventLoopFor(1000);
@@ -125,12 +120,8 @@ void quickF11(dublo::GameWindow& window) {
 // status 1.
 QStringList maximiseAndF11(const QDir& shots) {
     QStringList faults;
-    dublo::GameWindow window;
-    dublo::Page page("FrmMenu", dublo::StageMode::Scaled);
-    mark(page);
-    window.addPage(page);
-    window.showPage(page);
-    window.placement().setWindowed(true);
+    Game game(true);
+    dublo::GameWindow& window = game.window;
     window.present();
     dublo::test::runEventLoopFor(1000);
     const QRect screen({0, 0}, QGuiApplication::primaryScreen()->size());
@@ -183,11 +174,8 @@ QStringList everyOrderOfTwo() {
     for (const bool windowed : {true, false}) {
         for (const Step& first : steps) {
             for (const Step& second : steps) {
-                dublo::GameWindow window;
-                dublo::Page page("FrmMenu", dublo::StageMode::Scaled);
-                window.addPage(page);
-                window.showPage(page);
-                window.placement().setWindowed(windowed);
+                Game game(windowed);
+                dublo::GameWindow& window = game.window;
                 window.present();
                 dublo::test::runEventLoopFor(500);
                 first.run(window);
@@ -218,10 +206,17 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir shots(QDir::currentPath());
-    QStringList faults = play(true, shots);
-    faults += play(false, shots);
-    faults += maximiseAndF11(shots);
-    faults += everyOrderOfTwo();
+    // One flow, as the first argument names it: "f11" (the default), "maximise" or "orders".
+    const QString flow = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("f11");
+    QStringList faults;
+    if (flow == QLatin1String("maximise")) {
+        faults = maximiseAndF11(shots);
+    } else if (flow == QLatin1String("orders")) {
+        faults = everyOrderOfTwo();
+    } else {
+        faults = play(true, shots);
+        faults += play(false, shots);
+    }
     for (const QString& fault : faults) {
         std::printf("FAIL: %s\n", qPrintable(fault));
     }
