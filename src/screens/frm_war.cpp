@@ -9,10 +9,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace dublo {
 
@@ -50,24 +52,67 @@ protected:
 };
 
 // The notice cannot grow. Where the window system offers to maximise it all the same (on
-// Wayland Qt draws the title bar itself, with that button on every window), it stays as
-// it is: a request to maximise it is turned down.
+// Wayland Qt draws the title bar itself, with that button on every window), the request is
+// turned down. A Wayland compositor may answer it before the program can: weston maximises the
+// window, and ends a program whose window then keeps another size. So from the moment the
+// window asks, it may take the size the compositor gives it; once maximised, it asks to be
+// restored, and once restored it is of its fixed size again. A compositor that does not
+// maximise a window of a fixed size (mutter, KWin) answers nothing: the notice is of its fixed
+// size again a second after it asked.
 class NoticeWindow final : public QWidget {
 public:
-    using QWidget::QWidget;
+    NoticeWindow(QSize size, Qt::WindowFlags flags) : QWidget(nullptr, flags), size_(size) {
+        setFixedSize(size_);
+        unanswered_.setSingleShot(true);
+        unanswered_.setInterval(1000);
+        connect(&unanswered_, &QTimer::timeout, this, [this] {
+            if (!(watched_ && watched_->windowStates() & Qt::WindowMaximized)) {
+                setFixedSize(size_);
+            }
+        });
+    }
 
     // Hidden for the rest of the run, the notice leaves the desktop: its native window goes, and
     // with it the notice's place among the program's windows that a screen reader lists.
     void leaveTheDesktop() { destroy(); }
 
 protected:
-    void changeEvent(QEvent* event) override {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && windowState() & Qt::WindowMaximized) {
-            QTimer::singleShot(0, this,
-                               [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        QWindow* handle = windowHandle();
+        if (!handle || handle == watched_) {
+            return;
         }
+        watched_ = handle;
+        handle->installEventFilter(this);
+        // Emitted as the window asks, before the request leaves the program.
+        connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMaximized) {
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                unanswered_.start();
+            }
+        });
     }
+
+    // The window system's word on the window's state: the program's own requests send none.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == watched_ && event->type() == QEvent::WindowStateChange) {
+            if (watched_->windowStates() & Qt::WindowMaximized) {
+                unanswered_.stop();
+                QTimer::singleShot(
+                    0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+            } else if (maximumSize() != size_ && !unanswered_.isActive()) {
+                // Restored: the window has the size it had again.
+                setFixedSize(size_);
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    QSize size_;
+    QPointer<QWindow> watched_;
+    QTimer unanswered_;
 };
 
 // "Ano" switches the display mode for the full-screen game; a game in a window needs no switch.
@@ -122,11 +167,10 @@ QPushButton* makeButton(QWidget& window, const char* name, const char* text, int
 std::unique_ptr<QWidget> FrmWar::createWindow() {
     // A fixed single border: title bar and close box, nothing to resize the window by.
     auto window = std::make_unique<NoticeWindow>(
-        nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        clientArea, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");
     window->setWindowTitle(QCoreApplication::translate("FrmWar", "Chcete změnit rozlišení ?"));
-    window->setFixedSize(clientArea);
     // A screen reader reads a dialog's description as it opens, before the focused button:
     // the notice's text, which it would not find in the frame.
     setAccessibleRole(*window, QAccessible::Dialog);

@@ -156,13 +156,18 @@ void GameWindow::present() {
             setWindowState(windowState() & ~Qt::WindowFullScreen);
         } else {
             // A window manager that sizes the window itself as it leaves the full screen is
-            // told the place again once it has (changeEvent).
-            windowedPlace_ = place;
+            // told the place again once it has (changeEvent). A Wayland compositor here shows
+            // the window for the first time, at this size: a size given later, as it goes from
+            // maximised to minimised, would not be the one the compositor asked for, and weston
+            // would end the program.
+            if (coversScreenItself()) {
+                windowedPlace_ = place;
+            }
             setWindowState(windowState() & ~Qt::WindowFullScreen);
             setGeometry(place);
         }
         followWindowScreen();
-        if (placement_.maximized()) {
+        if (placement_.maximized() && !leavingFullScreen_) {
             showMaximized();
         } else {
             showNormal();
@@ -217,7 +222,9 @@ void GameWindow::changeEvent(QEvent* event) {
 // A Wayland compositor takes a window out of the full screen with its next picture, and Qt
 // sends none when the window keeps its size (weston would keep it full screen, centred on
 // black); the size Qt gives it then may lack its frame. Once the compositor has answered, the
-// window gets the size it goes to in a window, and is drawn anew.
+// window gets the size it goes to in a window, and is drawn anew. A maximised window is
+// maximised only then: asked in the same breath as the end of the full screen, weston would
+// answer with a maximised state of no size, and end the program at the window's next picture.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == followedWindow_ && event->type() == QEvent::WindowStateChange &&
         leavingFullScreen_ &&
@@ -227,7 +234,11 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         // Through another size: a new size makes the toolkit draw a new picture, with room for
         // the frame, and send it.
         QTimer::singleShot(0, this, [this, size] {
-            if (isMaximized() || isFullScreen()) {
+            if (isMaximized() || isFullScreen() || !placement_.windowed()) {
+                return;
+            }
+            if (placement_.maximized()) {
+                showMaximized();
                 return;
             }
             resize(size.width(), size.height() - 1);

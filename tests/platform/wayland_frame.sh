@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # Starts weston's headless compositor (pixman renderer, screenshots allowed) on a socket of
-# its own, runs the probe given as $1 on it, and stops the compositor again.
+# its own, runs the probe given as $1 on it (with the arguments after it), and stops the
+# compositor again.
 set -euo pipefail
 probe=$1
+shift
 work=$(mktemp -d)
 weston_pid=
 cleanup() {
@@ -28,4 +30,4 @@ if [ ! -S "$work/runtime/$socket" ]; then
 fi
 cd "$work"
 env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-  "$probe"
+  "$probe" "$@"

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -147,13 +148,16 @@ private slots:
         QCOMPARE(log_.story(), expected);
     }
 
-    // A maximise request (the button Qt's own title bar shows on Wayland) leaves the notice
-    // as it was.
+    // A maximise request (the button Qt's own title bar shows on Wayland, which asks the
+    // window) leaves the notice as it was, of a size nothing can change.
     void maximisingIsTurnedDown() {
         const QRect before = window().geometry();
-        window().setWindowState(Qt::WindowMaximized);
+        QWindow* handle = window().windowHandle();
+        handle->setWindowStates(handle->windowStates() | Qt::WindowMaximized);
         QTRY_VERIFY(!(window().windowState() & Qt::WindowMaximized));
         QTRY_COMPARE(window().geometry(), before);
+        QTRY_COMPARE(window().maximumSize(), QSize(374, 312));
+        QCOMPARE(window().minimumSize(), QSize(374, 312));
     }
 
     // The close box unloads the notice and answers nothing; with no window left loaded,

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 #include <cstdio>
@@ -49,6 +50,19 @@ inline QImage westonPicture(const QDir& shots) {
         std::exit(2);
     }
     return QImage(shots.filePath(taken.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+// The box round every pixel of `colour` on `picture`; empty where there is none.
+inline QRect boxOfColour(const QImage& picture, const QColor& colour) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) == colour) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
 }
 
 } // namespace dublo::test
