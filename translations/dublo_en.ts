@@ -312,6 +312,26 @@ Settings:
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Tahy: %1</source>
+        <translation>Turns: %1</translation>
+    </message>
+    <message>
+        <source>Vyhrává %1!</source>
+        <translation>%1 wins!</translation>
+    </message>
+    <message>
+        <source>Remíza!</source>
+        <translation>A draw!</translation>
+    </message>
+    <message>
+        <source>Hotovo, počet tahů: %1</source>
+        <translation>Done in %1 turns</translation>
+    </message>
 </context>
 <context>
     <name>FrmMenu</name>
@@ -477,6 +497,38 @@ Settings:
     <message>
         <source>Konec hry, remíza.</source>
         <translation>Game over, a draw.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 má pár, obrázek %2.</source>
+        <translation>%1 has a pair, picture: %2.</translation>
+    </message>
+    <message>
+        <source>%1 hraje dál.</source>
+        <translation>%1 plays again.</translation>
+    </message>
+    <message>
+        <source>%1 vedle.</source>
+        <translation>%1 missed.</translation>
+    </message>
+    <message>
+        <source>Karty zakryty. Hraje %1.</source>
+        <translation>Cards covered. %1 plays.</translation>
+    </message>
+    <message>
+        <source>Konec hry, počet tahů: %1.</source>
+        <translation>Game over, in %1 turns.</translation>
+    </message>
+    <message>
+        <source>Konec hry, vyhrává %1.</source>
+        <translation>Game over, %1 wins.</translation>
     </message>
 </context>
 </TS>
