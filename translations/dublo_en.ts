@@ -4,45 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>
-Klávesy při hře:
-  F11                  Přepne mezi celou obrazovkou a oknem.
-  M                    Vypne a zapne zvuky.
-  Šipky                Posunují rámeček po kartách nebo podtržení po slovech
-                       nabídky.
-  Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.
-  Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby
-                       obtížnosti do hlavní nabídky.
-
-Nastavení:
-  F11, M a velikost a místo okna si hra pamatuje v souboru
-  $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).
-  --window, --fullscreen, --mute a --lang platí pro jedno spuštění a hra si je
-  nepamatuje.
-</source>
-        <translation>
-Keys while playing:
-  F11                  Switch between the full screen and a window.
-  M                    Switch the sound cues off and on.
-  Arrow keys           Move the focus frame over the cards, or the underline over
-                       the words of a menu.
-  Space, Enter         Turn the card in the focus frame, or choose the underlined
-                       word.
-  Escape               Leave the board for the level window, and the level window
-                       for the main menu.
-
-Settings:
-  F11, M and the window&apos;s size and place are remembered in
-  $XDG_CONFIG_HOME/dublo/dublo.ini (usually ~/.config/dublo/dublo.ini).
-  --window, --fullscreen, --mute and --lang hold for one run and are not
-  remembered.
-</translation>
-    </message>
-    <message>
-        <source>Pexeso pro jednoho hráče proti počítači.</source>
-        <translation>Pexeso, the memory card game, for one player against the computer.</translation>
-    </message>
-    <message>
         <source>Vypíše tuto nápovědu.</source>
         <translation>Show this help and end.</translation>
     </message>
@@ -117,6 +78,73 @@ Settings:
     <message>
         <source>Jazyk hry, pro toto spuštění, jeden z %1 (cs je čeština, vlastní jazyk hry). Bez této volby rozhoduje prostředí (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>The game&apos;s language, for this run, one of %1 (cs is Czech, the game&apos;s own). Without this option the environment decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>
+Klávesy při hře:
+  F11                  Přepne mezi celou obrazovkou a oknem.
+  M                    Vypne a zapne zvuky.
+  Šipky                Posunují rámeček po kartách nebo podtržení po slovech
+                       nabídky.
+  Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.
+  Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby
+                       obtížnosti do hlavní nabídky.
+
+Nastavení:
+  F11, M a velikost a místo okna si hra pamatuje v souboru
+  $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).
+  --window, --fullscreen, --mute, --lang, --players, --no-computer a --board
+  platí pro jedno spuštění a hra si je nepamatuje.
+</source>
+        <translation>
+Keys while playing:
+  F11                  Switch between the full screen and a window.
+  M                    Switch the sound cues off and on.
+  Arrow keys           Move the focus frame over the cards, or the underline over
+                       the words of a menu.
+  Space, Enter         Turn the card in the focus frame, or choose the underlined
+                       word.
+  Escape               Leave the board for the level window, and the level window
+                       for the main menu.
+
+Settings:
+  F11, M and the window&apos;s size and place are remembered in
+  $XDG_CONFIG_HOME/dublo/dublo.ini (usually ~/.config/dublo/dublo.ini).
+  --window, --fullscreen, --mute, --lang, --players, --no-computer and --board
+  hold for one run and are not remembered.
+</translation>
+    </message>
+    <message>
+        <source>Pexeso pro jednoho až čtyři hráče, s počítačem i bez něj.</source>
+        <translation>Pexeso, the memory card game, for one to four players, with the computer or without it.</translation>
+    </message>
+    <message>
+        <source>Počet hráčů u jednoho počítače, 1 až 4, pro toto spuštění (bez této volby 1). Hrají po řadě, počítač po nich.</source>
+        <translation>The number of players at one computer, 1 to 4, for this run (1 without this option). They play in turn, the computer after them.</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Počítač nehraje, pro toto spuštění. Jeden hráč bez počítače hraje sám a hra počítá jeho tahy.</source>
+        <translation>The computer does not play, for this run. One player without the computer plays solo and the game counts the turns.</translation>
+    </message>
+    <message>
+        <source>Velikost hrací plochy, pro toto spuštění: 4x4, 6x6 nebo 8x8 (bez této volby 8x8).</source>
+        <translation>The size of the board, for this run: 4x4, 6x6 or 8x8 (8x8 without this option).</translation>
+    </message>
+    <message>
+        <source>velikost</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>počet hráčů &apos;%1&apos; hra nezná; zná: %2</source>
+        <translation>no number of players &apos;%1&apos; in the game; it has: %2</translation>
+    </message>
+    <message>
+        <source>plochu &apos;%1&apos; hra nezná; zná: %2</source>
+        <translation>no board &apos;%1&apos; in the game; it has: %2</translation>
     </message>
 </context>
 <context>
@@ -284,6 +312,26 @@ Settings:
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Tahy: %1</source>
+        <translation>Turns: %1</translation>
+    </message>
+    <message>
+        <source>Vyhrává %1!</source>
+        <translation>%1 wins!</translation>
+    </message>
+    <message>
+        <source>Remíza!</source>
+        <translation>A draw!</translation>
+    </message>
+    <message>
+        <source>Hotovo, počet tahů: %1</source>
+        <translation>Done in %1 turns</translation>
+    </message>
 </context>
 <context>
     <name>FrmMenu</name>
@@ -449,6 +497,38 @@ Settings:
     <message>
         <source>Konec hry, remíza.</source>
         <translation>Game over, a draw.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 má pár, obrázek %2.</source>
+        <translation>%1 has a pair, picture: %2.</translation>
+    </message>
+    <message>
+        <source>%1 hraje dál.</source>
+        <translation>%1 plays again.</translation>
+    </message>
+    <message>
+        <source>%1 vedle.</source>
+        <translation>%1 missed.</translation>
+    </message>
+    <message>
+        <source>Karty zakryty. Hraje %1.</source>
+        <translation>Cards covered. %1 plays.</translation>
+    </message>
+    <message>
+        <source>Konec hry, počet tahů: %1.</source>
+        <translation>Game over, in %1 turns.</translation>
+    </message>
+    <message>
+        <source>Konec hry, vyhrává %1.</source>
+        <translation>Game over, %1 wins.</translation>
     </message>
 </context>
 </TS>

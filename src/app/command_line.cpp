@@ -50,22 +50,21 @@ const char* const context = "CommandLine";
 
 // Keys and settings, after the options in --help; the manual page says the same.
 const char* const keysAndSettings = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "\n"
-    "Klávesy při hře:\n"
-    "  F11                  Přepne mezi celou obrazovkou a oknem.\n"
-    "  M                    Vypne a zapne zvuky.\n"
-    "  Šipky                Posunují rámeček po kartách nebo podtržení po slovech\n"
-    "                       nabídky.\n"
-    "  Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.\n"
-    "  Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby\n"
-    "                       obtížnosti do hlavní nabídky.\n"
-    "\n"
-    "Nastavení:\n"
-    "  F11, M a velikost a místo okna si hra pamatuje v souboru\n"
-    "  $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).\n"
-    "  --window, --fullscreen, --mute a --lang platí pro jedno spuštění a hra si je\n"
-    "  nepamatuje.\n");
+    "CommandLine", "\n"
+                   "Klávesy při hře:\n"
+                   "  F11                  Přepne mezi celou obrazovkou a oknem.\n"
+                   "  M                    Vypne a zapne zvuky.\n"
+                   "  Šipky                Posunují rámeček po kartách nebo podtržení po slovech\n"
+                   "                       nabídky.\n"
+                   "  Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.\n"
+                   "  Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby\n"
+                   "                       obtížnosti do hlavní nabídky.\n"
+                   "\n"
+                   "Nastavení:\n"
+                   "  F11, M a velikost a místo okna si hra pamatuje v souboru\n"
+                   "  $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).\n"
+                   "  --window, --fullscreen, --mute, --lang, --players, --no-computer a --board\n"
+                   "  platí pro jedno spuštění a hra si je nepamatuje.\n");
 
 // The errors Qt's parser words itself, in English: before the application object exists, Qt
 // translates nothing. Each is worded again through Qt's own translation.
@@ -80,10 +79,33 @@ QString parserError(const QCommandLineParser& parser, const QTranslator* qtTrans
             error.endsWith(after)) {
             const QString value =
                 error.mid(before.size(), error.size() - before.size() - after.size());
-            return translated(qtTranslator, "QCommandLineParser", source).arg(value);
+            return translated(qtTranslator, "QCommandLineParser", source).arg(shownValue(value));
         }
     }
-    return error;
+    return shownValue(error, 200);
+}
+
+QString boardName(BoardSize board) {
+    return QStringLiteral("%1x%2").arg(board.columns).arg(board.rows);
+}
+
+// "4x4" (or "4X4") to its board; nothing for a size the game has no board of.
+std::optional<BoardSize> boardNamed(const QString& name) {
+    for (const BoardSize board : boardSizes) {
+        if (name.compare(boardName(board), Qt::CaseInsensitive) == 0) {
+            return board;
+        }
+    }
+    return std::nullopt;
+}
+
+// "1" to "4"; nothing for any other number of humans or a word.
+std::optional<int> humansNamed(const QString& name) {
+    if (name.size() == 1 && name.at(0) >= QLatin1Char('1') &&
+        name.at(0).unicode() < '1' + mostHumans) {
+        return name.at(0).unicode() - '0';
+    }
+    return std::nullopt;
 }
 
 QString programName(const QStringList& arguments) {
@@ -99,8 +121,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         return translated(translator, context, source);
     };
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        text(QT_TRANSLATE_NOOP("CommandLine", "Pexeso pro jednoho hráče proti počítači.")));
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine", "Pexeso pro jednoho až čtyři hráče, s počítačem i bez něj.")));
     // Qt's own arguments are written with one dash: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -144,6 +166,24 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     parser.addOption(fullScreen);
     parser.addOption(mute);
     parser.addOption(language);
+    const QCommandLineOption players(
+        QStringLiteral("players"),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Počet hráčů u jednoho počítače, 1 až 4, pro toto "
+                                              "spuštění (bez této volby 1). Hrají po řadě, "
+                                              "počítač po nich.")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "počet")));
+    const QCommandLineOption noComputer(
+        QStringLiteral("no-computer"),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Počítač nehraje, pro toto spuštění. Jeden hráč "
+                                              "bez počítače hraje sám a hra počítá jeho tahy.")));
+    const QCommandLineOption board(
+        QStringLiteral("board"),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Velikost hrací plochy, pro toto spuštění: 4x4, "
+                                              "6x6 nebo 8x8 (bez této volby 8x8).")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "velikost")));
+    parser.addOption(players);
+    parser.addOption(noComputer);
+    parser.addOption(board);
 
     const QCommandLineOption platform(
         QStringLiteral("platform"),
@@ -200,7 +240,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         line.action = CommandLine::Action::Refuse;
         line.message = QStringLiteral("%1: ").arg(name) +
                        text(QT_TRANSLATE_NOOP("CommandLine", "nečekaný argument '%1'"))
-                           .arg(parser.positionalArguments().constFirst()) +
+                           .arg(shownValue(parser.positionalArguments().constFirst())) +
                        QLatin1Char('\n') + tryHelp;
         return line;
     }
@@ -212,18 +252,42 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
             QLatin1Char('\n') + tryHelp;
         return line;
     }
+    // An option given more than once means what it says the last time (value() is the last).
+    const auto refuse = [&](const char* source, const QString& value, const QString& known) {
+        line.action = CommandLine::Action::Refuse;
+        line.message = QStringLiteral("%1: ").arg(name) +
+                       text(source).arg(shownValue(value), known) + QLatin1Char('\n') + tryHelp;
+        return line;
+    };
     if (parser.isSet(language)) {
         const QStringList available = availableLanguages();
         line.language = matchLanguage(parser.value(language), available);
         if (line.language.isEmpty()) {
-            line.action = CommandLine::Action::Refuse;
-            line.message = QStringLiteral("%1: ").arg(name) +
-                           text(QT_TRANSLATE_NOOP("CommandLine", "jazyk '%1' hra nezná; zná: %2"))
-                               .arg(parser.value(language), available.join(QStringLiteral(", "))) +
-                           QLatin1Char('\n') + tryHelp;
-            return line;
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "jazyk '%1' hra nezná; zná: %2"),
+                          parser.value(language), available.join(QStringLiteral(", ")));
         }
     }
+    if (parser.isSet(players)) {
+        const std::optional<int> humans = humansNamed(parser.value(players));
+        if (!humans) {
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "počet hráčů '%1' hra nezná; zná: %2"),
+                          parser.value(players), QStringLiteral("1, 2, 3, 4"));
+        }
+        line.setup.humans = *humans;
+    }
+    if (parser.isSet(board)) {
+        const std::optional<BoardSize> size = boardNamed(parser.value(board));
+        if (!size) {
+            QStringList known;
+            for (const BoardSize each : boardSizes) {
+                known.append(boardName(each));
+            }
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "plochu '%1' hra nezná; zná: %2"),
+                          parser.value(board), known.join(QStringLiteral(", ")));
+        }
+        line.setup.board = *size;
+    }
+    line.setup.computer = !parser.isSet(noComputer);
     if (parser.isSet(window) || parser.isSet(fullScreen)) {
         line.windowed = parser.isSet(window);
     }
@@ -235,6 +299,43 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         line.platformPluginPath = parser.value(QStringLiteral("platformpluginpath"));
     }
     return line;
+}
+
+QString shownValue(const QString& value, int longest) {
+    QString shown;
+    const QList<uint> characters = value.toUcs4();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t character = characters.at(i);
+        QString piece;
+        switch (character) {
+        case U'\n':
+            piece = QStringLiteral("\\n");
+            break;
+        case U'\r':
+            piece = QStringLiteral("\\r");
+            break;
+        case U'\t':
+            piece = QStringLiteral("\\t");
+            break;
+        default: {
+            const QChar::Category category = QChar::category(character);
+            if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                category == QChar::Other_Surrogate || category == QChar::Separator_Line ||
+                category == QChar::Separator_Paragraph) {
+                piece = character < 0x100
+                            ? QStringLiteral("\\x%1").arg(uint(character), 2, 16, QLatin1Char('0'))
+                            : QStringLiteral("\\u%1").arg(uint(character), 4, 16, QLatin1Char('0'));
+            } else {
+                piece = QString::fromUcs4(&character, 1);
+            }
+        }
+        }
+        if (shown.size() + piece.size() > longest) {
+            return shown + QStringLiteral("…");
+        }
+        shown += piece;
+    }
+    return shown;
 }
 
 QStringList argumentsOf(int argc, const char* const argv[]) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include "game/game_table.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,10 @@ struct CommandLine {
     // then the environment decides (app/language.h).
     QString language;
 
+    // --players N, --no-computer, --board 4x4|6x6|8x8: who plays and on which board, for this
+    // run. With none of them, one player against the computer on 8 x 8.
+    TableSetup setup;
+
     // Qt's own window-system arguments, read here only to be known before the display is
     // looked at; they stay in argv for the application object. Empty when not given.
     QString platform; // -platform NAME
@@ -51,6 +57,10 @@ struct CommandLine {
 CommandLine readCommandLine(const QStringList& arguments, const QString& version,
                             const QTranslator* translator = nullptr,
                             const QTranslator* qtTranslator = nullptr);
+
+// A value the user gave, as a message quotes it: control and formatting characters written
+// as escapes (\n, \x1b, \u202e), and cut to `longest` characters with "…" after.
+QString shownValue(const QString& value, int longest = 40);
 
 // argv as text, before any application object exists.
 QStringList argumentsOf(int argc, const char* const argv[]);

@@ -34,7 +34,8 @@ QString languageFromEnvironment(const std::function<QString(const char*)>& varia
                                 const QStringList& available);
 
 // The value of --lang (also --lang=CODE or -lang CODE) among the program's arguments, the
-// program's name first; empty when not given. Read before the rest of the command line, whose
+// program's name first; the last one where it is given more than once, empty when not given. Read
+// before the rest of the command line, whose
 // --help speaks the chosen language.
 QString requestedLanguage(const QStringList& arguments);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
-// Dublo: pexeso for one player against the computer.
+// Dublo: pexeso for one to four players, with the computer or without it.
 
 #include "app/command_line.h"
 #include "app/desktop_cue_wait.h"
@@ -126,6 +126,7 @@ int main(int argc, char* argv[]) {
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
     windows.setSoundSwitch(&cues);
     windows.setSettings(&settings);
+    windows.setUpTable(line.setup);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));
     if (preferences.window) {

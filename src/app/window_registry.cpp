@@ -126,6 +126,10 @@ void WindowRegistry::start() {
     run({{Op::Show, Window::War}});
 }
 
+void WindowRegistry::setUpTable(const TableSetup& setup) {
+    table_->setUp(setup);
+}
+
 FrmWar& WindowRegistry::frmWar() {
     if (!war_) {
         war_ = std::make_unique<FrmWar>(*this, display_, &placement());

@@ -26,6 +26,7 @@ class SoundSwitch;
 class FrmHra;
 class BoardCues;
 class GameTable;
+struct TableSetup;
 class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
@@ -62,6 +63,10 @@ public:
     void toggleWindowed();
     // M: the cues' sound off or on, said for a moment on the window in front.
     void toggleSound();
+
+    // Who plays and on which board, from the next game on (the command line's choice for the
+    // run). Without it, one player against the computer on 8 x 8.
+    void setUpTable(const TableSetup& setup);
 
     // The program starts with the notice.
     void start();

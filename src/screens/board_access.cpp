@@ -17,13 +17,6 @@ QString tr(const char* text) {
     return QCoreApplication::translate("dublo::BoardNarration", text);
 }
 
-constexpr int columns = 8;
-constexpr int rows = placeCount / columns;
-
-constexpr int placeAt(int row, int column) {
-    return row * columns + column + 1;
-}
-
 // The remainder that stays in [0, n) for negative numbers too.
 constexpr int wrap(int value, int n) {
     return (value % n + n) % n;
@@ -46,7 +39,11 @@ std::optional<Step> stepOf(int key) {
     }
 }
 
-int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard) {
+int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard, BoardSize board) {
+    const int columns = board.columns;
+    const int rows = board.rows;
+    const int placeCount = board.places();
+    const auto placeAt = [columns](int row, int column) { return row * columns + column + 1; };
     const int row = (from - 1) / columns;
     const int column = (from - 1) % columns;
     if (step == Step::Left || step == Step::Right) {
@@ -89,6 +86,21 @@ QString placeDescription(int n, Place state) {
         .arg(QString::number(n), faceWord(state.picture.artwork()));
 }
 
+bool designSides(const std::vector<SideKind>& sides) {
+    return sides == std::vector<SideKind>{SideKind::Human, SideKind::Computer};
+}
+
+QString sideName(const std::vector<SideKind>& sides, int side) {
+    if (side < 0 || static_cast<std::size_t>(side) >= sides.size()) {
+        return {};
+    }
+    if (sides[static_cast<std::size_t>(side)] == SideKind::Computer) {
+        return QCoreApplication::translate("FrmHra", "Počítač");
+    }
+    // The humans sit first: side 0 is "Hráč 1".
+    return QCoreApplication::translate("FrmHra", "Hráč %1").arg(side + 1);
+}
+
 void BoardNarration::reset(const std::vector<SideKind>& sides) {
     sides_ = sides;
     said_.clear();
@@ -99,8 +111,16 @@ bool BoardNarration::computer(int side) const {
            sides_[static_cast<std::size_t>(side)] == SideKind::Computer;
 }
 
-// "Hráč 3, Počítač 2.": the player's score, then the computer's.
+// "Hráč 3, Počítač 2.": the player's score, then the computer's; with other sides every
+// side's by name, "Hráč 1: 3, Hráč 2: 1, Počítač: 2."
 QString BoardNarration::scores(const std::vector<int>& scores) const {
+    if (!designSides(sides_)) {
+        QStringList each;
+        for (std::size_t side = 0; side < scores.size(); ++side) {
+            each << tr("%1: %2").arg(name(static_cast<int>(side)), QString::number(scores[side]));
+        }
+        return each.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
     int player = scores.empty() ? 0 : scores.front();
     int computerScore = 0;
     for (std::size_t side = 0; side < scores.size(); ++side) {
@@ -113,33 +133,59 @@ QString BoardNarration::scores(const std::vector<int>& scores) const {
 
 void BoardNarration::cardTurned(int side, int place, Picture picture) {
     const QString card = placeDescription(place, Place{true, picture});
+    if (!designSides(sides_) && sides_.size() > 1) {
+        say(tr("%1: %2.").arg(name(side), card));
+        return;
+    }
     say(computer(side) ? tr("Počítač: %1.").arg(card) : card + QLatin1Char('.'));
 }
 
 void BoardNarration::pairFound(int side, Picture picture) {
     const QString face = faceWord(picture.artwork());
+    if (!designSides(sides_) && sides_.size() > 1) {
+        say(tr("%1 má pár, obrázek %2.").arg(name(side), face));
+        return;
+    }
     say(computer(side) ? tr("Počítač má pár, obrázek %1.").arg(face)
                        : tr("Pár, obrázek %1.").arg(face));
 }
 
 void BoardNarration::pairTaken(int side, const std::vector<int>& scoresNow) {
     say(scores(scoresNow));
-    if (!computer(side)) {
+    if (!designSides(sides_) && sides_.size() > 1) {
+        say(tr("%1 hraje dál.").arg(name(side)));
+    } else if (!computer(side)) {
         say(tr("Hrajete dál."));
     }
 }
 
 void BoardNarration::missed(int side) {
+    if (!designSides(sides_) && sides_.size() > 1) {
+        say(tr("%1 vedle.").arg(name(side)));
+        return;
+    }
     say(computer(side) ? tr("Počítač vedle.") : tr("Vedle."));
 }
 
 void BoardNarration::cardsCovered(int next) {
+    if (!designSides(sides_) && sides_.size() > 1) {
+        say(tr("Karty zakryty. Hraje %1.").arg(name(next)));
+        return;
+    }
     say(computer(next) ? tr("Karty zakryty. Hraje počítač.") : tr("Karty zakryty. Hrajete vy."));
 }
 
 void BoardNarration::gameOver(const GameOver& over) {
     // The pair that ends the game is not counted on the board: the outcome tells the sum.
     const QString sum = QLatin1Char(' ') + scores(over.scores);
+    if (over.outcome == Outcome::Solo) {
+        say(tr("Konec hry, počet tahů: %1.").arg(over.turns) + sum);
+        return;
+    }
+    if (!designSides(sides_) && over.outcome != Outcome::Draw) {
+        say(tr("Konec hry, vyhrává %1.").arg(name(over.winner)) + sum);
+        return;
+    }
     switch (over.outcome) {
     case Outcome::HumanWins:
     case Outcome::Solo:

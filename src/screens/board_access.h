@@ -31,7 +31,16 @@ std::optional<Step> stepOf(int key);
 // the right and Up to the next one to the left (wrapping round the board), each taking
 // that column's first place from the same row on, downwards or upwards. With no other
 // place left on the board the focus stays where it is.
-int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard);
+// On a smaller board the same, over its columns and rows.
+int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard,
+             BoardSize board = board8x8);
+
+// Whether a table's sides are the design's: one human, then the computer. Its board and its
+// narration keep their own words ("Hráč", "Hrajete vy.").
+bool designSides(const std::vector<SideKind>& sides);
+
+// A side's name on the board and in the narration: "Hráč 1" … "Hráč 4", "Počítač".
+QString sideName(const std::vector<SideKind>& sides, int side);
 
 // What a screen reader says for card place n: "karta 12, zakrytá", "karta 12, obrázek
 // pes", "karta 12, odebraná".
@@ -40,9 +49,12 @@ QString placeDescription(int n, Place state);
 // What a blind player is told of the game as it goes, in Czech: each card turned, by the
 // player or by the computer ("Počítač: karta 3, obrázek pes."), a pair with its picture, a
 // miss, the cards covered again and whose turn it is then, the score after each pair and the
-// outcome. The board hands it what the table tells, fact by fact, each naming the side that
-// acted; take() gives what is to be said now, just before a cue and when the handling of a
-// click or key is over. It keeps no board of its own: each fact says all it needs.
+// outcome. With more sides, or solo, each fact names its side ("Hráč 2: karta 3, obrázek
+// pes.", "Karty zakryty. Hraje Hráč 3."), the scores are every side's and the outcome names
+// the winner or, solo, the number of turns. The board hands it what the table tells, fact by fact,
+// each naming the side that acted; take() gives what is to be said now, just before a cue and when
+// the handling of a click or key is over. It keeps no board of its own: each fact says all it
+// needs.
 class BoardNarration {
 public:
     // A new game on a table with these sides: nothing said yet.
@@ -59,6 +71,7 @@ public:
 private:
     void say(const QString& text) { said_ << text; }
     bool computer(int side) const;
+    QString name(int side) const { return sideName(sides_, side); }
     QString scores(const std::vector<int>& scores) const;
 
     std::vector<SideKind> sides_;

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dublo {
 
@@ -28,6 +30,30 @@ constexpr int placeTop(int n) {
     return 30 + 90 * ((n - 1) / 8);
 }
 constexpr int placeSize = 80;
+
+// A place on a board of any size: a smaller board's places grow to cover the part of the
+// stage the 8 x 8 board covers, in the same proportions; on 8 x 8 they are the design's.
+QRect placeRect(int n, BoardSize board) {
+    const double scale = 8.0 / board.columns;
+    const int column = (n - 1) % board.columns;
+    const int row = (n - 1) / board.columns;
+    return {30 + static_cast<int>(std::lround(100 * scale * column)),
+            30 + static_cast<int>(std::lround(90 * scale * row)),
+            static_cast<int>(std::lround(placeSize * scale)),
+            static_cast<int>(std::lround(placeSize * scale))};
+}
+
+// The sides' panel right of the board, in design pixels: a block for each side, the side on
+// turn framed in white on blue, which stands out from the black page across a room.
+constexpr int panelLeft = 840;
+constexpr int panelWidth = 1024 - panelLeft - 6;
+constexpr int panelTop = 20;
+constexpr int panelPadding = 12;
+constexpr int onTurnBorder = 6;
+constexpr int onTurnGap = 8; // between one side's frame and the next block
+constexpr QColor onTurnFill(0, 40, 170);
+constexpr QColor onTurnEdge(255, 255, 255);
+constexpr int outcomePixels = 64;
 constexpr QColor lightCyan(192, 255, 255);
 constexpr QColor yellow(255, 255, 0);
 
@@ -111,6 +137,17 @@ void placeLabel(QLabel* label, const LabelDesign& design, const Stage& stage) {
     label->adjustSize();
 }
 
+// The largest type, from `start` pixels down, in which `text` fits `room` design pixels wide.
+int fittingPixels(QFont font, const QString& text, int start, int room) {
+    for (int size = start; size > smallestPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) < room) {
+            return size;
+        }
+    }
+    return smallestPixels;
+}
+
 // Key codes as the board's key handler knows them: Escape is 27, letters and digits
 // their character codes; other keys keep Qt's codes, which never collide with those.
 int keyCodeOf(int key) {
@@ -183,20 +220,171 @@ void FrmHra::onLoad() {
 // Every place and label where the stage shows it, the card back drawn for it; the faces
 // are drawn for it as they are turned.
 void FrmHra::onStage(const Stage& stage) {
-    controls_.cardSize = stage.map(QSize(placeSize, placeSize));
+    controls_.shownOn = stage;
+    placeOnStage();
+}
+
+void FrmHra::placeOnStage() {
+    const Stage& stage = controls_.shownOn;
+    const QRect first = placeRect(1, board_);
+    controls_.cardSize = stage.map(first.size());
     controls_.ratio = controls_.page->devicePixelRatioF();
     controls_.back = cardBackPictureAt(controls_.cardSize, controls_.ratio);
     controls_.faces = {};
     for (int n = 1; n <= placeCount; ++n) {
         PictureBox* box = controls_.PicP[n];
-        box->setGeometry(stage.mapPicture({placeLeft(n), placeTop(n)}, {placeSize, placeSize}));
+        const QRect place = n <= board_.places() ? placeRect(n, board_) : placeRect(n, board8x8);
+        box->setGeometry(stage.mapPicture(place.topLeft(), place.size()));
         box->setPicture(pixmapOf(places_[n].picture));
     }
     placeLabel(controls_.LblPoc, lblPocDesign, stage);
     placeLabel(controls_.Poc, pocDesign, stage);
     placeLabel(controls_.Hrac, hracDesign, stage);
     placeLabel(controls_.LblHrac, lblHracDesign, stage);
+    placeSidePanel();
     placeFocusFrame();
+}
+
+// The panel of a table other than the design's, made anew for each game's sides.
+void FrmHra::buildSidePanel() {
+    for (const Controls::Side& side : controls_.sides) {
+        delete side.name;
+        delete side.score;
+    }
+    controls_.sides.clear();
+    delete controls_.onTurn;
+    delete controls_.turns;
+    delete controls_.outcome;
+    controls_.onTurn = nullptr;
+    controls_.turns = nullptr;
+    controls_.outcome = nullptr;
+    const bool design = designSides(sides_);
+    for (QLabel* label : {controls_.LblPoc, controls_.Poc, controls_.Hrac, controls_.LblHrac}) {
+        label->setVisible(design);
+    }
+    if (design) {
+        return;
+    }
+    QWidget* stage = controls_.stage;
+    controls_.onTurn = new QFrame(stage);
+    controls_.onTurn->setObjectName(QStringLiteral("onTurn"));
+    controls_.onTurn->setFocusPolicy(Qt::NoFocus);
+    controls_.onTurn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controls_.onTurn->show();
+    const auto label = [stage](const char* name, const char* family) {
+        auto* text = new QLabel(stage);
+        text->setObjectName(QString::fromLatin1(name));
+        QFont font(QString::fromLatin1(family));
+        font.setBold(true);
+        text->setFont(font);
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, yellow);
+        text->setPalette(palette);
+        text->setFocusPolicy(Qt::NoFocus);
+        text->setMargin(0);
+        text->setIndent(0);
+        text->show();
+        return text;
+    };
+    for (std::size_t side = 0; side < sides_.size(); ++side) {
+        Controls::Side shown;
+        shown.name = label("sideName", "Gatineau");
+        shown.name->setText(sideName(sides_, static_cast<int>(side)));
+        shown.score = label("sideScore", "Memorandum");
+        shown.score->setText(QStringLiteral("0"));
+        controls_.sides.push_back(shown);
+    }
+    if (sides_.size() == 1) {
+        controls_.turns = label("turns", "Gatineau");
+    }
+    controls_.outcome = label("outcome", "Gatineau");
+    controls_.outcome->setAlignment(Qt::AlignCenter);
+    controls_.outcome->setWordWrap(true);
+    controls_.outcome->setAutoFillBackground(true);
+    QPalette palette = controls_.outcome->palette();
+    palette.setColor(QPalette::Window, onTurnFill);
+    controls_.outcome->setPalette(palette);
+    controls_.outcome->hide();
+}
+
+// Each side a block of the panel, its name above its score; solo, the turns below the block.
+void FrmHra::placeSidePanel() {
+    if (controls_.sides.empty()) {
+        return;
+    }
+    const Stage& stage = controls_.shownOn;
+    const int height = blockHeight();
+    const int room = panelWidth - 2 * panelPadding;
+    // Each block holds a name's line and a score's inside its frame; the type, measured at the
+    // design's size, shrinks until both fit, the widest name and a two-digit score the width.
+    const int inside = height - 2 * panelPadding - onTurnGap;
+    const auto lineOf = [](const QFont& type, int pixels) {
+        QFont font = type;
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height() + 2; // the label's box is a little taller
+    };
+    const QFont nameType = controls_.sides.front().name->font();
+    const QFont scoreType = controls_.sides.front().score->font();
+    int namePixels = captionPixels;
+    for (const Controls::Side& side : controls_.sides) {
+        namePixels =
+            std::min(namePixels, fittingPixels(nameType, side.name->text(), namePixels, room));
+    }
+    while (namePixels > smallestPixels && lineOf(nameType, namePixels) > inside * 2 / 5) {
+        --namePixels;
+    }
+    const int nameLine = lineOf(nameType, namePixels);
+    int scorePixelsHere = fittingPixels(scoreType, QStringLiteral("88"), scorePixels, room);
+    while (scorePixelsHere > smallestPixels &&
+           lineOf(scoreType, scorePixelsHere) > inside - nameLine) {
+        --scorePixelsHere;
+    }
+    const auto place = [&](QLabel* label, int pixels, int top) {
+        QFont font = label->font();
+        font.setPixelSize(stage.map(pixels));
+        label->setFont(font);
+        label->move(stage.map(QPoint(panelLeft + panelPadding, top)));
+        label->adjustSize();
+    };
+    for (std::size_t side = 0; side < controls_.sides.size(); ++side) {
+        const int top = panelTop + static_cast<int>(side) * height + panelPadding;
+        place(controls_.sides[side].name, namePixels, top);
+        place(controls_.sides[side].score, scorePixelsHere, top + nameLine);
+    }
+    if (controls_.turns) {
+        place(controls_.turns,
+              fittingPixels(nameType, controls_.turns->text() + QStringLiteral("888"), namePixels,
+                            room),
+              panelTop + static_cast<int>(controls_.sides.size()) * height + panelPadding);
+    }
+    const int border = std::max(2, stage.map(onTurnBorder));
+    controls_.onTurn->setStyleSheet(QStringLiteral("QFrame#onTurn { background: %1; border: %2px "
+                                                   "solid %3; }")
+                                        .arg(onTurnFill.name())
+                                        .arg(border)
+                                        .arg(onTurnEdge.name()));
+    markOnTurn(onTurn_);
+    // The outcome over the middle of the board, as wide as the board.
+    QFont font = controls_.outcome->font();
+    font.setPixelSize(stage.map(outcomePixels));
+    controls_.outcome->setFont(font);
+    controls_.outcome->setGeometry(stage.mapEdges(QRect(60, 300, 720, 170)));
+}
+
+int FrmHra::blockHeight() const {
+    const int blocks = static_cast<int>(controls_.sides.size()) + (controls_.turns ? 1 : 0);
+    return std::min(180, (designScreen.height() - 2 * panelTop) / std::max(blocks, 2));
+}
+
+void FrmHra::markOnTurn(int side) {
+    onTurn_ = side;
+    if (!controls_.onTurn || side < 0 || static_cast<std::size_t>(side) >= controls_.sides.size()) {
+        return;
+    }
+    const int height = blockHeight();
+    controls_.onTurn->setGeometry(controls_.shownOn.mapEdges(
+        QRect(panelLeft, panelTop + side * height, panelWidth, height - onTurnGap)));
+    controls_.onTurn->lower();
 }
 
 void FrmHra::onUnload() {
@@ -246,6 +434,20 @@ void FrmHra::showScores(const std::vector<int>& scores) {
     if (!controls_.page) {
         return;
     }
+    scores_ = scores;
+    if (!controls_.sides.empty()) {
+        for (std::size_t side = 0; side < scores.size() && side < controls_.sides.size(); ++side) {
+            QLabel* score = controls_.sides[side].score;
+            const QString text = QString::number(scores[side]);
+            if (score->text() != text) {
+                score->setText(text);
+                score->adjustSize();
+            }
+            describe(*score, QCoreApplication::translate("FrmHra", "%1: %2")
+                                 .arg(controls_.sides[side].name->text(), text));
+        }
+        return;
+    }
     int computer = 0;
     for (std::size_t side = 0; side < scores.size() && side < sides_.size(); ++side) {
         if (sides_[side] == SideKind::Computer) {
@@ -260,12 +462,30 @@ void FrmHra::showScores(const std::vector<int>& scores) {
 void FrmHra::tableShown(const TableShown& table) {
     sides_ = table.sides;
     narration_.reset(table.sides);
-    // The page lays out the 8 x 8 board; a smaller one takes its first places for now.
+    turns_ = 0;
+    onTurn_ = table.onTurn;
+    const bool resized = board_ != table.size;
+    board_ = table.size;
+    if (controls_.page) {
+        buildSidePanel();
+        showTurns();
+        if (resized || !controls_.sides.empty()) {
+            placeOnStage();
+        }
+    }
     const auto size = static_cast<int>(table.places.size());
     for (int n = 1; n <= placeCount; ++n) {
         showPlace(n, n <= size ? table.places[static_cast<std::size_t>(n - 1)] : Place{false, {}});
     }
     showScores(table.scores);
+}
+
+// Solo, the turns so far: each two cards turned are one.
+void FrmHra::showTurns() {
+    if (controls_.turns) {
+        controls_.turns->setText(QCoreApplication::translate("FrmHra", "Tahy: %1").arg(turns_));
+        controls_.turns->adjustSize();
+    }
 }
 
 void FrmHra::cardTurned(int side, int place, Picture picture) {
@@ -274,6 +494,8 @@ void FrmHra::cardTurned(int side, int place, Picture picture) {
 }
 
 void FrmHra::pairFound(int side, int /*first*/, int /*second*/, Picture picture) {
+    ++turns_;
+    showTurns();
     narration_.pairFound(side, picture);
 }
 
@@ -286,6 +508,8 @@ void FrmHra::pairTaken(int side, int first, int second, Picture picture,
 }
 
 void FrmHra::missed(int side) {
+    ++turns_;
+    showTurns();
     narration_.missed(side);
 }
 
@@ -293,10 +517,32 @@ void FrmHra::cardsCovered(int next) {
     for (int n = 1; n <= placeCount; ++n) {
         showPlace(n, Place{places_[n].visible, Picture::back()});
     }
+    markOnTurn(next);
     narration_.cardsCovered(next);
 }
 
 void FrmHra::gameOver(const GameOver& over) {
+    // The design's board says nothing at its end but its cue; any other says the outcome.
+    if (controls_.outcome) {
+        QString text;
+        switch (over.outcome) {
+        case Outcome::HumanWins:
+        case Outcome::ComputerWins:
+            text = QCoreApplication::translate("FrmHra", "Vyhrává %1!")
+                       .arg(sideName(sides_, over.winner));
+            break;
+        case Outcome::Draw:
+            text = QCoreApplication::translate("FrmHra", "Remíza!");
+            break;
+        case Outcome::Solo:
+            text = QCoreApplication::translate("FrmHra", "Hotovo, počet tahů: %1").arg(over.turns);
+            break;
+        }
+        controls_.outcome->setText(text);
+        controls_.outcome->show();
+        controls_.outcome->raise();
+        describe(*controls_.outcome, text);
+    }
     narration_.gameOver(over);
 }
 
@@ -386,9 +632,10 @@ void FrmHra::playByKeys(int n, int key) {
         return;
     }
     if (const std::optional<Step> step = stepOf(key)) {
-        const int next = stepFrom(n, *step, [this](int place) {
-            return controls_.PicP[place]->isVisibleTo(controls_.page);
-        });
+        const int next = stepFrom(
+            n, *step,
+            [this](int place) { return controls_.PicP[place]->isVisibleTo(controls_.page); },
+            board_);
         keyboardPlay_ = true;
         controls_.PicP[next]->setFocus(Qt::OtherFocusReason);
         placeFocusFrame();

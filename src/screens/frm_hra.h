@@ -8,11 +8,13 @@
 #include "game/table_view.h"
 #include "screens/board_access.h"
 #include "screens/form.h"
+#include "screens/stage.h"
 
 #include <QPixmap>
 
 #include <vector>
 
+class QFrame;
 class QLabel;
 
 namespace dublo {
@@ -23,6 +25,8 @@ class PictureBox;
 
 // The game board: a black page of the game window with the 64 card places
 // `PicP`(1..64) in an 8 x 8 grid and the two scores with their captions on the right.
+// A smaller board's places are larger, on the same part of the stage; a table of other sides
+// than one player and the computer shows each side's name and score on the right instead.
 // The board is handed the one GameTable of the run; while the page is loaded it
 // shows what the table tells it and passes it the clicks and keys of the places.
 //
@@ -71,6 +75,17 @@ private:
         QLabel* Poc = nullptr;
         QLabel* Hrac = nullptr;
         QLabel* LblHrac = nullptr;
+        // Any other table: every side's name and score down the right, the side on turn in a
+        // bright frame; solo, the turns so far; the outcome across the board at the end.
+        struct Side {
+            QLabel* name = nullptr;
+            QLabel* score = nullptr;
+        };
+        std::vector<Side> sides;
+        QFrame* onTurn = nullptr;
+        QLabel* turns = nullptr;
+        QLabel* outcome = nullptr;
+        Stage shownOn; // the stage the page was last laid out on
         FocusFrame* frame = nullptr;
         Voice* voice = nullptr; // what a screen reader says of the game
         // The pictures as the stage shows them: the card back, and each face from the
@@ -85,6 +100,12 @@ private:
     void showPlace(int place, Place state);
     void showScores(const std::vector<int>& scores);
     void showCaption(QLabel* label, std::string_view text);
+    void buildSidePanel();
+    void placeSidePanel();
+    void markOnTurn(int side);
+    int blockHeight() const;
+    void showTurns();
+    void placeOnStage();
     void onPlaceClicked(PictureBox* box, int n);
     void onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers modifiers);
 
@@ -99,6 +120,10 @@ private:
     GameTable& table_;
     Controls controls_;
     std::vector<SideKind> sides_;
+    BoardSize board_ = board8x8;
+    std::vector<int> scores_;
+    int onTurn_ = 0;
+    int turns_ = 0;
     OneBased<Place, placeCount> places_{}; // what each place shows, as told
     BoardNarration narration_;
     bool keyboardPlay_ = false; // the focus frame is shown

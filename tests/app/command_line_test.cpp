@@ -91,8 +91,8 @@ TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
         const CommandLine line = read({"--help"}, &translator);
         EXPECT_TRUE(line.message.startsWith(QString::fromUtf8(language.heading)))
             << line.message.toStdString();
-        for (const char* option :
-             {"--help", "--version", "--unscaled", "--window", "--fullscreen", "--mute"}) {
+        for (const char* option : {"--help", "--version", "--unscaled", "--window", "--fullscreen",
+                                   "--mute", "--players", "--no-computer", "--board"}) {
             EXPECT_TRUE(line.message.contains(QLatin1String(option))) << option;
         }
         // The keys while playing, and where the settings are kept.
@@ -120,6 +120,116 @@ TEST(CommandLine, LanguageForThisRun) {
     EXPECT_TRUE(refused.message.contains("'xx'")) << refused.message.toStdString();
     EXPECT_TRUE(refused.message.contains("cs, en")) << refused.message.toStdString();
     EXPECT_EQ(read({"--lang"}).action, Action::Refuse);
+}
+
+// Given twice, --lang means the last one, both for the language --help and the refusals speak
+// (read before the rest) and for the game.
+TEST(CommandLine, TheLastLanguageGivenCounts) {
+    struct Case {
+        QStringList arguments;
+        QString requested;
+        Action action;
+    };
+    const std::vector<Case> cases = {
+        {{"--lang", "en", "--lang", "xx"}, "xx", Action::Refuse},
+        {{"--lang", "xx", "--lang", "en"}, "en", Action::Play},
+        {{"--lang=cs", "-lang", "en"}, "en", Action::Play},
+        {{"-lang", "en", "--mute", "--lang=cs"}, "cs", Action::Play},
+        {{"--mute"}, "", Action::Play},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QStringList arguments = QStringList{"dublo"} + c.arguments;
+        EXPECT_EQ(requestedLanguage(arguments), c.requested);
+        const CommandLine line = read(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        if (c.action == Action::Play && !c.requested.isEmpty()) {
+            EXPECT_EQ(line.language, c.requested);
+        }
+    }
+}
+
+// Who plays and on which board, for one run; without a word of it, the design's game.
+TEST(CommandLine, SidesAndBoardForThisRun) {
+    struct Setup {
+        QStringList arguments;
+        Action action;
+        TableSetup setup;
+    };
+    const std::vector<Setup> setups = {
+        {{}, Action::Play, {1, true, board8x8}},
+        {{"--players", "3", "--board", "6x6"}, Action::Play, {3, true, board6x6}},
+        {{"--players=4", "--no-computer"}, Action::Play, {4, false, board8x8}},
+        {{"--no-computer", "--board=4X4"}, Action::Play, {1, false, board4x4}},
+        {{"-players", "2", "-board", "8x8"}, Action::Play, {2, true, board8x8}},
+        // The last one given counts.
+        {{"--players", "2", "--players", "1"}, Action::Play, {1, true, board8x8}},
+        {{"--board", "4x4", "--board", "6x6"}, Action::Play, {1, true, board6x6}},
+        {{"--players", "9", "--players", "2"}, Action::Play, {2, true, board8x8}},
+        {{"--players", "2", "--players", "0"}, Action::Refuse, {}},
+        {{"--players", "5"}, Action::Refuse, {}},
+        {{"--players", " 2"}, Action::Refuse, {}},
+        {{"--players", "+2"}, Action::Refuse, {}},
+        {{"--players", "two"}, Action::Refuse, {}},
+        {{"--players"}, Action::Refuse, {}},
+        {{"--board", "5x5"}, Action::Refuse, {}},
+        {{"--board", "8x4"}, Action::Refuse, {}},
+        {{"--board", "8"}, Action::Refuse, {}},
+        {{"--board", "6x6x"}, Action::Refuse, {}},
+        {{"--no-computer=yes"}, Action::Refuse, {}},
+    };
+    for (const Setup& c : setups) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = read(c.arguments);
+        EXPECT_EQ(line.action, c.action) << line.message.toStdString();
+        if (c.action == Action::Play) {
+            EXPECT_EQ(line.setup, c.setup);
+        }
+    }
+    const CommandLine players = read({"--players", "5"});
+    EXPECT_TRUE(players.message.contains("'5'")) << players.message.toStdString();
+    EXPECT_TRUE(players.message.contains("1, 2, 3, 4")) << players.message.toStdString();
+    QTranslator english;
+    ASSERT_TRUE(loadTranslation(english, QStringLiteral("en")));
+    EXPECT_EQ(read({"--board", "5x5"}, &english).message.toStdString(),
+              "dublo: no board '5x5' in the game; it has: 4x4, 6x6, 8x8\nTry 'dublo --help'.\n");
+}
+
+// A value the user gave is quoted with its control characters as escapes, so that a refusal
+// neither moves the terminal's cursor nor colours it, and cut short.
+TEST(CommandLine, RefusedValuesAreEscapedAndCutShort) {
+    struct Case {
+        QString value;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"6x6", "6x6"},
+        {QString::fromUtf8("čtyři"), QString::fromUtf8("čtyři")},
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"\x7f\u0085", "\\x7f\\x85"},
+        {QString::fromUtf8("abc\u202edef"), "abc\\u202edef"},
+        {QString(40, 'x'), QString(40, 'x')},
+        {QString(41, 'x'), QString(40, 'x') + QString::fromUtf8("…")},
+        // An escape is never cut in two.
+        {QString(38, 'x') + "\x1b", QString(38, 'x') + QString::fromUtf8("…")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        EXPECT_EQ(shownValue(c.value).toStdString(), c.shown.toStdString());
+    }
+    // Every refusal that quotes what was given.
+    for (const QStringList& arguments :
+         {QStringList{"--board", "\x1b]0;title\x07" + QString(60, 'y')},
+          QStringList{"--players", "\x1b[31m"}, QStringList{"--lang", "\nxx"},
+          QStringList{"\x1b[H" + QString(60, 'z')}, QStringList{"--\x1b[Hno"}}) {
+        const CommandLine line = read(arguments);
+        SCOPED_TRACE(line.message.toStdString());
+        EXPECT_EQ(line.action, Action::Refuse);
+        EXPECT_FALSE(line.message.contains(QChar(0x1b)));
+        EXPECT_EQ(line.message.count('\n'), 2);
+        EXPECT_LT(line.message.size(), 120);
+    }
 }
 
 TEST(CommandLine, UnscaledLayoutIsOneFlagAway) {

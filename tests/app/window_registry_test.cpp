@@ -4,6 +4,7 @@
 
 #include "app/window_registry.h"
 #include "game/difficulty.h"
+#include "game/game_table.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
@@ -230,6 +231,24 @@ private slots:
     }
 
     // Input that is still queued when the program ends is not handled any more.
+    // The command line's sides and board reach the table for the run's games.
+    void theTablesSetupReachesEveryGame() {
+        Program program(20240613u, test::ScriptedRandom::Fallback::Seeded);
+        const TableSetup threeOnSix{3, true, board6x6};
+        program.windows.setUpTable(threeOnSix);
+        // No scripted deal: it is laid for 8 x 8; the seeded numbers deal.
+        program.windows.start();
+        program.windows.openMainMenuFromNotice();
+        program.windows.openLevelWindow();
+        program.windows.openBoard();
+        QCOMPARE(program.windows.frmHra().table().setup(), threeOnSix);
+        QCOMPARE(program.windows.frmHra().table().places(), 36);
+        QCOMPARE(program.windows.frmHra().table().sides(), 4);
+        program.windows.leaveBoard(NextWindow::LevelWindow);
+        program.windows.openBoard();
+        QCOMPARE(program.windows.frmHra().table().setup(), threeOnSix);
+    }
+
     void inputAfterTheEndGoesNowhere() {
         Program program;
         program.walkToBoard();

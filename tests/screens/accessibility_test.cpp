@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "game/cues.h"
 #include "game/difficulty.h"
+#include "game/game_table.h"
 #include "media/pictures/picture_store.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
@@ -18,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QTest>
 #include <QTranslator>
@@ -117,6 +119,7 @@ QStringList spoken() {
 }
 
 struct Program : test::ProgramRig {
+    using test::ProgramRig::ProgramRig;
     QWidget* control(Form& form, const char* name, int index = -1) {
         for (QWidget* widget : form.page().findChildren<QWidget*>(QString::fromLatin1(name))) {
             if (index < 0 || widget->property("index").toInt() == index) {
@@ -308,6 +311,110 @@ private slots:
                                 "karta 64, obrázek %1. Počítač má pár, obrázek %1. Konec hry, "
                                 "vyhrál počítač. Hráč 1, Počítač 31.")
                      .arg(face(32)));
+        QVERIFY(program.windows.frmMenu().isVisible());
+    }
+
+    // With two players, or solo, each card, miss and pair is told with the side's name, the
+    // scores are every side's, and the end names the winner, or the turns solo; the board shows
+    // it in big type while its cue plays.
+    void sidesAreNamedWithTheirCardsScoresAndOutcome_data() {
+        QTest::addColumn<int>("humans");
+        QTest::addColumn<int>("firstTakes"); // pairs the first player takes before a miss
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("cue");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the second player wins")
+            << 2 << 0 << "Konec hry, vyhrává Hráč 2. Hráč 1: 0, Hráč 2: 8." << int(Cue::PlayerWins)
+            << QString::fromUtf8("Vyhrává Hráč 2!");
+        QTest::newRow("a draw") << 2 << 4 << "Konec hry, remíza. Hráč 1: 4, Hráč 2: 4."
+                                << int(Cue::Draw) << QString::fromUtf8("Remíza!");
+        QTest::newRow("solo") << 1 << 3 << QString::fromUtf8("Konec hry, počet tahů: 9. Hráč 1: 8.")
+                              << int(Cue::PlayerWins) << QString::fromUtf8("Hotovo, počet tahů: 9");
+    }
+    void sidesAreNamedWithTheirCardsScoresAndOutcome() {
+        QFETCH(int, humans);
+        QFETCH(int, firstTakes);
+        QFETCH(QString, end);
+        QFETCH(int, cue);
+        QFETCH(QString, shown);
+        Program program(20240613u, test::ScriptedRandom::Fallback::Seeded);
+        program.windows.setUpTable({humans, false, board4x4});
+        program.windows.start();
+        program.windows.openMainMenuFromNotice();
+        program.windows.openLevelWindow();
+        program.windows.openBoard();
+        GameTable& table = program.windows.frmHra().table();
+        std::vector<std::pair<int, int>> pairs;
+        for (int n = 1; n <= table.places(); ++n) {
+            for (int m = n + 1; m <= table.places(); ++m) {
+                if (table.Dublo[n] == table.Dublo[m]) {
+                    pairs.emplace_back(n, m);
+                }
+            }
+        }
+        QCOMPARE(pairs.size(), std::size_t(8));
+        const auto face = [&](int n) { return faceWord(table.Dublo[n].artwork()); };
+        std::vector<Cue> cues;
+        QString onScreen;
+        program.cues.whilePlaying = [&](Cue played) {
+            cues.push_back(played);
+            for (auto* label :
+                 program.windows.frmHra().page().findChildren<QLabel*>(QStringLiteral("outcome"))) {
+                if (label->isVisible()) {
+                    onScreen = label->text();
+                }
+            }
+        };
+        const auto take = [&](int a, int b) {
+            QTest::mouseClick(program.place(a), Qt::LeftButton);
+            QTest::mouseClick(program.place(b), Qt::LeftButton);
+        };
+        std::size_t next = 0;
+        for (; next < std::size_t(firstTakes); ++next) {
+            take(pairs[next].first, pairs[next].second);
+        }
+        heard.clear();
+        const int a = pairs[next].first;
+        const int b = pairs[next + 1].first;
+        take(a, b);
+        if (humans == 2) {
+            QCOMPARE(spoken(), (QStringList{QStringLiteral("Hráč 1: karta %1, obrázek %2.")
+                                                .arg(QString::number(a), face(a)),
+                                            QStringLiteral("Hráč 1: karta %1, obrázek %2. Hráč 1 "
+                                                           "vedle.")
+                                                .arg(QString::number(b), face(b)),
+                                            QStringLiteral("Karty zakryty. Hraje Hráč 2.")}));
+            // The second player's block is framed now.
+            QFrame* frame =
+                program.windows.frmHra().page().findChild<QFrame*>(QStringLiteral("onTurn"));
+            QVERIFY(frame && frame->isVisible());
+            const QList<QLabel*> names =
+                program.windows.frmHra().page().findChildren<QLabel*>(QStringLiteral("sideName"));
+            QCOMPARE(names.size(), 2);
+            QVERIFY(frame->geometry().contains(names[1]->geometry()));
+            QVERIFY(!frame->geometry().intersects(names[0]->geometry()));
+            heard.clear();
+            take(pairs[next].first, pairs[next].second);
+            const int c = pairs[next].first;
+            const int d = pairs[next].second;
+            QCOMPARE(
+                spoken(),
+                (QStringList{
+                    QStringLiteral("Hráč 2: karta %1, obrázek %2.")
+                        .arg(QString::number(c), face(c)),
+                    QStringLiteral("Hráč 2: karta %1, obrázek %2. Hráč 2 má pár, "
+                                   "obrázek %2.")
+                        .arg(QString::number(d), face(c)),
+                    QStringLiteral("Hráč 1: %1, Hráč 2: 1. Hráč 2 hraje dál.").arg(firstTakes)}));
+            ++next;
+        }
+        heard.clear();
+        for (; next < pairs.size(); ++next) {
+            take(pairs[next].first, pairs[next].second);
+        }
+        QVERIFY(spoken().back().endsWith(end));
+        QCOMPARE(int(cues.back()), cue);
+        QCOMPARE(onScreen, shown);
         QVERIFY(program.windows.frmMenu().isVisible());
     }
 

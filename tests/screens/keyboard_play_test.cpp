@@ -171,6 +171,32 @@ private slots:
         QCOMPARE(stepFrom(from, step, [&](int n) { return !gone.contains(n); }), to);
     }
 
+    // A smaller board's steps keep to its own rows and columns: no place beyond it is reached.
+    void stepOnASmallerBoard_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("to");
+        QTest::newRow("4 x 4, right from a row's end") << 4 << 4 << Step::Right << 5;
+        QTest::newRow("4 x 4, right from the last place wraps") << 4 << 16 << Step::Right << 1;
+        QTest::newRow("4 x 4, left from the first wraps") << 4 << 1 << Step::Left << 16;
+        QTest::newRow("4 x 4, down") << 4 << 2 << Step::Down << 6;
+        QTest::newRow("4 x 4, down from the bottom wraps") << 4 << 14 << Step::Down << 2;
+        QTest::newRow("4 x 4, up from the top wraps") << 4 << 3 << Step::Up << 15;
+        QTest::newRow("6 x 6, down") << 6 << 6 << Step::Down << 12;
+        QTest::newRow("6 x 6, up from the top wraps") << 6 << 1 << Step::Up << 31;
+    }
+    void stepOnASmallerBoard() {
+        QFETCH(int, columns);
+        QFETCH(int, from);
+        QFETCH(Step, step);
+        QFETCH(int, to);
+        const BoardSize board{columns, columns};
+        QCOMPARE(stepFrom(
+                     from, step, [&](int n) { return n <= board.places(); }, board),
+                 to);
+    }
+
     // The real board follows the table: the focus goes where the step leads, over places
     // that a pair has left, and the frame goes with it.
     void arrowsMoveTheFocusAndTheFrame() {

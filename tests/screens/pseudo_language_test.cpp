@@ -5,7 +5,10 @@
 // language is made up here, as a translator of the program's own: any further language is
 // data of the same kind. Run on a 1024 x 768 screen and on an 800 x 600 one.
 
+#include "game/difficulty.h"
+#include "game/game_table.h"
 #include "screens/flash_notice.h"
+#include "screens/frm_hra.h"
 #include "screens/picture_box.h"
 #include "support/menu_mouse.h"
 #include "support/program_rig.h"
@@ -257,6 +260,62 @@ private slots:
         }
         rig.windows.toggleSound();
         checkWindow(board, "board, twelve pairs, sound on");
+    }
+
+    // Every side's name and score, the turns solo and the outcome at the end fit too, with
+    // five sides as with one.
+    void boardOfEverySide_data() {
+        QTest::addColumn<int>("humans");
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("four players and the computer, 6 x 6") << 4 << true << 6;
+        QTest::newRow("three players, 4 x 4") << 3 << false << 4;
+        QTest::newRow("solo, 4 x 4") << 1 << false << 4;
+    }
+    void boardOfEverySide() {
+        QFETCH(int, humans);
+        QFETCH(bool, computer);
+        QFETCH(int, columns);
+        test::ProgramRig rig(20240613u, test::ScriptedRandom::Fallback::Seeded);
+        Difficulty = std::string(level::Amater);
+        rig.windows.setUpTable({humans, computer, BoardSize{columns, columns}});
+        rig.windows.start();
+        rig.windows.openMainMenuFromNotice();
+        rig.windows.openLevelWindow();
+        rig.windows.openBoard();
+        QWidget& board = rig.board().page();
+        checkWindow(board, "board of sides");
+        // The first player takes pair after pair to the end; the board is looked at after a
+        // pair and while the outcome's cue plays.
+        GameTable& table = rig.board().table();
+        bool outcomeSeen = false;
+        rig.cues.whilePlaying = [&](Cue cue) {
+            if (cue == Cue::PlayerWins || cue == Cue::ComputerWins || cue == Cue::Draw) {
+                checkWindow(board, "board of sides, the outcome");
+                outcomeSeen = true;
+            }
+        };
+        int guard = 0;
+        while (rig.board().isLoaded() && ++guard < 200) {
+            int a = 0;
+            int b = 0;
+            for (int n = 1; n <= table.places() && b == 0; ++n) {
+                for (int m = n + 1; m <= table.places() && table.PicP[n].visible; ++m) {
+                    if (table.PicP[m].visible && table.Dublo[n] == table.Dublo[m]) {
+                        a = n;
+                        b = m;
+                        break;
+                    }
+                }
+            }
+            QVERIFY(b != 0);
+            QTest::mouseClick(rig.place(a), Qt::LeftButton);
+            QTest::mouseClick(rig.place(b), Qt::LeftButton);
+            if (guard == 2) {
+                checkWindow(board, "board of sides, a pair taken");
+            }
+        }
+        QVERIFY(outcomeSeen);
     }
 };
 
