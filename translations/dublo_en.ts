@@ -386,6 +386,57 @@ Settings:
         <source>Profesionál</source>
         <translation>Professional</translation>
     </message>
+    <message>
+        <source>&amp;Volby hry…</source>
+        <translation>Game &amp;choices…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmVolby</name>
+    <message>
+        <source>Dublo: volby hry</source>
+        <translation>Dublo: game choices</translation>
+    </message>
+    <message>
+        <source>Volby hry</source>
+        <translation>Game choices</translation>
+    </message>
+    <message>
+        <source>Počet hráčů</source>
+        <translation>Number of players</translation>
+    </message>
+    <message>
+        <source>Jména hráčů</source>
+        <translation>Players’ names</translation>
+    </message>
+    <message>
+        <source>Jméno hráče %1</source>
+        <translation>Name of player %1</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Nehraje</source>
+        <translation>Does not play</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Novou hru začnete volbou obtížnosti.</source>
+        <translation>A new game starts when you choose the level.</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>FrmWar</name>

@@ -274,6 +274,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
                           parser.value(players), QStringLiteral("1, 2, 3, 4"));
         }
         line.setup.humans = *humans;
+        line.playersGiven = true;
     }
     if (parser.isSet(board)) {
         const std::optional<BoardSize> size = boardNamed(parser.value(board));
@@ -286,6 +287,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
                           parser.value(board), known.join(QStringLiteral(", ")));
         }
         line.setup.board = *size;
+        line.boardGiven = true;
     }
     line.setup.computer = !parser.isSet(noComputer);
     if (parser.isSet(window) || parser.isSet(fullScreen)) {
@@ -361,6 +363,19 @@ int finishWithoutPlaying(const CommandLine& line) {
         break;
     }
     return 0;
+}
+
+TableSetup tableOfRun(const CommandLine& line, TableSetup remembered) {
+    if (line.playersGiven) {
+        remembered.humans = line.setup.humans;
+    }
+    if (line.boardGiven) {
+        remembered.board = line.setup.board;
+    }
+    if (!line.setup.computer) {
+        remembered.computer = false;
+    }
+    return remembered;
 }
 
 } // namespace dublo

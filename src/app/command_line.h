@@ -48,7 +48,15 @@ struct CommandLine {
     // -platformpluginpath FOLDER: where Qt looks for platform plugins first. Set, even when
     // empty, only if given: it then stands in for QT_QPA_PLATFORM_PLUGIN_PATH.
     std::optional<QString> platformPluginPath;
+
+    // Which of --players and --board were given (--no-computer is given where `setup` has no
+    // computer): only those stand in for the choices the settings remember.
+    bool playersGiven = false;
+    bool boardGiven = false;
 };
+
+// The table of this run: the choices remembered, with what the command line gives in their place.
+TableSetup tableOfRun(const CommandLine& line, TableSetup remembered);
 
 // Reads the program's arguments, the program's name first. Needs no application object,
 // so that --help and --version answer where there is no display at all. The messages are

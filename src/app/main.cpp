@@ -126,7 +126,8 @@ int main(int argc, char* argv[]) {
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
     windows.setSoundSwitch(&cues);
     windows.setSettings(&settings);
-    windows.setUpTable(line.setup);
+    windows.setChoices({preferences.table, preferences.level},
+                       dublo::tableOfRun(line, preferences.table));
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));
     if (preferences.window) {

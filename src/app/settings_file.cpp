@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/settings_file.h"
 
+#include "game/difficulty.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,32 @@ const QString windowedKey = QStringLiteral("window/windowed");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString maximizedKey = QStringLiteral("window/maximized");
 const QString mutedKey = QStringLiteral("sound/muted");
+const QString playersKey = QStringLiteral("game/players");
+const QString computerKey = QStringLiteral("game/computer");
+const QString levelKey = QStringLiteral("game/level");
+const QString boardKey = QStringLiteral("game/board");
+QString nameKey(std::size_t human) {
+    return QStringLiteral("game/name%1").arg(human + 1);
+}
+
+QString boardText(BoardSize board) {
+    return QStringLiteral("%1x%2").arg(board.columns).arg(board.rows);
+}
+
+// A name as the choices page takes it: a line of at most `longestName` characters, no
+// control or formatting character in it.
+bool sensibleName(const QString& name) {
+    if (name.size() > longestName || name.trimmed() != name) {
+        return false;
+    }
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -160,6 +188,7 @@ Preferences SettingsFile::read() {
             known = false;
         }
     }
+    readChoices(settings, preferences, known);
     if (!known) {
         warn(QStringLiteral("the settings in %1 hold values the game does not know; using the "
                             "defaults for those")
@@ -181,6 +210,80 @@ void SettingsFile::storeWindow(const QRect& window, bool maximized) {
 
 void SettingsFile::storeMuted(bool muted) {
     store([muted](QSettings& settings) { settings.setValue(mutedKey, muted); });
+}
+
+// The game choices, each on its own: a value the game does not know leaves that one choice at
+// its default.
+void SettingsFile::readChoices(const QSettings& settings, Preferences& preferences, bool& known) {
+    TableSetup& table = preferences.table;
+    if (settings.contains(playersKey)) {
+        bool number = false;
+        const int humans = settings.value(playersKey).toString().toInt(&number);
+        if (number && humans >= 1 && humans <= mostHumans) {
+            table.humans = humans;
+        } else {
+            known = false;
+        }
+    }
+    if (const std::optional<bool> computer = flag(settings, computerKey, table.computer)) {
+        table.computer = *computer;
+    } else {
+        known = false;
+    }
+    if (settings.contains(boardKey)) {
+        const QString text = settings.value(boardKey).toString();
+        bool found = false;
+        for (const BoardSize board : boardSizes) {
+            if (text == boardText(board)) {
+                table.board = board;
+                found = true;
+            }
+        }
+        known = known && found;
+    }
+    for (std::size_t human = 0; human < table.names.size(); ++human) {
+        if (!settings.contains(nameKey(human))) {
+            continue;
+        }
+        const QVariant value = settings.value(nameKey(human));
+        if (value.typeId() == QMetaType::QString && sensibleName(value.toString())) {
+            table.names[human] = value.toString().toStdString();
+        } else {
+            known = false;
+        }
+    }
+    if (settings.contains(levelKey)) {
+        const QString text = settings.value(levelKey).toString();
+        bool found = false;
+        for (const std::string_view each : {level::Amater, level::Pokrocily, level::Profesional}) {
+            if (text == QLatin1String(each.data(), static_cast<qsizetype>(each.size()))) {
+                preferences.level = std::string(each);
+                found = true;
+            }
+        }
+        known = known && found;
+    }
+}
+
+void SettingsFile::storeChoices(const TableSetup& table, const std::string& level) {
+    store([table, level](QSettings& settings) {
+        settings.setValue(playersKey, table.humans);
+        settings.setValue(computerKey, table.computer);
+        settings.setValue(boardKey, boardText(table.board));
+        for (std::size_t human = 0; human < table.names.size(); ++human) {
+            const QString name = QString::fromStdString(table.names[human]);
+            if (name.isEmpty()) {
+                settings.remove(nameKey(human));
+            } else {
+                settings.setValue(nameKey(human), name);
+            }
+        }
+        if (level.empty()) {
+            settings.remove(levelKey);
+        } else {
+            settings.setValue(levelKey, QString::fromStdString(level));
+        }
+    });
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include "game/table_setup.h"
+
 #include <QRect>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QSettings;
 
@@ -18,6 +21,12 @@ struct Preferences {
     std::optional<QRect> window; // the window's client area, once the player has had one
     bool maximized = false;      // the window was maximised
     bool muted = false;          // the cues in silence (M)
+    // The page of game choices: who plays, their names and the board; one player against the
+    // computer on 8 x 8 until the player chooses otherwise.
+    TableSetup table;
+    // The computer's level as the choices last set it, one of `Difficulty`'s texts; empty until
+    // the player has chosen on that page.
+    std::string level;
 };
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
@@ -44,9 +53,12 @@ public:
     void storeWindowed(bool windowed);
     void storeWindow(const QRect& window, bool maximized);
     void storeMuted(bool muted);
+    // The game choices: the table and the computer's level (empty: none chosen).
+    void storeChoices(const TableSetup& table, const std::string& level);
 
 private:
     void store(const std::function<void(QSettings&)>& write);
+    static void readChoices(const QSettings& settings, Preferences& preferences, bool& known);
     void warn(const QString& text);
     void cannotSave();
     // A file the game cannot have written goes aside, beside it, said in one line.

@@ -13,10 +13,17 @@
 #include "screens/frm_obtiznost.h"
 #include "screens/frm_war.h"
 
+#include "game/difficulty.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
+
+#include <array>
+#include <string_view>
 
 namespace dublo {
 
@@ -68,7 +75,9 @@ public:
         if (key->key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
             action = &toggleWindowed_;
         } else if (key->key() == Qt::Key_M &&
-                   (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+                   (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
+                   !qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            // In a name being typed, M is a letter.
             action = &toggleSound_;
         }
         if (!action) {
@@ -85,6 +94,18 @@ private:
     std::function<void()> toggleWindowed_;
     std::function<void()> toggleSound_;
 };
+
+// The word of the level screen that stands for a level text, -1 for none.
+int levelWord(const std::string& level) {
+    const std::array<std::string_view, 3> words{level::Amater, level::Pokrocily,
+                                                level::Profesional};
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        if (words[index] == level) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -107,6 +128,7 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
 WindowRegistry::~WindowRegistry() {
     boardCues_->showOn(nullptr);
     board_.reset();
+    choicesPage_.reset();
     level_.reset();
     menu_.reset();
     war_.reset();
@@ -127,7 +149,51 @@ void WindowRegistry::start() {
 }
 
 void WindowRegistry::setUpTable(const TableSetup& setup) {
+    run_.table = setup;
     table_->setUp(setup);
+}
+
+void WindowRegistry::setChoices(const GameChoices& remembered, const TableSetup& ofRun) {
+    remembered_ = remembered;
+    run_ = remembered;
+    setUpTable(ofRun);
+}
+
+// A change on the choices page: the table of the next game, and what the settings keep. Only
+// what the player changed is kept, so that a command line's option the player left alone is
+// not remembered.
+void WindowRegistry::choicesChanged(const GameChoices& now) {
+    TableSetup& kept = remembered_.table;
+    if (now.table.humans != run_.table.humans) {
+        kept.humans = now.table.humans;
+    }
+    if (now.table.computer != run_.table.computer) {
+        kept.computer = now.table.computer;
+    }
+    if (now.table.board != run_.table.board) {
+        kept.board = now.table.board;
+    }
+    for (std::size_t human = 0; human < kept.names.size(); ++human) {
+        if (now.table.names[human] != run_.table.names[human]) {
+            kept.names[human] = now.table.names[human];
+        }
+    }
+    const bool newLevel = now.level != run_.level;
+    if (newLevel) {
+        remembered_.level = now.level;
+    }
+    run_.level = now.level;
+    setUpTable(now.table);
+    if (newLevel && level_) {
+        level_->underlineLevel(levelWord(now.level));
+    }
+    storeChoices();
+}
+
+void WindowRegistry::storeChoices() {
+    if (settings_) {
+        settings_->storeChoices(remembered_.table, remembered_.level);
+    }
 }
 
 FrmWar& WindowRegistry::frmWar() {
@@ -154,6 +220,15 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
     return *level_;
 }
 
+FrmVolby& WindowRegistry::frmVolby() {
+    if (!choicesPage_) {
+        choicesPage_ = std::make_unique<FrmVolby>(*this);
+        choicesPage_->setChangeListener([this](const GameChoices& now) { choicesChanged(now); });
+        watch(*choicesPage_);
+    }
+    return *choicesPage_;
+}
+
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
@@ -178,6 +253,8 @@ Form& WindowRegistry::form(Window window) {
         return frmMenu();
     case Window::Level:
         return frmObtiznost();
+    case Window::Choices:
+        return frmVolby();
     case Window::Board:
         break;
     }
@@ -221,11 +298,24 @@ void WindowRegistry::openMainMenuFromNotice() {
 
 // "Nová hra" in the main menu, after its cue.
 void WindowRegistry::openLevelWindow() {
+    const bool first = !frmObtiznost().isLoaded();
     run({{Op::Enable, Window::Level}, {Op::Show, Window::Level}, {Op::Unload, Window::Menu}});
+    // The level the choices remember is the one Enter starts; with none the design's underline.
+    if (first && !remembered_.level.empty() && run_.table.computer && !ended_) {
+        frmObtiznost().underlineLevel(levelWord(remembered_.level));
+    }
 }
 
-// A level chosen, after its cue: showing the board loads it, and the load deals.
+// A level chosen, after its cue: showing the board loads it, and the load deals. The level
+// chosen is the computer's level of the choices too; remembered where the choices have one.
 void WindowRegistry::openBoard() {
+    if (run_.table.computer && Difficulty != run_.level) {
+        run_.level = Difficulty;
+        if (!remembered_.level.empty()) {
+            remembered_.level = Difficulty;
+            storeChoices();
+        }
+    }
     run({{Op::Show, Window::Board}, {Op::Enable, Window::Board}, {Op::Unload, Window::Menu}});
 }
 
@@ -235,6 +325,17 @@ void WindowRegistry::backToMainMenu() {
          {Op::Show, Window::Menu},
          {Op::Disable, Window::Level},
          {Op::Hide, Window::Level}});
+}
+
+// The way to the game choices on the level window: the choices come in front of it.
+void WindowRegistry::openChoices() {
+    frmVolby().setChoices(run_);
+    run({{Op::Show, Window::Choices}, {Op::Enable, Window::Choices}});
+}
+
+// Escape or "Zpět" on the choices: the level window in front again, its picture focused.
+void WindowRegistry::backFromChoices() {
+    run({{Op::Unload, Window::Choices}, {Op::Show, Window::Level}});
 }
 
 // Escape on the board, or the end of a game after its outcome cue.
@@ -284,8 +385,8 @@ void WindowRegistry::endProgram() {
     if (auto* application = QCoreApplication::instance()) {
         application->installEventFilter(inputBlock_.get());
     }
-    for (Form* form :
-         std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(), board_.get()}) {
+    for (Form* form : std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(),
+                                                   board_.get(), choicesPage_.get()}) {
         if (form) {
             form->disable();
             form->hide();
@@ -311,8 +412,8 @@ QWidget* WindowRegistry::frontWidget() const {
 // The program also ends when no screen is loaded any more: closing the notice by its
 // close box before answering it.
 void WindowRegistry::windowUnloaded() {
-    for (const Form* form :
-         std::initializer_list<const Form*>{war_.get(), menu_.get(), level_.get(), board_.get()}) {
+    for (const Form* form : std::initializer_list<const Form*>{
+             war_.get(), menu_.get(), level_.get(), board_.get(), choicesPage_.get()}) {
         if (form && form->isLoaded()) {
             return;
         }

@@ -6,6 +6,7 @@
 #include "game/random_source.h"
 #include "game/table_view.h"
 #include "platform/display_mode.h"
+#include "screens/frm_volby.h"
 #include "screens/game_window.h"
 #include "screens/navigation.h"
 #include "screens/stage.h"
@@ -31,6 +32,7 @@ class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
+class FrmVolby;
 
 // The four screens of the program, each created the first time it is needed and kept for the
 // whole run, and every change between them, step by step in a fixed order. The notice is a
@@ -67,6 +69,12 @@ public:
     // Who plays and on which board, from the next game on (the command line's choice for the
     // run). Without it, one player against the computer on 8 x 8.
     void setUpTable(const TableSetup& setup);
+    // The game choices the settings remember, and the table of this run (the command line's
+    // options in place of some of them). What the player changes on the choices page holds
+    // from the next game on and is remembered, the command line's option included.
+    void setChoices(const GameChoices& remembered, const TableSetup& ofRun);
+    // The choices of this run, as the choices page shows them.
+    const GameChoices& choices() const { return run_; }
 
     // The program starts with the notice.
     void start();
@@ -75,6 +83,7 @@ public:
     FrmMenu& frmMenu();
     FrmObtiznost& frmObtiznost();
     FrmHra& frmHra();
+    FrmVolby& frmVolby();
 
     // The program has ended: every window is closed and the event loop told to stop.
     bool ended() const { return ended_; }
@@ -85,12 +94,14 @@ public:
     void openLevelWindow() override;
     void openBoard() override;
     void backToMainMenu() override;
+    void openChoices() override;
+    void backFromChoices() override;
 
     // ScreenFlow
     void leaveBoard(NextWindow next) override;
 
 private:
-    enum class Window { War, Menu, Level, Board };
+    enum class Window { War, Menu, Level, Board, Choices };
     enum class Op { Show, Hide, Enable, Disable, Unload };
     struct Step {
         Op op;
@@ -101,6 +112,8 @@ private:
     Form& form(Window window);
     void watch(Form& form);
     void windowUnloaded();
+    void choicesChanged(const GameChoices& now);
+    void storeChoices();
     QWidget* frontWidget() const;
 
     CuePlayer& cues_;
@@ -117,6 +130,10 @@ private:
     std::unique_ptr<BoardCues> boardCues_;
     std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
+    std::unique_ptr<FrmVolby> choicesPage_;
+    // The game choices as the settings keep them, and those of this run.
+    GameChoices remembered_;
+    GameChoices run_;
 
     // The screen the program showed last.
     std::optional<Window> active_;

@@ -75,6 +75,8 @@ TableShown GameTable::shown() const {
     table.size = setup_.board;
     for (int side = 0; side < sides(); ++side) {
         table.sides.push_back(kindOf(side));
+        table.names.push_back(side < setup_.humans ? setup_.names[static_cast<std::size_t>(side)]
+                                                   : std::string());
     }
     table.places.assign(PicP.begin(), PicP.end());
     table.scores = scoresShown();

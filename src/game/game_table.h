@@ -8,6 +8,7 @@
 #include "game/cues.h"
 #include "game/picture.h"
 #include "game/random_source.h"
+#include "game/table_setup.h"
 #include "game/table_view.h"
 
 #include <array>
@@ -19,17 +20,6 @@
 namespace dublo {
 
 inline constexpr int escapeKey = 27;
-inline constexpr int mostHumans = 4;
-
-// Who plays and on which board. The design's game, the default, is one human against the
-// computer on 8 x 8; the computer plays at the level `Difficulty` names.
-struct TableSetup {
-    int humans = 1;       // 1..mostHumans
-    bool computer = true; // after the humans
-    BoardSize board = board8x8;
-    friend bool operator==(const TableSetup&, const TableSetup&) = default;
-};
-
 // The game board `FrmHra` as the rules see it: the card places, the face store, the score
 // labels and the board's variables. One object lives for the whole run; every game starts
 // with load(), and a click on a place runs PicP_Click(), which carries the human's part, the

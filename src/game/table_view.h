@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/picture.h"
 
+#include <string>
 #include <vector>
 
 namespace dublo {
@@ -22,9 +23,10 @@ enum class Outcome { HumanWins, ComputerWins, Draw, Solo };
 struct TableShown {
     BoardSize size;
     std::vector<SideKind> sides;
-    std::vector<Place> places; // place n at index n - 1
-    std::vector<int> scores;   // each side's score as its label shows it
-    int onTurn = 0;            // the side that plays
+    std::vector<std::string> names; // each side's name as the players gave it; empty: its own
+    std::vector<Place> places;      // place n at index n - 1
+    std::vector<int> scores;        // each side's score as its label shows it
+    int onTurn = 0;                 // the side that plays
 };
 
 struct GameOver {

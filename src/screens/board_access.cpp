@@ -90,19 +90,26 @@ bool designSides(const std::vector<SideKind>& sides) {
     return sides == std::vector<SideKind>{SideKind::Human, SideKind::Computer};
 }
 
-QString sideName(const std::vector<SideKind>& sides, int side) {
-    if (side < 0 || static_cast<std::size_t>(side) >= sides.size()) {
+QString sideName(const std::vector<SideKind>& sides, int side,
+                 const std::vector<std::string>& names) {
+    const auto index = static_cast<std::size_t>(side);
+    if (side < 0 || index >= sides.size()) {
         return {};
     }
-    if (sides[static_cast<std::size_t>(side)] == SideKind::Computer) {
+    if (sides[index] == SideKind::Computer) {
         return QCoreApplication::translate("FrmHra", "Počítač");
+    }
+    if (index < names.size() && !names[index].empty()) {
+        return QString::fromStdString(names[index]);
     }
     // The humans sit first: side 0 is "Hráč 1".
     return QCoreApplication::translate("FrmHra", "Hráč %1").arg(side + 1);
 }
 
-void BoardNarration::reset(const std::vector<SideKind>& sides) {
+void BoardNarration::reset(const std::vector<SideKind>& sides,
+                           const std::vector<std::string>& names) {
     sides_ = sides;
+    names_ = names;
     said_.clear();
 }
 

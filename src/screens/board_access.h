@@ -39,8 +39,10 @@ int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard,
 // narration keep their own words ("Hráč", "Hrajete vy.").
 bool designSides(const std::vector<SideKind>& sides);
 
-// A side's name on the board and in the narration: "Hráč 1" … "Hráč 4", "Počítač".
-QString sideName(const std::vector<SideKind>& sides, int side);
+// A side's name on the board and in the narration: "Hráč 1" … "Hráč 4", "Počítač", or the name
+// a human was given (`names` holds each side's; an empty one, or none, is its own).
+QString sideName(const std::vector<SideKind>& sides, int side,
+                 const std::vector<std::string>& names = {});
 
 // What a screen reader says for card place n: "karta 12, zakrytá", "karta 12, obrázek
 // pes", "karta 12, odebraná".
@@ -58,7 +60,7 @@ QString placeDescription(int n, Place state);
 class BoardNarration {
 public:
     // A new game on a table with these sides: nothing said yet.
-    void reset(const std::vector<SideKind>& sides);
+    void reset(const std::vector<SideKind>& sides, const std::vector<std::string>& names = {});
     void cardTurned(int side, int place, Picture picture);
     void pairFound(int side, Picture picture);
     void pairTaken(int side, const std::vector<int>& scores);
@@ -71,10 +73,11 @@ public:
 private:
     void say(const QString& text) { said_ << text; }
     bool computer(int side) const;
-    QString name(int side) const { return sideName(sides_, side); }
+    QString name(int side) const { return sideName(sides_, side, names_); }
     QString scores(const std::vector<int>& scores) const;
 
     std::vector<SideKind> sides_;
+    std::vector<std::string> names_;
     QStringList said_;
 };
 

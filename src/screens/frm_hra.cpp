@@ -263,6 +263,14 @@ void FrmHra::buildSidePanel() {
         label->setVisible(design);
     }
     if (design) {
+        // The player's own name, when given, stands where the design says "Hráč".
+        const QString player = names_.empty() || names_.front().empty()
+                                   ? QCoreApplication::translate("FrmHra", "Hráč")
+                                   : QString::fromStdString(names_.front());
+        if (controls_.LblHrac->text() != player) {
+            showCaption(controls_.LblHrac, player.toStdString());
+            placeLabel(controls_.LblHrac, lblHracDesign, controls_.shownOn);
+        }
         return;
     }
     QWidget* stage = controls_.stage;
@@ -289,7 +297,7 @@ void FrmHra::buildSidePanel() {
     for (std::size_t side = 0; side < sides_.size(); ++side) {
         Controls::Side shown;
         shown.name = label("sideName", "Gatineau");
-        shown.name->setText(sideName(sides_, static_cast<int>(side)));
+        shown.name->setText(sideName(sides_, static_cast<int>(side), names_));
         shown.score = label("sideScore", "Memorandum");
         shown.score->setText(QStringLiteral("0"));
         controls_.sides.push_back(shown);
@@ -461,7 +469,8 @@ void FrmHra::showScores(const std::vector<int>& scores) {
 
 void FrmHra::tableShown(const TableShown& table) {
     sides_ = table.sides;
-    narration_.reset(table.sides);
+    names_ = table.names;
+    narration_.reset(table.sides, table.names);
     turns_ = 0;
     onTurn_ = table.onTurn;
     const bool resized = board_ != table.size;
@@ -529,7 +538,7 @@ void FrmHra::gameOver(const GameOver& over) {
         case Outcome::HumanWins:
         case Outcome::ComputerWins:
             text = QCoreApplication::translate("FrmHra", "Vyhrává %1!")
-                       .arg(sideName(sides_, over.winner));
+                       .arg(sideName(sides_, over.winner, names_));
             break;
         case Outcome::Draw:
             text = QCoreApplication::translate("FrmHra", "Remíza!");

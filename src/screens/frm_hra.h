@@ -120,6 +120,7 @@ private:
     GameTable& table_;
     Controls controls_;
     std::vector<SideKind> sides_;
+    std::vector<std::string> names_; // as the players gave them; empty: the side's own
     BoardSize board_ = board8x8;
     std::vector<int> scores_;
     int onTurn_ = 0;

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 
 #include <array>
 #include <string_view>
@@ -23,6 +24,13 @@ namespace {
 constexpr std::array<TwipsRect, 3> pMenuGeometry = {
     {{360, 920, 3132, 756}, {360, 2590, 3732, 756}, {360, 4400, 3852, 756}}};
 constexpr TwipsRect plineDesign = {360, 1800, 3252, 75};
+
+// The way to the game choices, in design pixels: a small line of text in the black margin
+// under the picture (which ends at y = 630), centred. The picture keeps its three words: a
+// player with the mouse sees where the choices are, and one with a screen reader finds them
+// next in the focus order after the level words.
+constexpr QRect choicesDesign{312, 668, 400, 40};
+constexpr int choicesPixels = 20;
 
 struct Level {
     Cue cue;
@@ -79,6 +87,20 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
     QObject::connect(picture_.picMenu, &PictureBox::keyPressed,
                      [this](int key, Qt::KeyboardModifiers) { PicMenu_KeyDown(key); });
 
+    // Alt and the underlined letter, or Tab from the level words and Enter, or a click.
+    choices_ = new QPushButton(QCoreApplication::translate("FrmObtiznost", "&Volby hry…"),
+                               &page->stageArea());
+    choices_->setObjectName(QStringLiteral("choices"));
+    choices_->setAutoDefault(false);
+    choices_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(choices_, &QPushButton::clicked, choices_, [this] {
+        if (isLoaded()) {
+            navigation_.openChoices();
+        }
+    });
+
+    placeChoicesButton(page->stage());
+
     focusOnActivation_ = new FocusOnActivation(*page, *picture_.picMenu);
     picture_.picMenu->setFocus();
     return page;
@@ -87,10 +109,37 @@ std::unique_ptr<QWidget> FrmObtiznost::createWindow() {
 void FrmObtiznost::onStage(const Stage& stage) {
     picture_.restage(stage,
                      levelMenuPictureAt(stage.map(menuPictureSize), page().devicePixelRatioF()));
+    placeChoicesButton(stage);
+}
+
+void FrmObtiznost::placeChoicesButton(const Stage& stage) {
+    if (choices_) {
+        choices_->setGeometry(stage.mapEdges(choicesDesign));
+        const int line = std::max(1, stage.map(2));
+        choices_->setStyleSheet(
+            QStringLiteral("QPushButton { font-family: 'Gatineau'; font-size: %1px; color: #c8c800;"
+                           " background: #000000; border: %2px solid #000000; }"
+                           "QPushButton:hover { color: #ffff00; }"
+                           "QPushButton:focus { color: #ffffff; background: #0028aa;"
+                           " border-color: #ffffff; }")
+                .arg(std::max(1, stage.map(choicesPixels)))
+                .arg(line));
+    }
+}
+
+int FrmObtiznost::underlinedLevel() {
+    return isLoaded() ? picture_.underlined() : 0;
+}
+
+void FrmObtiznost::underlineLevel(int index) {
+    if (isLoaded()) {
+        picture_.underline(index);
+    }
 }
 
 void FrmObtiznost::onUnload() {
     picture_ = {};
+    choices_ = nullptr;
     focusOnActivation_ = nullptr;
 }
 

@@ -7,6 +7,8 @@
 #include "screens/hot_spot.h"
 #include "screens/navigation.h"
 
+class QPushButton;
+
 namespace dublo {
 
 class FocusOnActivation;
@@ -20,6 +22,12 @@ class FrmObtiznost final : public Form {
 public:
     FrmObtiznost(Navigation& navigation, CuePlayer& cues) : navigation_(navigation), cues_(cues) {}
 
+    // The level the underline is under (0 "Amatér" … 2 "Profesionál"), and the underline put
+    // under one, as a mouse move over its word does: the level the game choices set is the one
+    // Enter starts.
+    int underlinedLevel();
+    void underlineLevel(int index);
+
 protected:
     std::unique_ptr<QWidget> createWindow() override;
     void onUnload() override;
@@ -29,10 +37,12 @@ protected:
 private:
     void PMenu_Click(int index);
     void PicMenu_KeyDown(int key);
+    void placeChoicesButton(const Stage& stage);
 
     Navigation& navigation_;
     CuePlayer& cues_;
     MenuPicture picture_;                            // valid while the page is loaded
+    QPushButton* choices_ = nullptr;                 // the way to the game choices
     FocusOnActivation* focusOnActivation_ = nullptr; // owned by the page
 };
 

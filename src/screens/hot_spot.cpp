@@ -143,6 +143,16 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
     return menu;
 }
 
+int MenuPicture::underlined() const {
+    return pline ? pline->property(underlinedWord).toInt() : 0;
+}
+
+void MenuPicture::underline(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < pMenu.size()) {
+        emit pMenu[static_cast<std::size_t>(index)]->moved();
+    }
+}
+
 void MenuPicture::describe(const QString& menu, const QStringList& words) {
     setAccessibleRole(*picMenu, QAccessible::PopupMenu);
     dublo::describe(*picMenu, menu);

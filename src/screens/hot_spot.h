@@ -71,6 +71,11 @@ struct MenuPicture {
     // picture drawn for that stage.
     void restage(const Stage& stage, const QPixmap& picture);
 
+    // The word the underline is under, and the underline put under word `index` as a mouse
+    // move over it puts it.
+    int underlined() const;
+    void underline(int index);
+
     // Names the picture (a menu) and its words (menu items, in the hot spots' order) for a
     // screen reader; the underline is read as the word it is under.
     void describe(const QString& menu, const QStringList& words);

@@ -21,6 +21,10 @@ public:
     virtual void openBoard() = 0;
     // Escape on the level window: back to a fresh main menu.
     virtual void backToMainMenu() = 0;
+    // The way to the game choices beside the level screen: the choices page comes in front.
+    virtual void openChoices() {}
+    // Escape or "Zpět" on the choices page: back to the level screen.
+    virtual void backFromChoices() {}
 };
 
 } // namespace dublo

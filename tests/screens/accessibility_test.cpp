@@ -12,11 +12,13 @@
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
+#include "screens/frm_volby.h"
 #include "screens/frm_war.h"
 #include "screens/picture_box.h"
 #include "support/menu_mouse.h"
 #include "support/program_rig.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -60,6 +62,12 @@ QString roleName(QAccessible::Role role) {
         return QStringLiteral("picture");
     case QAccessible::StaticText:
         return QStringLiteral("text");
+    case QAccessible::RadioButton:
+        return QStringLiteral("radio button");
+    case QAccessible::EditableText:
+        return QStringLiteral("text field");
+    case QAccessible::Grouping:
+        return QStringLiteral("group");
     default:
         return QString::number(static_cast<int>(role));
     }
@@ -171,7 +179,28 @@ private slots:
         program.windows.openLevelWindow();
         QCOMPARE(reachable(program.windows.frmObtiznost().page()),
                  QStringList({"menu: Obtížnost", "menu item: Amatér", "menu item: Pokročilý",
-                              "menu item: Profesionál"}));
+                              "menu item: Profesionál", "button: Volby hry…"}));
+
+        // The game choices, each row's title with its controls, the names of those who play.
+        program.windows.openChoices();
+        QCOMPARE(reachable(program.windows.frmVolby().page()),
+                 QStringList(
+                     {"radio button: 1", "radio button: 2", "radio button: 3", "radio button: 4",
+                      "text field: Jméno hráče 1", "radio button: Nehraje", "radio button: Amatér",
+                      "radio button: Pokročilý", "radio button: Profesionál", "radio button: 4 × 4",
+                      "radio button: 6 × 6", "radio button: 8 × 8", "button: Zpět"}));
+        // Each choice is read within its row's title.
+        QStringList rows;
+        for (auto* choice : program.windows.frmVolby().page().findChildren<QAbstractButton*>()) {
+            QAccessibleInterface* row = QAccessible::queryAccessibleInterface(choice)->parent();
+            if (choice->objectName() != QLatin1String("back") &&
+                !rows.contains(presented(qobject_cast<QWidget*>(row->object())))) {
+                rows << presented(qobject_cast<QWidget*>(row->object()));
+            }
+        }
+        QCOMPARE(rows,
+                 QStringList({"group: Počet hráčů", "group: Počítač", "group: Hrací plocha"}));
+        program.windows.backFromChoices();
 
         test::scriptDeal(program.random);
         program.windows.openBoard();

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+#pragma once
+
+#include "game/game_table.h"
+#include "screens/form.h"
+#include "screens/navigation.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace dublo {
+
+// What the page of game choices sets: who plays, their names, the board, and the computer's
+// level as the choices last set it (empty: none chosen there yet).
+struct GameChoices {
+    TableSetup table;
+    std::string level;
+    friend bool operator==(const GameChoices&, const GameChoices&) = default;
+};
+
+// The page of game choices, one step from the level screen: the number of human players, each
+// one's name, the computer (none, or one of its levels) and the board. Its rows stand one under
+// the other, each a titled group of its own; a screen reader reads each row's title with the
+// control in it, and Tab goes from row to row. Every change is handed on at once; Escape or
+// "Zpět" returns to the level screen, where a new game starts. Made anew at every visit, from
+// the choices as they stand.
+class FrmVolby final : public Form {
+public:
+    explicit FrmVolby(Navigation& navigation) : navigation_(navigation) {}
+
+    // The choices the page shows at its next load.
+    void setChoices(const GameChoices& choices) { choices_ = choices; }
+    const GameChoices& choices() const { return choices_; }
+    // Told of every change the player makes, with the choices as they then stand.
+    void setChangeListener(std::function<void(const GameChoices&)> listener) {
+        changed_ = std::move(listener);
+    }
+
+    // A human's name as the page offers it before the player changes it: "Hráč 1" … "Hráč 4".
+    static QString defaultName(int human);
+
+protected:
+    std::unique_ptr<QWidget> createWindow() override;
+    void onUnload() override;
+    void onShown() override;
+    void onStage(const Stage& stage) override;
+
+private:
+    // A row of the page under `title`, its choices laid side by side.
+    QGroupBox* addRow(const QString& title, const char* objectName);
+    // A row of exclusive choices; choosing the one at index i calls onChoose(i).
+    QButtonGroup* addChoiceRow(const QString& title, const char* objectName,
+                               const QStringList& labels, int checked,
+                               std::function<void(int)> onChoose);
+    void showNames();
+    void tell();
+
+    Navigation& navigation_;
+    GameChoices choices_;
+    std::function<void(const GameChoices&)> changed_;
+
+    // Valid while the page is loaded (owned by it).
+    QWidget* area_ = nullptr;
+    QVBoxLayout* rows_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QButtonGroup* players_ = nullptr;
+    std::array<QLineEdit*, mostHumans> names_{};
+};
+
+} // namespace dublo
