@@ -119,8 +119,8 @@ Settings:
         <translation>Pexeso, the memory card game, for one to four players, with the computer or without it.</translation>
     </message>
     <message>
-        <source>Počet hráčů u jednoho počítače, 1 až 4, pro toto spuštění (bez této volby 1). Hrají po řadě, počítač po nich.</source>
-        <translation>The number of players at one computer, 1 to 4, for this run (1 without this option). They play in turn, the computer after them.</translation>
+        <source>Počet hráčů u jednoho počítače, 1 až 4, pro toto spuštění (bez této volby podle voleb hry, nejprve 1). Hrají po řadě, počítač po nich.</source>
+        <translation>The number of players at one computer, 1 to 4, for this run (without this option as the game choices say, 1 at first). They play in turn, the computer after them.</translation>
     </message>
     <message>
         <source>počet</source>
@@ -131,8 +131,8 @@ Settings:
         <translation>The computer does not play, for this run. One player without the computer plays solo and the game counts the turns.</translation>
     </message>
     <message>
-        <source>Velikost hrací plochy, pro toto spuštění: 4x4, 6x6 nebo 8x8 (bez této volby 8x8).</source>
-        <translation>The size of the board, for this run: 4x4, 6x6 or 8x8 (8x8 without this option).</translation>
+        <source>Velikost hrací plochy, pro toto spuštění: 4x4, 6x6 nebo 8x8 (bez této volby podle voleb hry, nejprve 8x8).</source>
+        <translation>The size of the board, for this run: 4x4, 6x6 or 8x8 (without this option as the game choices say, 8x8 at first).</translation>
     </message>
     <message>
         <source>velikost</source>

@@ -169,8 +169,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     const QCommandLineOption players(
         QStringLiteral("players"),
         text(QT_TRANSLATE_NOOP("CommandLine", "Počet hráčů u jednoho počítače, 1 až 4, pro toto "
-                                              "spuštění (bez této volby 1). Hrají po řadě, "
-                                              "počítač po nich.")),
+                                              "spuštění (bez této volby podle voleb hry, "
+                                              "nejprve 1). Hrají po řadě, počítač po nich.")),
         text(QT_TRANSLATE_NOOP("CommandLine", "počet")));
     const QCommandLineOption noComputer(
         QStringLiteral("no-computer"),
@@ -179,7 +179,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     const QCommandLineOption board(
         QStringLiteral("board"),
         text(QT_TRANSLATE_NOOP("CommandLine", "Velikost hrací plochy, pro toto spuštění: 4x4, "
-                                              "6x6 nebo 8x8 (bez této volby 8x8).")),
+                                              "6x6 nebo 8x8 (bez této volby podle voleb hry, "
+                                              "nejprve 8x8).")),
         text(QT_TRANSLATE_NOOP("CommandLine", "velikost")));
     parser.addOption(players);
     parser.addOption(noComputer);

@@ -65,7 +65,7 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
@@ -76,6 +76,7 @@ public:
             action = &toggleWindowed_;
         } else if (key->key() == Qt::Key_M &&
                    (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
+                   !qobject_cast<QLineEdit*>(watched) &&
                    !qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
             // In a name being typed, M is a letter.
             action = &toggleSound_;

@@ -9,6 +9,7 @@
 #include "game/game_table.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
+#include "screens/frm_volby.h"
 #include "screens/picture_box.h"
 #include "support/menu_mouse.h"
 #include "support/program_rig.h"
@@ -260,6 +261,21 @@ private slots:
         }
         rig.windows.toggleSound();
         checkWindow(board, "board, twelve pairs, sound on");
+    }
+
+    // The level screen with its way to the game choices, and the choices page with every
+    // player's name shown.
+    void choicesPage() {
+        test::ProgramRig rig(level::Amater);
+        rig.windows.setUpTable({4, true, board8x8});
+        rig.windows.start();
+        rig.windows.openMainMenuFromNotice();
+        rig.windows.openLevelWindow();
+        checkWindow(rig.windows.frmObtiznost().page(), "level screen");
+        rig.windows.openChoices();
+        checkWindow(rig.windows.frmVolby().page(), "choices");
+        rig.windows.toggleSound();
+        checkWindow(rig.windows.frmVolby().page(), "choices, sound off");
     }
 
     // Every side's name and score, the turns solo and the outcome at the end fit too, with

@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Dublo team
+// The page of game choices as a player meets it: reached from the level screen by a click, by
+// its key and by Tab, left by Escape and "Zpět"; what is chosen there is the game that starts
+// and what the next run finds; the command line chooses for its run only; with nothing chosen
+// the game is the one it always was.
+
+#include "app/command_line.h"
+#include "app/settings_file.h"
+#include "app/window_registry.h"
+#include "game/difficulty.h"
+#include "game/game_table.h"
+#include "screens/frm_volby.h"
+#include "support/menu_mouse.h"
+#include "support/program_rig.h"
+#include "support/stderr_capture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace dublo;
+
+namespace {
+
+// A program as main() starts it: the choices the settings file holds, and the command line's
+// options in place of some of them.
+struct Program {
+    explicit Program(const QString& settingsPath, const QStringList& options = {})
+        : settings(settingsPath) {
+        const Preferences preferences = settings.read();
+        const CommandLine line =
+            readCommandLine(QStringList{QStringLiteral("dublo")} + options, QStringLiteral("1"));
+        rig.windows.setSettings(&settings);
+        rig.windows.setChoices({preferences.table, preferences.level},
+                               tableOfRun(line, preferences.table));
+        rig.windows.start();
+        rig.windows.openMainMenuFromNotice();
+        rig.windows.openLevelWindow();
+        // Keys go where a player's would: to the active window's focus.
+        QWidget& window = rig.windows.gameWindow();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    QWidget& levels() { return rig.windows.frmObtiznost().page(); }
+    QWidget& choices() { return rig.windows.frmVolby().page(); }
+    bool choicesInFront() {
+        return rig.windows.frmVolby().isLoaded() &&
+               rig.windows.gameWindow().frontPage() == &rig.windows.frmVolby().page();
+    }
+    template <typename T> T* control(const char* name) {
+        return choices().findChild<T*>(QString::fromLatin1(name));
+    }
+    void choose(const char* name) {
+        auto* button = control<QRadioButton>(name);
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        QVERIFY2(button->isChecked(), name);
+    }
+    void rename(const char* field, const QString& name) {
+        QLineEdit* edit = control<QLineEdit>(field);
+        QVERIFY2(edit, field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        // Letter by letter as the keyboard sends them, accents included.
+        for (const QChar letter : name) {
+            const Qt::Key key =
+                letter.toUpper() >= QLatin1Char('A') && letter.toUpper() <= QLatin1Char('Z')
+                    ? static_cast<Qt::Key>(letter.toUpper().unicode())
+                    : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, edit, key, QString(letter), Qt::NoModifier);
+        }
+    }
+    // Enter on the level screen's picture: the underlined level deals the board.
+    void startGame() { QTest::keyClick(test::picMenu(levels()), Qt::Key_Return); }
+    QStringList namesOnBoard() {
+        QStringList names;
+        for (auto* label : rig.board().page().findChildren<QLabel*>(QStringLiteral("sideName"))) {
+            names << label->text();
+        }
+        return names;
+    }
+
+    SettingsFile settings;
+    test::ProgramRig rig{20240613u, test::ScriptedRandom::Fallback::Seeded};
+};
+
+} // namespace
+
+class GameChoicesTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path() const { return folder_->filePath(QStringLiteral("dublo.ini")); }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        Difficulty.clear();
+    }
+
+    // A click on the way in, Alt and its letter, Tab from the level words and Enter: each brings
+    // the choices in front; Escape and "Zpět" each take the player back to the level screen,
+    // whose picture has the focus again, so that Escape goes on to the main menu.
+    void reachedAndLeft_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("click, Zpět") << "click"
+                                     << "back";
+        QTest::newRow("Alt+V, Escape") << "key"
+                                       << "escape";
+        QTest::newRow("Tab and Enter, Escape") << "tab"
+                                               << "escape";
+    }
+    void reachedAndLeft() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        Program program(path());
+        QWidget* picture = test::picMenu(program.levels());
+        auto* way = program.levels().findChild<QPushButton*>(QStringLiteral("choices"));
+        QVERIFY(way && way->isVisible());
+        if (in == QLatin1String("click")) {
+            QTest::mouseClick(way, Qt::LeftButton);
+        } else if (in == QLatin1String("key")) {
+            QTest::keyClick(picture, Qt::Key_V, Qt::AltModifier);
+        } else {
+            QTest::keyClick(picture, Qt::Key_Tab); // the underline
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), way);
+            QTest::keyClick(way, Qt::Key_Space);
+        }
+        // A button's key presses it for a moment, as a click does, and acts as it comes up.
+        QTRY_VERIFY(program.choicesInFront());
+        QVERIFY(program.control<QRadioButton>("players0")->hasFocus());
+
+        if (out == QLatin1String("back")) {
+            QTest::mouseClick(program.control<QPushButton>("back"), Qt::LeftButton);
+        } else {
+            // From any control of the page, the name fields too.
+            QLineEdit* name = program.control<QLineEdit>("name1");
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!program.choicesInFront());
+        QCOMPARE(program.rig.windows.gameWindow().frontPage(), &program.levels());
+        QCOMPARE(QApplication::focusWidget(), picture);
+        QTest::keyClick(picture, Qt::Key_Escape);
+        QVERIFY(program.rig.windows.frmMenu().isVisible());
+        QVERIFY(!program.rig.windows.frmObtiznost().isVisible());
+    }
+
+    // Three players on 6 x 6, against the computer: the board that starts has 36 places and
+    // shows the three players' names and the computer's; the next game keeps the choice.
+    void choicesMakeTheGame() {
+        Program program(path());
+        program.rig.windows.openChoices();
+        program.choose("players2");
+        program.choose("board1");
+        QVERIFY(!program.control<QLineEdit>("name4")->isVisible());
+        QVERIFY(program.control<QLineEdit>("name3")->isVisible());
+        program.rig.windows.backFromChoices();
+        program.startGame();
+        QVERIFY(program.rig.board().isVisible());
+        QCOMPARE(program.rig.board().table().places(), 36);
+        QCOMPARE(program.namesOnBoard(),
+                 QStringList({"Hráč 1", "Hráč 2", "Hráč 3", QString::fromUtf8("Počítač")}));
+
+        // Solo on 4 x 4: one name, no computer, and the turns counted.
+        program.rig.windows.leaveBoard(NextWindow::LevelWindow);
+        program.rig.windows.openChoices();
+        program.choose("players0");
+        program.choose("computer0");
+        program.choose("board0");
+        program.rig.windows.backFromChoices();
+        program.startGame();
+        QCOMPARE(program.rig.board().table().places(), 16);
+        QCOMPARE(program.namesOnBoard(), QStringList({"Hráč 1"}));
+        QVERIFY(program.rig.board().page().findChild<QLabel*>(QStringLiteral("turns")));
+    }
+
+    // Everything chosen, the names typed (an M among them is a letter, not the sound's key), is
+    // there at the next run, on the page and on the board; a name set back to the one the page
+    // offers is none of the player's.
+    void rememberedAcrossARun() {
+        {
+            Program first(path());
+            first.rig.windows.openChoices();
+            first.choose("players1");
+            first.choose("computer3");
+            first.choose("board1");
+            first.rename("name1", QStringLiteral("Marek"));
+            first.rename("name2", QString::fromUtf8("  Bára  "));
+            QVERIFY(!first.rig.sound.muted());
+            first.rename("name3", QStringLiteral("Cyril"));
+            first.rename("name3", QStringLiteral("Hráč 3"));
+        }
+        QSettings stored(path(), QSettings::IniFormat);
+        QCOMPARE(stored.value("game/name1").toString(), QStringLiteral("Marek"));
+        QCOMPARE(stored.value("game/name2").toString(), QString::fromUtf8("Bára"));
+        QVERIFY(!stored.contains("game/name3"));
+
+        Program second(path());
+        // The level the choices hold is under the level screen's underline: Enter starts it.
+        QCOMPARE(second.rig.windows.frmObtiznost().underlinedLevel(), 2);
+        second.rig.windows.openChoices();
+        QVERIFY(second.control<QRadioButton>("players1")->isChecked());
+        QVERIFY(second.control<QRadioButton>("computer3")->isChecked());
+        QVERIFY(second.control<QRadioButton>("board1")->isChecked());
+        QCOMPARE(second.control<QLineEdit>("name1")->text(), QStringLiteral("Marek"));
+        QCOMPARE(second.control<QLineEdit>("name2")->text(), QString::fromUtf8("Bára"));
+        second.rig.windows.backFromChoices();
+        second.startGame();
+        QCOMPARE(Difficulty, std::string(level::Profesional));
+        QCOMPARE(second.namesOnBoard(),
+                 QStringList({"Marek", QString::fromUtf8("Bára"), QString::fromUtf8("Počítač")}));
+        QCOMPARE(second.rig.board().table().places(), 36);
+    }
+
+    // The level screen's choice is the computer's level: a level chosen on the page is the one
+    // the level screen underlines, and a level clicked there is the page's from then on.
+    void theLevelScreenAndThePageAgree() {
+        Program program(path());
+        program.rig.windows.openChoices();
+        program.choose("computer2");
+        QCOMPARE(program.rig.windows.frmObtiznost().underlinedLevel(), 1);
+        program.rig.windows.backFromChoices();
+        program.startGame();
+        QCOMPARE(Difficulty, std::string(level::Pokrocily));
+
+        program.rig.windows.leaveBoard(NextWindow::LevelWindow);
+        test::clickAt(program.levels(),
+                      test::hotSpot(program.levels(), 0)->geometry().center() - QPoint(0, 20));
+        QCOMPARE(Difficulty, std::string(level::Amater));
+        QCOMPARE(QSettings(path(), QSettings::IniFormat).value("game/level").toString(),
+                 QStringLiteral("Amater"));
+        program.rig.windows.leaveBoard(NextWindow::LevelWindow);
+        program.rig.windows.openChoices();
+        QVERIFY(program.control<QRadioButton>("computer1")->isChecked());
+    }
+
+    // --players and --board choose for the run, over what is remembered, and are not stored;
+    // a choice the player then makes on the page is stored alone.
+    void commandLineChoosesForTheRun() {
+        {
+            QSettings file(path(), QSettings::IniFormat);
+            file.setValue("game/players", 2);
+            file.setValue("game/board", "6x6");
+            file.setValue("game/name2", "Eva");
+        }
+        Program program(path(), {QStringLiteral("--players"), QStringLiteral("4"),
+                                 QStringLiteral("--board"), QStringLiteral("4x4"),
+                                 QStringLiteral("--no-computer")});
+        program.startGame();
+        QCOMPARE(program.rig.board().table().places(), 16);
+        QCOMPARE(program.namesOnBoard(), QStringList({"Hráč 1", "Eva", "Hráč 3", "Hráč 4"}));
+        program.rig.windows.leaveBoard(NextWindow::LevelWindow);
+
+        program.rig.windows.openChoices();
+        QVERIFY(program.control<QRadioButton>("players3")->isChecked());
+        QVERIFY(program.control<QRadioButton>("board0")->isChecked());
+        program.rename("name1", QStringLiteral("Jan"));
+        QSettings stored(path(), QSettings::IniFormat);
+        QCOMPARE(stored.value("game/players").toInt(), 2);
+        QCOMPARE(stored.value("game/board").toString(), QStringLiteral("6x6"));
+        QCOMPARE(stored.value("game/computer").toString(), QStringLiteral("true"));
+        QCOMPARE(stored.value("game/name1").toString(), QStringLiteral("Jan"));
+        program.choose("board2");
+        QCOMPARE(QSettings(path(), QSettings::IniFormat).value("game/board").toString(),
+                 QStringLiteral("8x8"));
+    }
+
+    // Fresh settings and no options: one player against the computer on 8 x 8, the design's
+    // board with its own words, the level screen's underline where the design puts it, and no
+    // settings written by starting a game.
+    void nothingChosenIsTheGameAsItWas() {
+        Program program(path());
+        const QRect underline =
+            program.levels().findChild<QWidget*>(QStringLiteral("Pline"))->geometry();
+        QVERIFY(!QFile::exists(path()));
+        QCOMPARE(program.rig.windows.choices(), GameChoices{});
+        program.rig.windows.openChoices();
+        QVERIFY(program.control<QRadioButton>("players0")->isChecked());
+        QVERIFY(program.control<QRadioButton>("computer1")->isChecked());
+        QVERIFY(program.control<QRadioButton>("board2")->isChecked());
+        QCOMPARE(program.control<QLineEdit>("name1")->text(), QStringLiteral("Hráč 1"));
+        program.rig.windows.backFromChoices();
+        QCOMPARE(program.levels().findChild<QWidget*>(QStringLiteral("Pline"))->geometry(),
+                 underline);
+        program.startGame();
+        QCOMPARE(program.rig.board().table().setup(), TableSetup{});
+        QVERIFY(program.namesOnBoard().isEmpty());
+        auto* player = program.rig.board().page().findChild<QLabel*>(QStringLiteral("LblHrac"));
+        QVERIFY(player && player->isVisible());
+        QCOMPARE(player->text(), QString::fromUtf8("Hráč"));
+        QVERIFY(!QFile::exists(path()));
+    }
+
+    // What the settings hold of the choices, each one read on its own: a value the game does
+    // not know leaves that choice at its default, said in one line.
+    void storedChoicesRead_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("humans");
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("as the game writes them")
+            << QByteArray("[game]\nplayers=3\ncomputer=false\nboard=4x4\nname1=Ola\n"
+                          "level=Pokrocily\n")
+            << 3 << false << 4 << "Ola"
+            << "Pokrocily" << 0;
+        QTest::newRow("none") << QByteArray("[sound]\nmuted=true\n") << 1 << true << 8 << ""
+                              << "" << 0;
+        QTest::newRow("five players")
+            << QByteArray("[game]\nplayers=5\nboard=6x6\n") << 1 << true << 6 << ""
+            << "" << 1;
+        QTest::newRow("a board the game has not")
+            << QByteArray("[game]\nplayers=2\nboard=5x5\n") << 2 << true << 8 << ""
+            << "" << 1;
+        QTest::newRow("a level the game has not")
+            << QByteArray("[game]\nlevel=amater\nname1=Ola\n") << 1 << true << 8 << "Ola"
+            << "" << 1;
+        QTest::newRow("a name too long")
+            << QByteArray("[game]\nname1=Bartolomej Hlavacek\ncomputer=maybe\n") << 1 << true << 8
+            << ""
+            << "" << 1;
+        QTest::newRow("a name with a control character")
+            << QByteArray("[game]\nname1=\"a\\tb\"\nplayers=2\n") << 2 << true << 8 << ""
+            << "" << 1;
+    }
+    void storedChoicesRead() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, humans);
+        QFETCH(bool, computer);
+        QFETCH(int, columns);
+        QFETCH(QString, name);
+        QFETCH(QString, level);
+        QFETCH(int, lines);
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        soundtest::StderrCapture capture(
+            folder_->filePath(QStringLiteral("stderr.txt")).toStdString());
+        const Preferences preferences = SettingsFile(path()).read();
+        const QStringList said =
+            QString::fromStdString(capture.finish()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(said.size(), lines);
+        QCOMPARE(preferences.table.humans, humans);
+        QCOMPARE(preferences.table.computer, computer);
+        QCOMPARE(preferences.table.board.columns, columns);
+        QCOMPARE(QString::fromStdString(preferences.table.names[0]), name);
+        QCOMPARE(QString::fromStdString(preferences.level), level);
+    }
+};
+
+QTEST_MAIN(GameChoicesTest)
+#include "game_choices_test.moc"
