@@ -94,6 +94,9 @@ for pair in "1 8" "15 22" "29 36" "6 11"; do
   xdotool mousemove $(place "$2") click 1
   sleep 2
 done
+# One more card face up, as the board looks during a turn.
+xdotool mousemove $(place 20) click 1
+sleep 0.5
 xdotool mousemove $(point 900 740)
 sleep 0.5
 shot board
