@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,6 +82,33 @@ protected:
 
 private:
     std::function<void()> back_;
+};
+
+// Tab into a row of choices lands on the one chosen, as arrows would leave it: a screen reader
+// then reads the row's choice, not its first button.
+class TabToTheChosen final : public QObject {
+public:
+    explicit TabToTheChosen(QButtonGroup& group) : QObject(&group), group_(group) {
+        for (QAbstractButton* button : group.buttons()) {
+            button->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            QAbstractButton* chosen = group_.checkedButton();
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && chosen &&
+                chosen != watched) {
+                chosen->setFocus(reason);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QButtonGroup& group_;
 };
 
 } // namespace
@@ -202,6 +230,7 @@ QButtonGroup* FrmVolby::addChoiceRow(const QString& title, const char* objectNam
         row->layout()->addWidget(button);
     }
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+    new TabToTheChosen(*group);
     QObject::connect(group, &QButtonGroup::idToggled, row,
                      [onChoose = std::move(onChoose)](int id, bool on) {
                          if (on) {

@@ -162,6 +162,30 @@ private slots:
         QVERIFY(!program.rig.windows.frmObtiznost().isVisible());
     }
 
+    // By keys alone: Tab goes from row to row, landing on each row's choice (a screen reader
+    // reads what is chosen), the arrows change it, and typing goes into a name.
+    void byKeys() {
+        Program program(path());
+        program.rig.windows.openChoices();
+        const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+        QCOMPARE(focused(), QStringLiteral("players0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(focused(), QStringLiteral("players1"));
+        QVERIFY(program.control<QRadioButton>("players1")->isChecked());
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focused();
+        }
+        QCOMPARE(order, QStringList({"name1", "name2", "computer1", "board2", "back"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("board2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(program.control<QRadioButton>("board1")->isChecked());
+        QCOMPARE(program.rig.windows.choices().table.humans, 2);
+        QCOMPARE(program.rig.windows.choices().table.board, board6x6);
+    }
+
     // Three players on 6 x 6, against the computer: the board that starts has 36 places and
     // shows the three players' names and the computer's; the next game keeps the choice.
     void choicesMakeTheGame() {
