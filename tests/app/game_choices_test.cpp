@@ -167,7 +167,10 @@ private slots:
     void byKeys() {
         Program program(path());
         program.rig.windows.openChoices();
-        const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QStringLiteral("nothing");
+        };
         QCOMPARE(focused(), QStringLiteral("players0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(focused(), QStringLiteral("players1"));
@@ -184,6 +187,19 @@ private slots:
         QVERIFY(program.control<QRadioButton>("board1")->isChecked());
         QCOMPARE(program.rig.windows.choices().table.humans, 2);
         QCOMPARE(program.rig.windows.choices().table.board, board6x6);
+
+        // The window left for another and come back to: the focus is where it was, not on the
+        // level screen's picture under the page.
+        QWidget& window = program.rig.windows.gameWindow();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(focused(), QStringLiteral("board1"));
     }
 
     // Three players on 6 x 6, against the computer: the board that starts has 36 places and
