@@ -89,9 +89,11 @@ Klávesy při hře:
   Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.
   Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby
                        obtížnosti do hlavní nabídky.
+  Alt+V                Otevře z volby obtížnosti volby hry: hráče, jejich
+                       jména, počítač a hrací plochu.
 
 Nastavení:
-  F11, M a velikost a místo okna si hra pamatuje v souboru
+  F11, M, velikost a místo okna a volby hry si hra pamatuje v souboru
   $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).
   --window, --fullscreen, --mute, --lang, --players, --no-computer a --board
   platí pro jedno spuštění a hra si je nepamatuje.
@@ -106,9 +108,11 @@ Keys while playing:
                        word.
   Escape               Leave the board for the level window, and the level window
                        for the main menu.
+  Alt+C                Open the game choices from the level window: the players,
+                       their names, the computer and the board.
 
 Settings:
-  F11, M and the window&apos;s size and place are remembered in
+  F11, M, the window&apos;s size and place and the game choices are remembered in
   $XDG_CONFIG_HOME/dublo/dublo.ini (usually ~/.config/dublo/dublo.ini).
   --window, --fullscreen, --mute, --lang, --players, --no-computer and --board
   hold for one run and are not remembered.

@@ -59,9 +59,11 @@ const char* const keysAndSettings = QT_TRANSLATE_NOOP(
                    "  Mezerník, Enter      Otočí kartu v rámečku nebo vybere podtržené slovo.\n"
                    "  Escape               Vrátí z hrací plochy na volbu obtížnosti a z volby\n"
                    "                       obtížnosti do hlavní nabídky.\n"
+                   "  Alt+V                Otevře z volby obtížnosti volby hry: hráče, jejich\n"
+                   "                       jména, počítač a hrací plochu.\n"
                    "\n"
                    "Nastavení:\n"
-                   "  F11, M a velikost a místo okna si hra pamatuje v souboru\n"
+                   "  F11, M, velikost a místo okna a volby hry si hra pamatuje v souboru\n"
                    "  $XDG_CONFIG_HOME/dublo/dublo.ini (obvykle ~/.config/dublo/dublo.ini).\n"
                    "  --window, --fullscreen, --mute, --lang, --players, --no-computer a --board\n"
                    "  platí pro jedno spuštění a hra si je nepamatuje.\n");
