@@ -55,11 +55,18 @@ XDG_CONFIG_HOME=$scratch PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb \
 pids+=($!)
 
 # The design's 1024 x 768 is scaled to fill the screen's height or width, centred.
-point() { # design x, y to the screen
-  python3 -c "
+move() { # to design x, y
+  local x y
+  read -r x y < <(python3 -c "
 w, h, x, y = $width, $height, $1, $2
 s = min(w / 1024, h / 768)
-print(round((w - 1024 * s) / 2 + x * s), round((h - 768 * s) / 2 + y * s))"
+print(round((w - 1024 * s) / 2 + x * s), round((h - 768 * s) / 2 + y * s))")
+  xdotool mousemove "$x" "$y"
+}
+click() { move "$1" "$2"; xdotool click 1; }
+card() { # a click on card place n (1..36) of the 6 x 6 board
+  local n=$(($1 - 1))
+  click $((30 + (400 * (n % 6) + 1) / 3 + 53)) $((30 + 120 * (n / 6) + 53))
 }
 shot() { import -window root -strip "$out/$1-$lang-$size.png"; }
 
@@ -69,9 +76,9 @@ sleep 1
 xdotool mousemove --window "$notice" 185 285 click 1
 sleep 1.5
 # "Nová hra" in the main menu.
-xdotool mousemove $(point 495 207) click 1
+click 495 207
 sleep 1.5
-xdotool mousemove $(point 900 740)
+move 900 740
 sleep 0.3
 shot levels
 # The way to the choices by its key, Alt and the underlined letter.
@@ -81,23 +88,18 @@ shot choices
 # Back, and "Pokročilý" deals the board of the choices.
 xdotool key Escape
 sleep 0.5
-xdotool mousemove $(point 495 377) click 1
+click 495 377
 sleep 1.5
-place() { # centre of card place n (1..36) of the 6 x 6 board, in design pixels
-  local n=$(($1 - 1))
-  point $((30 + (400 * (n % 6) + 1) / 3 + 53)) $((30 + 120 * (n / 6) + 53))
-}
 for pair in "1 8" "15 22" "29 36" "6 11"; do
-  set -- $pair
-  xdotool mousemove $(place "$1") click 1
+  card "${pair% *}"
   sleep 0.3
-  xdotool mousemove $(place "$2") click 1
+  card "${pair#* }"
   sleep 2
 done
 # One more card face up, as the board looks during a turn.
-xdotool mousemove $(place 20) click 1
+card 20
 sleep 0.5
-xdotool mousemove $(point 900 740)
+move 900 740
 sleep 0.5
 shot board
 echo "screenshots: $out/{levels,choices,board}-$lang-$size.png"

@@ -60,6 +60,8 @@ protected:
     void onStage(const Stage& stage) override;
 
 private:
+    // A further row (a card set, a switch) is one more of these calls in createWindow(), in the
+    // order the rows are read; its choice goes in GameChoices and is handed on by tell().
     // A row of the page under `title`, its choices laid side by side.
     QGroupBox* addRow(const QString& title, const char* objectName);
     // A row of exclusive choices; choosing the one at index i calls onChoose(i).
