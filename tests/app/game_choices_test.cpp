@@ -348,6 +348,21 @@ private slots:
         QVERIFY(!QFile::exists(path()));
     }
 
+    // One player against the computer keeps the design's board; a name given stands where it
+    // says "Hráč", whole, inside the screen.
+    void aNameOnTheDesignsBoard() {
+        Program program(path());
+        program.rig.windows.openChoices();
+        program.rename("name1", QStringLiteral("Maximilian Novak"));
+        program.rig.windows.backFromChoices();
+        program.startGame();
+        auto* player = program.rig.board().page().findChild<QLabel*>(QStringLiteral("LblHrac"));
+        QVERIFY(player && player->isVisible());
+        QCOMPARE(player->text(), QStringLiteral("Maximilian Novak"));
+        QVERIFY(player->width() >= player->sizeHint().width());
+        QVERIFY(player->geometry().right() < player->parentWidget()->width());
+    }
+
     // What the settings hold of the choices, each one read on its own: a value the game does
     // not know leaves that choice at its default, said in one line.
     void storedChoicesRead_data() {
