@@ -68,18 +68,19 @@ struct Refusal {
     QString known;
 };
 
-// What an option sets in the reading, from the last value given (empty for a switch).
+// What an option with a value sets in the reading, from the last value given.
 using Reader = std::optional<Refusal> (*)(CommandLine& line, const QString& value);
 
-// An option of the game's: its name, taken with one dash or two; its words in --help; the name
-// of its value in --help, where it takes one; what it sets. One without a reader is Qt's, named
-// in --help: the application object takes it, and where the window system's plugin has no use
-// for it (-display under Wayland) it is passed over.
+// An option of the game's: its name, taken with one dash or two; its words in --help; what it
+// sets, as a switch or from its value, whose name --help shows. One that sets nothing is Qt's,
+// named in --help: the application object takes it, and where the window system's plugin has no
+// use for it (-display under Wayland) it is passed over.
 struct Option {
     const char* name;
     const char* description;
-    const char* valueName;
-    Reader read;
+    void (*set)(CommandLine& line) = nullptr;
+    const char* valueName = nullptr;
+    Reader read = nullptr;
     // Fills the description's %1, where it has one.
     QString (*detail)() = nullptr;
 };
@@ -91,40 +92,24 @@ const Option options[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Ukáže nabídky a hrací plochu v jejich vlastních 1024 x 768 "
                                       "pixelech od levého horního rohu obrazovky, ne zvětšené na "
                                       "celou obrazovku."),
-     nullptr,
-     [](CommandLine& line, const QString&) -> std::optional<Refusal> {
-         line.unscaled = true;
-         return std::nullopt;
-     }},
+     [](CommandLine& line) { line.unscaled = true; }},
     {"window",
      QT_TRANSLATE_NOOP("CommandLine", "Hraje se ve vlastním okně, pro toto spuštění "
                                       "(při hře přepíná F11)."),
-     nullptr,
-     [](CommandLine& line, const QString&) -> std::optional<Refusal> {
-         line.windowed = true;
-         return std::nullopt;
-     }},
+     [](CommandLine& line) { line.windowed = true; }},
     {"fullscreen",
      QT_TRANSLATE_NOOP("CommandLine", "Hraje se přes celou obrazovku, pro toto spuštění "
                                       "(při hře přepíná F11)."),
-     nullptr,
-     [](CommandLine& line, const QString&) -> std::optional<Refusal> {
-         line.windowed = false;
-         return std::nullopt;
-     }},
+     [](CommandLine& line) { line.windowed = false; }},
     {"mute",
      QT_TRANSLATE_NOOP("CommandLine", "Zvuky se přehrají potichu, pro toto spuštění "
                                       "(při hře je vypíná a zapíná M)."),
-     nullptr,
-     [](CommandLine& line, const QString&) -> std::optional<Refusal> {
-         line.mute = true;
-         return std::nullopt;
-     }},
+     [](CommandLine& line) { line.mute = true; }},
     {"lang",
      QT_TRANSLATE_NOOP("CommandLine", "Jazyk hry, pro toto spuštění, jeden z %1 (cs je čeština, "
                                       "vlastní jazyk hry). Bez této volby rozhoduje prostředí "
                                       "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)."),
-     QT_TRANSLATE_NOOP("CommandLine", "kód"),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "kód"),
      [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
          const QStringList available = availableLanguages();
          line.language = matchLanguage(value, available);
@@ -139,7 +124,7 @@ const Option options[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Počet hráčů u jednoho počítače, 1 až 4, pro toto "
                                       "spuštění (bez této volby 1). Hrají po řadě, "
                                       "počítač po nich."),
-     QT_TRANSLATE_NOOP("CommandLine", "počet"),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "počet"),
      [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
          const std::optional<int> humans = humansNamed(value);
          if (!humans) {
@@ -152,15 +137,11 @@ const Option options[] = {
     {"no-computer",
      QT_TRANSLATE_NOOP("CommandLine", "Počítač nehraje, pro toto spuštění. Jeden hráč "
                                       "bez počítače hraje sám a hra počítá jeho tahy."),
-     nullptr,
-     [](CommandLine& line, const QString&) -> std::optional<Refusal> {
-         line.setup.computer = false;
-         return std::nullopt;
-     }},
+     [](CommandLine& line) { line.setup.computer = false; }},
     {"board",
      QT_TRANSLATE_NOOP("CommandLine", "Velikost hrací plochy, pro toto spuštění: 4x4, "
                                       "6x6 nebo 8x8 (bez této volby 8x8)."),
-     QT_TRANSLATE_NOOP("CommandLine", "velikost"),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "velikost"),
      [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
          const std::optional<BoardSize> size = boardNamed(value);
          if (!size) {
@@ -177,9 +158,9 @@ const Option options[] = {
     {"platform",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zásuvný modul okenního systému Qt (xcb, wayland, offscreen …)."),
-     QT_TRANSLATE_NOOP("CommandLine", "název"), nullptr},
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "název"), nullptr},
     {"display", QT_TRANSLATE_NOOP("CommandLine", "Displej X, který se otevře, jako v DISPLAY."),
-     QT_TRANSLATE_NOOP("CommandLine", "displej"), nullptr},
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "displej"), nullptr},
 };
 
 // Qt's parser's errors, as it words them: in English before the application object exists,
@@ -311,13 +292,18 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     }
     for (const Option& option : options) {
         const QString optionName = QString::fromLatin1(option.name);
-        if (!option.read || !parser.isSet(optionName)) {
+        if (!parser.isSet(optionName)) {
             continue;
+        }
+        if (option.set) {
+            option.set(line);
         }
         // value() is the last one given.
         const QString value = parser.value(optionName);
-        if (const std::optional<Refusal> refusal = option.read(line, value)) {
-            return refuse(text(refusal->text).arg(shownValue(value), refusal->known));
+        if (option.read) {
+            if (const std::optional<Refusal> refusal = option.read(line, value)) {
+                return refuse(text(refusal->text).arg(shownValue(value), refusal->known));
+            }
         }
     }
     return line;
