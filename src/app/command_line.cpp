@@ -6,43 +6,15 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
 
 #include <cstdio>
-#include <initializer_list>
 
 namespace dublo {
 
 namespace {
-
-// Arguments that Qt's application object takes out of argv itself. They are accepted here
-// without a word in --help, all but -platform and -display; the display check reads
-// -platformpluginpath too.
-struct QtArgument {
-    const char* name;
-    bool takesValue;
-};
-constexpr QtArgument hiddenQtArguments[] = {
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"geometry", true},
-    {"qwindowicon", true},
-    {"icon", true},
-    {"qwindowtitle", true},
-    {"title", true},
-    {"name", true},
-    {"session", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"reverse", false},
-    {"widgetcount", false},
-    {"nograb", false},
-    {"dograb", false},
-    {"sync", false},
-};
 
 // The texts of --help, in Czech like every text of the game; translations/dublo_CODE.ts has
 // them in other languages.
@@ -68,25 +40,6 @@ const char* const keysAndSettings = QT_TRANSLATE_NOOP(
                    "  --window, --fullscreen, --mute, --lang, --players, --no-computer a --board\n"
                    "  platí pro jedno spuštění a hra si je nepamatuje.\n");
 
-// The errors Qt's parser words itself, in English: before the application object exists, Qt
-// translates nothing. Each is worded again through Qt's own translation.
-QString parserError(const QCommandLineParser& parser, const QTranslator* qtTranslator) {
-    const QString error = parser.errorText();
-    for (const char* source : {"Unknown option '%1'.", "Unknown options: %1.",
-                               "Missing value after '%1'.", "Unexpected value after '%1'."}) {
-        const QString english = QString::fromLatin1(source);
-        const QString before = english.section(QStringLiteral("%1"), 0, 0);
-        const QString after = english.section(QStringLiteral("%1"), 1);
-        if (error.size() > before.size() + after.size() && error.startsWith(before) &&
-            error.endsWith(after)) {
-            const QString value =
-                error.mid(before.size(), error.size() - before.size() - after.size());
-            return translated(qtTranslator, "QCommandLineParser", source).arg(shownValue(value));
-        }
-    }
-    return shownValue(error, 200);
-}
-
 QString boardName(BoardSize board) {
     return QStringLiteral("%1x%2").arg(board.columns).arg(board.rows);
 }
@@ -110,115 +63,210 @@ std::optional<int> humansNamed(const QString& name) {
     return std::nullopt;
 }
 
+// A value the game has no use for: the refusal's words ("… '%1' …; zná: %2", the value given
+// and the values the game knows).
+struct Refusal {
+    const char* text;
+    QString known;
+};
+
+// What an option with a value sets in the reading, from the last value given.
+using Reader = std::optional<Refusal> (*)(CommandLine& line, const QString& value);
+
+// An option of the game's: its name, taken with one dash or two; its words in --help; what it
+// sets, as a switch or from its value, whose name --help shows. One that sets nothing is Qt's,
+// named in --help: the application object takes it, and where the window system's plugin has no
+// use for it (-display under Wayland) it is passed over.
+struct Option {
+    const char* name;
+    const char* description;
+    void (*set)(CommandLine& line) = nullptr;
+    const char* valueName = nullptr;
+    Reader read = nullptr;
+    // Fills the description's %1, where it has one.
+    QString (*detail)() = nullptr;
+};
+
+// The game's options, in the order --help names them. An option given more than once means
+// what it says the last time; the values are checked in this order.
+const Option options[] = {
+    {"unscaled",
+     QT_TRANSLATE_NOOP("CommandLine", "Ukáže nabídky a hrací plochu v jejich vlastních 1024 x 768 "
+                                      "pixelech od levého horního rohu obrazovky, ne zvětšené na "
+                                      "celou obrazovku."),
+     [](CommandLine& line) { line.unscaled = true; }},
+    {"window",
+     QT_TRANSLATE_NOOP("CommandLine", "Hraje se ve vlastním okně, pro toto spuštění "
+                                      "(při hře přepíná F11)."),
+     [](CommandLine& line) { line.windowed = true; }},
+    {"fullscreen",
+     QT_TRANSLATE_NOOP("CommandLine", "Hraje se přes celou obrazovku, pro toto spuštění "
+                                      "(při hře přepíná F11)."),
+     [](CommandLine& line) { line.windowed = false; }},
+    {"mute",
+     QT_TRANSLATE_NOOP("CommandLine", "Zvuky se přehrají potichu, pro toto spuštění "
+                                      "(při hře je vypíná a zapíná M)."),
+     [](CommandLine& line) { line.mute = true; }},
+    {"lang",
+     QT_TRANSLATE_NOOP("CommandLine", "Jazyk hry, pro toto spuštění, jeden z %1 (cs je čeština, "
+                                      "vlastní jazyk hry). Bez této volby rozhoduje prostředí "
+                                      "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)."),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "kód"),
+     [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
+         const QStringList available = availableLanguages();
+         line.language = matchLanguage(value, available);
+         if (line.language.isEmpty()) {
+             return Refusal{QT_TRANSLATE_NOOP("CommandLine", "jazyk '%1' hra nezná; zná: %2"),
+                            available.join(QStringLiteral(", "))};
+         }
+         return std::nullopt;
+     },
+     [] { return availableLanguages().join(QStringLiteral(", ")); }},
+    {"players",
+     QT_TRANSLATE_NOOP("CommandLine", "Počet hráčů u jednoho počítače, 1 až 4, pro toto "
+                                      "spuštění (bez této volby podle voleb hry, "
+                                      "nejprve 1). Hrají po řadě, počítač po nich."),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "počet"),
+     [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
+         const std::optional<int> humans = humansNamed(value);
+         if (!humans) {
+             return Refusal{QT_TRANSLATE_NOOP("CommandLine", "počet hráčů '%1' hra nezná; zná: %2"),
+                            QStringLiteral("1, 2, 3, 4")};
+         }
+         line.setup.humans = *humans;
+         line.playersGiven = true;
+         return std::nullopt;
+     }},
+    {"no-computer",
+     QT_TRANSLATE_NOOP("CommandLine", "Počítač nehraje, pro toto spuštění. Jeden hráč "
+                                      "bez počítače hraje sám a hra počítá jeho tahy."),
+     [](CommandLine& line) { line.setup.computer = false; }},
+    {"board",
+     QT_TRANSLATE_NOOP("CommandLine", "Velikost hrací plochy, pro toto spuštění: 4x4, "
+                                      "6x6 nebo 8x8 (bez této volby podle voleb hry, "
+                                      "nejprve 8x8)."),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "velikost"),
+     [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
+         const std::optional<BoardSize> size = boardNamed(value);
+         if (!size) {
+             QStringList known;
+             for (const BoardSize each : boardSizes) {
+                 known.append(boardName(each));
+             }
+             return Refusal{QT_TRANSLATE_NOOP("CommandLine", "plochu '%1' hra nezná; zná: %2"),
+                            known.join(QStringLiteral(", "))};
+         }
+         line.setup.board = *size;
+         line.boardGiven = true;
+         return std::nullopt;
+     }},
+    {"platform",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Zásuvný modul okenního systému Qt (xcb, wayland, offscreen …)."),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "název"), nullptr},
+    {"display", QT_TRANSLATE_NOOP("CommandLine", "Displej X, který se otevře, jako v DISPLAY."),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "displej"), nullptr},
+};
+
+// Qt's parser's errors, as it words them: in English before the application object exists,
+// through the application's translators after.
+const char* const qtContext = "QCommandLineParser";
+const char* const unknownOption = "Unknown option '%1'.";
+const char* const unknownOptions = "Unknown options: %1.";
+const char* const qtErrors[] = {unknownOption, unknownOptions, "Missing value after '%1'.",
+                                "Unexpected value after '%1'."};
+
+// Whether the parser failed only at options it does not know, and at no value of the game's
+// options: Qt words the unknown options only when no value was wrong.
+bool onlyUnknownOptions(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        return false;
+    }
+    const QString error =
+        unknown.size() == 1
+            ? QCoreApplication::translate(qtContext, unknownOption).arg(unknown.constFirst())
+            : QCoreApplication::translate(qtContext, unknownOptions)
+                  .arg(unknown.join(QStringLiteral(", ")));
+    return parser.errorText() == error;
+}
+
+// Qt's parser's error, worded again through Qt's own translation, the value in it shown as
+// shownValue() shows it.
+QString parserError(const QCommandLineParser& parser, const QTranslator* qtTranslator) {
+    const QString error = parser.errorText();
+    for (const char* source : qtErrors) {
+        for (const QString& worded :
+             {QString::fromLatin1(source), QCoreApplication::translate(qtContext, source)}) {
+            const QString before = worded.section(QStringLiteral("%1"), 0, 0);
+            const QString after = worded.section(QStringLiteral("%1"), 1);
+            if (error.size() > before.size() + after.size() && error.startsWith(before) &&
+                error.endsWith(after)) {
+                const QString value =
+                    error.mid(before.size(), error.size() - before.size() - after.size());
+                return translated(qtTranslator, qtContext, source).arg(shownValue(value));
+            }
+        }
+    }
+    return shownValue(error, 200);
+}
+
 QString programName(const QStringList& arguments) {
     return arguments.isEmpty() ? QStringLiteral("dublo")
                                : QFileInfo(arguments.constFirst()).fileName();
 }
 
-} // namespace
-
-CommandLine readCommandLine(const QStringList& arguments, const QString& version,
-                            const QTranslator* translator, const QTranslator* qtTranslator) {
+// The parser with every option of the game's, and --help and --version, their words in --help
+// through `translator`.
+void addOptions(QCommandLineParser& parser, const QTranslator* translator) {
     const auto text = [translator](const char* source) {
         return translated(translator, context, source);
     };
-    QCommandLineParser parser;
     parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
         "CommandLine", "Pexeso pro jednoho až čtyři hráče, s počítačem i bez něj.")));
     // Qt's own arguments are written with one dash: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše tuto nápovědu.")));
-    const QCommandLineOption showVersion(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše verzi programu.")));
-    parser.addOption(help);
-    parser.addOption(showVersion);
-
-    // The game's own options, each with a field in CommandLine.
-    const QCommandLineOption unscaled(
-        QStringLiteral("unscaled"),
-        text(QT_TRANSLATE_NOOP("CommandLine",
-                               "Ukáže nabídky a hrací plochu v jejich vlastních 1024 x 768 "
-                               "pixelech od levého horního rohu obrazovky, ne zvětšené na "
-                               "celou obrazovku.")));
-    parser.addOption(unscaled);
-    const QCommandLineOption window(
-        QStringLiteral("window"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Hraje se ve vlastním okně, pro toto spuštění "
-                                              "(při hře přepíná F11).")));
-    const QCommandLineOption fullScreen(
-        QStringLiteral("fullscreen"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Hraje se přes celou obrazovku, pro toto spuštění "
-                                              "(při hře přepíná F11).")));
-    const QCommandLineOption mute(
-        QStringLiteral("mute"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Zvuky se přehrají potichu, pro toto spuštění "
-                                              "(při hře je vypíná a zapíná M).")));
-    const QCommandLineOption language(
-        QStringLiteral("lang"),
-        text(QT_TRANSLATE_NOOP("CommandLine",
-                               "Jazyk hry, pro toto spuštění, jeden z %1 (cs je čeština, vlastní "
-                               "jazyk hry). Bez této volby rozhoduje prostředí (LANGUAGE, "
-                               "LC_ALL, LC_MESSAGES, LANG)."))
-            .arg(availableLanguages().join(QStringLiteral(", "))),
-        text(QT_TRANSLATE_NOOP("CommandLine", "kód")));
-    parser.addOption(window);
-    parser.addOption(fullScreen);
-    parser.addOption(mute);
-    parser.addOption(language);
-    const QCommandLineOption players(
-        QStringLiteral("players"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Počet hráčů u jednoho počítače, 1 až 4, pro toto "
-                                              "spuštění (bez této volby podle voleb hry, "
-                                              "nejprve 1). Hrají po řadě, počítač po nich.")),
-        text(QT_TRANSLATE_NOOP("CommandLine", "počet")));
-    const QCommandLineOption noComputer(
-        QStringLiteral("no-computer"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Počítač nehraje, pro toto spuštění. Jeden hráč "
-                                              "bez počítače hraje sám a hra počítá jeho tahy.")));
-    const QCommandLineOption board(
-        QStringLiteral("board"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Velikost hrací plochy, pro toto spuštění: 4x4, "
-                                              "6x6 nebo 8x8 (bez této volby podle voleb hry, "
-                                              "nejprve 8x8).")),
-        text(QT_TRANSLATE_NOOP("CommandLine", "velikost")));
-    parser.addOption(players);
-    parser.addOption(noComputer);
-    parser.addOption(board);
-
-    const QCommandLineOption platform(
-        QStringLiteral("platform"),
-        text(QT_TRANSLATE_NOOP("CommandLine",
-                               "Zásuvný modul okenního systému Qt (xcb, wayland, offscreen …).")),
-        text(QT_TRANSLATE_NOOP("CommandLine", "název")));
-    const QCommandLineOption display(
-        QStringLiteral("display"),
-        text(QT_TRANSLATE_NOOP("CommandLine", "Displej X, který se otevře, jako v DISPLAY.")),
-        text(QT_TRANSLATE_NOOP("CommandLine", "displej")));
-    parser.addOption(platform);
-    parser.addOption(display);
-    for (const QtArgument& argument : hiddenQtArguments) {
-        QCommandLineOption option(QString::fromLatin1(argument.name));
-        if (argument.takesValue) {
-            option.setValueName(QStringLiteral("value"));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše tuto nápovědu."))});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše verzi programu."))});
+    for (const Option& option : options) {
+        QString description = text(option.description);
+        if (option.detail) {
+            description = description.arg(option.detail());
         }
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        parser.addOption({QString::fromLatin1(option.name), description,
+                          option.valueName ? text(option.valueName) : QString()});
     }
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments, const QString& version,
+                            const QTranslator* translator, const QTranslator* qtTranslator,
+                            QtArguments qt) {
+    const auto text = [translator](const char* source) {
+        return translated(translator, context, source);
+    };
+    QCommandLineParser parser;
+    addOptions(parser, translator);
 
     CommandLine line;
     const QString name = programName(arguments);
-    const QString tryHelp =
-        text(QT_TRANSLATE_NOOP("CommandLine", "Zkuste '%1 --help'.")).arg(name) + QLatin1Char('\n');
-    if (!parser.parse(arguments)) {
+    const auto refuse = [&](const QString& reason) {
         line.action = CommandLine::Action::Refuse;
-        line.message =
-            QStringLiteral("%1: %2\n").arg(name, parserError(parser, qtTranslator)) + tryHelp;
+        line.message = QStringLiteral("%1: %2\n").arg(name, reason) +
+                       text(QT_TRANSLATE_NOOP("CommandLine", "Zkuste '%1 --help'.")).arg(name) +
+                       QLatin1Char('\n');
         return line;
+    };
+    // Before the application object, what the game does not know may be Qt's: -style fusion
+    // reads as an unknown option and a word.
+    const bool qtTaken = qt == QtArguments::Taken;
+    if (!parser.parse(arguments) && (qtTaken || !onlyUnknownOptions(parser))) {
+        return refuse(parserError(parser, qtTranslator));
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         line.action = CommandLine::Action::ShowHelp;
         QString helpText = parser.helpText();
         // Qt words its two headings in English; here they speak the game's language.
@@ -234,76 +282,43 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         line.message = helpText + text(keysAndSettings);
         return line;
     }
-    if (parser.isSet(showVersion)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         line.action = CommandLine::Action::ShowVersion;
         line.message = QStringLiteral("%1 %2\n").arg(name, version);
         return line;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        line.action = CommandLine::Action::Refuse;
-        line.message = QStringLiteral("%1: ").arg(name) +
-                       text(QT_TRANSLATE_NOOP("CommandLine", "nečekaný argument '%1'"))
-                           .arg(shownValue(parser.positionalArguments().constFirst())) +
-                       QLatin1Char('\n') + tryHelp;
-        return line;
+    if (qtTaken && !parser.positionalArguments().isEmpty()) {
+        return refuse(text(QT_TRANSLATE_NOOP("CommandLine", "nečekaný argument '%1'"))
+                          .arg(shownValue(parser.positionalArguments().constFirst())));
     }
-    if (parser.isSet(window) && parser.isSet(fullScreen)) {
-        line.action = CommandLine::Action::Refuse;
-        line.message =
-            QStringLiteral("%1: ").arg(name) +
-            text(QT_TRANSLATE_NOOP("CommandLine", "--window a --fullscreen se navzájem vylučují")) +
-            QLatin1Char('\n') + tryHelp;
-        return line;
+    if (parser.isSet(QStringLiteral("window")) && parser.isSet(QStringLiteral("fullscreen"))) {
+        return refuse(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--window a --fullscreen se navzájem vylučují")));
     }
-    // An option given more than once means what it says the last time (value() is the last).
-    const auto refuse = [&](const char* source, const QString& value, const QString& known) {
-        line.action = CommandLine::Action::Refuse;
-        line.message = QStringLiteral("%1: ").arg(name) +
-                       text(source).arg(shownValue(value), known) + QLatin1Char('\n') + tryHelp;
-        return line;
-    };
-    if (parser.isSet(language)) {
-        const QStringList available = availableLanguages();
-        line.language = matchLanguage(parser.value(language), available);
-        if (line.language.isEmpty()) {
-            return refuse(QT_TRANSLATE_NOOP("CommandLine", "jazyk '%1' hra nezná; zná: %2"),
-                          parser.value(language), available.join(QStringLiteral(", ")));
+    for (const Option& option : options) {
+        const QString optionName = QString::fromLatin1(option.name);
+        if (!parser.isSet(optionName)) {
+            continue;
         }
-    }
-    if (parser.isSet(players)) {
-        const std::optional<int> humans = humansNamed(parser.value(players));
-        if (!humans) {
-            return refuse(QT_TRANSLATE_NOOP("CommandLine", "počet hráčů '%1' hra nezná; zná: %2"),
-                          parser.value(players), QStringLiteral("1, 2, 3, 4"));
+        if (option.set) {
+            option.set(line);
         }
-        line.setup.humans = *humans;
-        line.playersGiven = true;
-    }
-    if (parser.isSet(board)) {
-        const std::optional<BoardSize> size = boardNamed(parser.value(board));
-        if (!size) {
-            QStringList known;
-            for (const BoardSize each : boardSizes) {
-                known.append(boardName(each));
+        // value() is the last one given.
+        const QString value = parser.value(optionName);
+        if (option.read) {
+            if (const std::optional<Refusal> refusal = option.read(line, value)) {
+                return refuse(text(refusal->text).arg(shownValue(value), refusal->known));
             }
-            return refuse(QT_TRANSLATE_NOOP("CommandLine", "plochu '%1' hra nezná; zná: %2"),
-                          parser.value(board), known.join(QStringLiteral(", ")));
         }
-        line.setup.board = *size;
-        line.boardGiven = true;
-    }
-    line.setup.computer = !parser.isSet(noComputer);
-    if (parser.isSet(window) || parser.isSet(fullScreen)) {
-        line.windowed = parser.isSet(window);
-    }
-    line.mute = parser.isSet(mute);
-    line.unscaled = parser.isSet(unscaled);
-    line.platform = parser.value(platform);
-    line.display = parser.value(display);
-    if (parser.isSet(QStringLiteral("platformpluginpath"))) {
-        line.platformPluginPath = parser.value(QStringLiteral("platformpluginpath"));
     }
     return line;
+}
+
+QString requestedLanguage(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser, nullptr);
+    parser.parse(arguments);
+    return parser.value(QStringLiteral("lang"));
 }
 
 QString shownValue(const QString& value, int longest) {

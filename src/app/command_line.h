@@ -41,14 +41,6 @@ struct CommandLine {
     // run. With none of them, one player against the computer on 8 x 8.
     TableSetup setup;
 
-    // Qt's own window-system arguments, read here only to be known before the display is
-    // looked at; they stay in argv for the application object. Empty when not given.
-    QString platform; // -platform NAME
-    QString display;  // -display NAME (X11)
-    // -platformpluginpath FOLDER: where Qt looks for platform plugins first. Set, even when
-    // empty, only if given: it then stands in for QT_QPA_PLATFORM_PLUGIN_PATH.
-    std::optional<QString> platformPluginPath;
-
     // Which of --players and --board were given (--no-computer is given where `setup` has no
     // computer): only those stand in for the choices the settings remember.
     bool playersGiven = false;
@@ -58,13 +50,32 @@ struct CommandLine {
 // The table of this run: the choices remembered, with what the command line gives in their place.
 TableSetup tableOfRun(const CommandLine& line, TableSetup remembered);
 
+// Whether the application object has taken Qt's own arguments (-platform, -display, -style,
+// -reverse, -qwindowgeometry …) out of the list yet. Qt knows them, and its window system's
+// plugin those of its own; the game names only -platform and -display in --help.
+enum class QtArguments {
+    // Before it has: an option the game does not know, and any word after it, may be Qt's, and
+    // are left for the application object. --help and --version answer, and a value the game
+    // does not take is refused.
+    Present,
+    // After: every argument left is the game's, and any other is refused.
+    Taken,
+};
+
 // Reads the program's arguments, the program's name first. Needs no application object,
 // so that --help and --version answer where there is no display at all. The messages are
 // in Czech, or through `translator` in its language; the errors Qt's parser words (an unknown
-// option, a missing value) through `qtTranslator`, Qt's own translation, else in English.
+// option, a missing value) through `qtTranslator`, Qt's own translation, else in English. An
+// option given more than once means what it says the last time.
 CommandLine readCommandLine(const QStringList& arguments, const QString& version,
                             const QTranslator* translator = nullptr,
-                            const QTranslator* qtTranslator = nullptr);
+                            const QTranslator* qtTranslator = nullptr,
+                            QtArguments qt = QtArguments::Taken);
+
+// The value of --lang (also --lang=CODE or -lang CODE) among the program's arguments, the
+// program's name first, read as readCommandLine() reads it: the last one where it is given more
+// than once, empty when not given. Read before the rest, whose --help speaks that language.
+QString requestedLanguage(const QStringList& arguments);
 
 // A value the user gave, as a message quotes it: control and formatting characters written
 // as escapes (\n, \x1b, \u202e), and cut to `longest` characters with "…" after.

@@ -83,28 +83,6 @@ QString languageFromEnvironment(const std::function<QString(const char*)>& varia
     return czech;
 }
 
-QString requestedLanguage(const QStringList& arguments) {
-    // The last one given, as the command line reads it: `--lang xx --lang en` speaks English.
-    QString requested;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--")) {
-            break;
-        }
-        if (argument == QLatin1String("--lang") || argument == QLatin1String("-lang")) {
-            requested = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
-            ++i;
-            continue;
-        }
-        for (const QLatin1String prefix : {QLatin1String("--lang="), QLatin1String("-lang=")}) {
-            if (argument.startsWith(prefix)) {
-                requested = argument.mid(prefix.size());
-            }
-        }
-    }
-    return requested;
-}
-
 bool loadTranslation(QTranslator& translator, const QString& language) {
     if (language.isEmpty() || language == czech) {
         return false;

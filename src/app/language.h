@@ -33,12 +33,6 @@ QString matchLanguage(const QString& locale, const QStringList& available);
 QString languageFromEnvironment(const std::function<QString(const char*)>& variable,
                                 const QStringList& available);
 
-// The value of --lang (also --lang=CODE or -lang CODE) among the program's arguments, the
-// program's name first; the last one where it is given more than once, empty when not given. Read
-// before the rest of the command line, whose
-// --help speaks the chosen language.
-QString requestedLanguage(const QStringList& arguments);
-
 // Loads the translation for `language` into `translator`; for Czech, or a language without a
 // translation, leaves it empty (and then it translates nothing). True when one was loaded.
 bool loadTranslation(QTranslator& translator, const QString& language);

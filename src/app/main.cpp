@@ -69,11 +69,13 @@ int main(int argc, char* argv[]) {
     QTranslator qtTranslation;
     dublo::loadQtTranslation(qtTranslation, language);
 
-    // --help and --version answer before anything looks for a display.
-    const dublo::CommandLine line = dublo::readCommandLine(arguments, QStringLiteral(DUBLO_VERSION),
-                                                           &translation, &qtTranslation);
-    if (line.action != dublo::CommandLine::Action::Play) {
-        return dublo::finishWithoutPlaying(line);
+    // --help and --version answer before anything looks for a display, and so does a value the
+    // game has no use for (--board 5x5).
+    const dublo::CommandLine early =
+        dublo::readCommandLine(arguments, QStringLiteral(DUBLO_VERSION), &translation,
+                               &qtTranslation, dublo::QtArguments::Present);
+    if (early.action != dublo::CommandLine::Action::Play) {
+        return dublo::finishWithoutPlaying(early);
     }
 
     // A session whose limits leave the game too little ends the start here with one line, not
@@ -92,6 +94,14 @@ int main(int argc, char* argv[]) {
         // No display, or none that takes the program: one line and status 1.
         const dublo::DisplayCheck check;
         application = std::make_unique<QApplication>(argc, argv);
+    }
+    // The application object has taken Qt's arguments (-platform, -style, -reverse …) and its
+    // window system's (-display): what it left is the game's, and anything else is refused.
+    const dublo::CommandLine line =
+        dublo::readCommandLine(QCoreApplication::arguments(), QStringLiteral(DUBLO_VERSION),
+                               &translation, &qtTranslation, dublo::QtArguments::Taken);
+    if (line.action != dublo::CommandLine::Action::Play) {
+        return dublo::finishWithoutPlaying(line);
     }
     QCoreApplication::installTranslator(&qtTranslation);
     QCoreApplication::installTranslator(&translation);

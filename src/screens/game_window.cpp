@@ -5,9 +5,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace dublo {
 
@@ -67,10 +66,14 @@ QWidget* Page::keptFocus() const {
                                                                                       : nullptr;
 }
 
-GameWindow::GameWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+GameWindow::GameWindow()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), shown_(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("Dublo"));
     setWindowTitle(QStringLiteral("Dublo"));
     paintBlack(*this);
+    shown_->setContentsMargins(0, 0, 0, 0);
+    // The window's size is the placement's, whatever the pages on it.
+    shown_->setSizeConstraint(QLayout::SetNoConstraint);
     resize(designScreen);
 }
 
@@ -88,18 +91,32 @@ void GameWindow::addPage(Page& page) {
 }
 
 void GameWindow::showPage(Page& page) {
-    std::erase(shown_, &page);
-    shown_.emplace_back(&page);
-    restack();
+    if (shown_->currentWidget() == &page) {
+        return;
+    }
+    leaveFront();
+    // From where it stood on the stack, if it was shown, to the top.
+    shown_->removeWidget(&page);
+    page.setGeometry(rect());
+    shown_->addWidget(&page);
+    shown_->setCurrentWidget(&page);
+    focusFront();
 }
 
 void GameWindow::hidePage(Page& page) {
-    std::erase(shown_, &page);
-    restack();
+    const bool inFront = shown_->currentWidget() == &page;
+    if (inFront) {
+        leaveFront();
+    }
+    // The page under it, if any, comes to the front before it is hidden.
+    shown_->removeWidget(&page);
+    if (inFront) {
+        focusFront();
+    }
 }
 
 Page* GameWindow::frontPage() const {
-    return front_;
+    return qobject_cast<Page*>(shown_->currentWidget());
 }
 
 // Only the page in front is on the screen: those under it are covered whole, and hidden they
@@ -107,28 +124,17 @@ Page* GameWindow::frontPage() const {
 // The focus goes with the page: the control that had it when the page left the front gets it
 // back (at the first time, the control the page was built with focused), or else the first in
 // tab order.
-void GameWindow::restack() {
-    std::erase_if(shown_, [](const QPointer<Page>& page) { return page.isNull(); });
-    Page* front = shown_.empty() ? nullptr : shown_.back().data();
-    if (front == front_) {
-        return;
+void GameWindow::leaveFront() {
+    Page* front = frontPage();
+    QWidget* focus = focusWidget();
+    if (front && focus && front->isAncestorOf(focus)) {
+        front->keepFocus(focus);
+        focus->clearFocus(); // rather than let Qt pass it to a control of another page
     }
-    Page* old = front_;
-    front_ = front;
-    if (old) {
-        QWidget* focus = focusWidget();
-        if (focus && old->isAncestorOf(focus)) {
-            old->keepFocus(focus);
-            focus->clearFocus(); // rather than let Qt pass it to a control of another page
-        }
-    }
-    if (front) {
-        front->show();
-        front->raise();
-    }
-    if (old) {
-        old->hide();
-    }
+}
+
+void GameWindow::focusFront() {
+    Page* front = frontPage();
     if (!front) {
         return;
     }
@@ -315,6 +321,8 @@ void GameWindow::followScreen(QScreen* screen) {
     }
 }
 
+// The stack sizes the page in front; the others, under it or not shown, are kept at the window's
+// size too, so that each comes to the front as it will be drawn.
 void GameWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (Page* page : findChildren<Page*>(Qt::FindDirectChildrenOnly)) {

@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QScreen;
+class QStackedLayout;
 
 namespace dublo {
 
@@ -55,9 +55,10 @@ private:
 };
 
 // The one top-level window of the game, titled "Dublo", full screen or (F11) an ordinary window
-// with a title bar. It holds the pages of the screens that are loaded, stacked in the order they
-// were shown: the last one shown and not hidden since is in front, the only one drawn and the
-// only one that takes input; those under it count as shown, covered by it.
+// with a title bar. It holds the pages of the screens that are loaded; those shown are on its
+// page stack in the order they were shown: the last one shown and not hidden since is in front,
+// the only one drawn and the only one that takes input; those under it count as shown, covered
+// by it.
 class GameWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -96,7 +97,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void restack();
+    void leaveFront();
+    void focusFront();
     void setFramed(bool framed);
     void coverScreen();
     void followWindowScreen();
@@ -104,9 +106,8 @@ private:
 
     WindowPlacement placement_;
     std::function<void()> closeHandler_;
-    // The shown pages, from the bottom to the one in front.
-    std::vector<QPointer<Page>> shown_;
-    QPointer<Page> front_;
+    // The shown pages, from the bottom to the one in front (the current one).
+    QStackedLayout* shown_;
     // Where the window goes once it has left the full screen.
     std::optional<QRect> windowedPlace_;
     // The size a window leaving the full screen on Wayland is given once the compositor has let

@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
-# The program's --help, --version and a wrong argument, where there is no display at all:
-# they answer without looking for one.
-# Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> [-DQTPATHS=<qtpaths>] -P command_line.cmake
+# The program's --help, --version and a wrong value, where there is no display at all: they
+# answer without looking for one. A wrong argument, once Qt has taken its own.
+# Run as: cmake -DPROGRAM=<dublo> -DVERSION=<x.yy> -DRUNTIME=<folder> [-DQTPATHS=<qtpaths>]
+#   -P command_line.cmake
+# RUNTIME is the tests' runtime folder, for a run on Qt's offscreen platform (Qt warns without).
 function(run_dublo)
   execute_process(
     COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_ALL -u LC_MESSAGES
-      -u LANGUAGE ${PROGRAM} ${ARGN}
+      -u LANGUAGE XDG_RUNTIME_DIR=${RUNTIME} ${PROGRAM} ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 20)
   set(result "${result}" PARENT_SCOPE)
   set(output "${output}" PARENT_SCOPE)
@@ -42,9 +44,23 @@ if(NOT result STREQUAL "0" OR NOT output STREQUAL "dublo ${VERSION}\n")
   message(FATAL_ERROR "--version: exit '${result}', stdout '${output}', stderr '${errors}'")
 endif()
 
-foreach(wrong --nosuch extra -platform)
+# A value the game has no use for, or none where one is needed, is refused before a display is
+# looked for.
+foreach(wrong -platform --lang "--board;5x5" "--window;--fullscreen")
   run_dublo(${wrong})
   if(NOT result STREQUAL "2" OR NOT output STREQUAL "" OR NOT errors MATCHES "^dublo: ")
+    message(FATAL_ERROR "${wrong}: exit '${result}', stdout '${output}', stderr '${errors}'")
+  endif()
+endforeach()
+
+# An option or a word that neither Qt nor the game knows is refused once the application object
+# has taken Qt's own arguments: here on Qt's offscreen platform, which needs no display. Qt's
+# arguments on the way are its own (-style fusion, -reverse, --qwindowgeometry, X11's -display).
+foreach(wrong "--nosuch" "extra" "-style;fusion;-reverse;--nosuch"
+    "--qwindowgeometry;300x200;-display;:9;extra" "-style")
+  run_dublo(-platform offscreen ${wrong})
+  if(NOT result STREQUAL "2" OR NOT output STREQUAL "" OR NOT errors MATCHES "^dublo: "
+     OR errors MATCHES "fusion|reverse|300x200|:9")
     message(FATAL_ERROR "${wrong}: exit '${result}', stdout '${output}', stderr '${errors}'")
   endif()
 endforeach()
@@ -55,7 +71,7 @@ if(QTPATHS)
   execute_process(COMMAND ${QTPATHS} --query QT_INSTALL_TRANSLATIONS
     OUTPUT_VARIABLE qt_translations OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(EXISTS "${qt_translations}/qtbase_cs.qm")
-    run_dublo(--nosuch)
+    run_dublo(-platform offscreen --nosuch)
     if(NOT errors STREQUAL "dublo: Neznámá volba 'nosuch'.\nZkuste 'dublo --help'.\n")
       message(FATAL_ERROR "--nosuch in Czech: exit '${result}', stderr '${errors}'")
     endif()

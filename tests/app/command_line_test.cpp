@@ -4,6 +4,8 @@
 
 #include "app/language.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -18,53 +20,129 @@ namespace {
 
 using Action = CommandLine::Action;
 
+// The arguments as the application object leaves them, unless `qt` says otherwise.
 CommandLine read(const QStringList& arguments, const QTranslator* translator = nullptr,
-                 const QTranslator* qtTranslator = nullptr) {
+                 const QTranslator* qtTranslator = nullptr, QtArguments qt = QtArguments::Taken) {
     return readCommandLine(QStringList{QStringLiteral("/usr/games/dublo")} + arguments,
-                           QStringLiteral("1.00"), translator, qtTranslator);
+                           QStringLiteral("1.00"), translator, qtTranslator, qt);
 }
 
-struct Case {
-    QStringList arguments;
-    Action action;
-    QString platform;
-    QString display;
-};
+CommandLine read(const QStringList& arguments, QtArguments qt) {
+    return read(arguments, nullptr, nullptr, qt);
+}
 
-TEST(CommandLine, ActionAndQtsWindowSystemArguments) {
+// Before the application object an argument the game does not know may be Qt's, or the value
+// of one (-style fusion): it is left for Qt. What Qt leaves must all be the game's.
+TEST(CommandLine, ActionBeforeAndAfterQtTakesItsArguments) {
+    struct Case {
+        QStringList arguments;
+        Action before;
+        Action after;
+    };
     const std::vector<Case> cases = {
-        {{}, Action::Play, {}, {}},
-        {{"--help"}, Action::ShowHelp, {}, {}},
-        {{"-h"}, Action::ShowHelp, {}, {}},
-        {{"--version"}, Action::ShowVersion, {}, {}},
-        {{"-v"}, Action::ShowVersion, {}, {}},
-        {{"-platform", "offscreen"}, Action::Play, "offscreen", {}},
-        {{"--platform", "xcb", "-display", ":5"}, Action::Play, "xcb", ":5"},
-        {{"-display", ":0.0", "-reverse", "-style", "fusion"}, Action::Play, {}, ":0.0"},
+        {{}, Action::Play, Action::Play},
+        {{"--help"}, Action::ShowHelp, Action::ShowHelp},
+        {{"-h"}, Action::ShowHelp, Action::ShowHelp},
+        {{"--version"}, Action::ShowVersion, Action::ShowVersion},
+        {{"-v"}, Action::ShowVersion, Action::ShowVersion},
+        // Named in --help: passed over where the window system's plugin leaves them.
+        {{"-platform", "offscreen"}, Action::Play, Action::Play},
+        {{"--platform", "xcb", "-display", ":5"}, Action::Play, Action::Play},
+        {{"-display", ":0.0", "-reverse", "-style", "fusion"}, Action::Play, Action::Refuse},
+        {{"--qwindowgeometry", "640x480", "--mute"}, Action::Play, Action::Refuse},
         // Help wins over what else is given, as with most programs.
-        {{"-platform", "nosuch", "--help"}, Action::ShowHelp, "", ""},
-        {{"--nosuch"}, Action::Refuse, {}, {}},
-        {{"-x"}, Action::Refuse, {}, {}},
-        {{"game.txt"}, Action::Refuse, {}, {}},
-        {{"-platform"}, Action::Refuse, {}, {}},
-        {{"-display"}, Action::Refuse, {}, {}},
+        {{"-platform", "nosuch", "--help"}, Action::ShowHelp, Action::ShowHelp},
+        {{"-style", "fusion", "--help"}, Action::ShowHelp, Action::Refuse},
+        {{"--nosuch"}, Action::Play, Action::Refuse},
+        {{"-x"}, Action::Play, Action::Refuse},
+        {{"game.txt"}, Action::Play, Action::Refuse},
+        {{"--", "--mute"}, Action::Play, Action::Refuse},
+        // A value missing, unexpected or unknown to the game is refused before Qt is asked,
+        // whatever else is given.
+        {{"-platform"}, Action::Refuse, Action::Refuse},
+        {{"-display"}, Action::Refuse, Action::Refuse},
+        {{"-reverse", "--players"}, Action::Refuse, Action::Refuse},
+        {{"--mute=yes", "-reverse"}, Action::Refuse, Action::Refuse},
+        {{"-style", "fusion", "--lang", "xx"}, Action::Refuse, Action::Refuse},
+        {{"-reverse", "--window", "--fullscreen"}, Action::Refuse, Action::Refuse},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CommandLine line = read(c.arguments);
-        EXPECT_EQ(line.action, c.action);
-        EXPECT_EQ(line.platform, c.platform);
-        EXPECT_EQ(line.display, c.display);
+        EXPECT_EQ(read(c.arguments, QtArguments::Present).action, c.before);
+        EXPECT_EQ(read(c.arguments).action, c.after);
     }
+    // Before Qt, the game's own options are read all the same.
+    const CommandLine line =
+        read({"-style", "fusion", "--board", "4x4", "-reverse", "--mute"}, QtArguments::Present);
+    EXPECT_EQ(line.setup.board, board4x4);
+    EXPECT_TRUE(line.mute);
 }
 
-TEST(CommandLine, PlatformPluginFolderOnlyWhenGiven) {
-    EXPECT_FALSE(read({"-platform", "vnc"}).platformPluginPath.has_value());
-    EXPECT_EQ(read({"-platformpluginpath", "/opt/qt", "-platform", "vnc"}).platformPluginPath,
-              QStringLiteral("/opt/qt"));
-    // Given empty, it still stands in for QT_QPA_PLATFORM_PLUGIN_PATH, as with Qt.
-    EXPECT_EQ(read({"--platformpluginpath="}).platformPluginPath, QString());
-    EXPECT_EQ(read({"-platformpluginpath"}).action, Action::Refuse);
+// The program's two readings around a real application object, on Qt's offscreen platform: Qt
+// takes its own arguments and uses them, the game reads what is left, and refuses what neither
+// knows. `out` is what the probe prints, in part, on standard output (status 0) or standard
+// error (status 2).
+TEST(CommandLine, QtTakesItsOwnArgumentsAndTheGameTheRest) {
+    struct Case {
+        QStringList arguments;
+        int status;
+        std::vector<const char*> out;
+        std::vector<const char*> notOut = {};
+    };
+    const std::vector<Case> cases = {
+        {{},
+         0,
+         {"platform=offscreen ", "reverse=0 ",
+          "windowed=- mute=0 language= players=1 "
+          "computer=1 board=8x8"}},
+        {{"-style", "fusion", "-reverse", "--mute"}, 0, {"style=fusion ", "reverse=1 ", "mute=1 "}},
+        {{"--style=fusion", "--unscaled"}, 0, {"style=fusion ", "unscaled=1 "}},
+        {{"--qwindowgeometry", "300x200+5+5", "--board", "6x6", "--players", "2", "--players", "3"},
+         0,
+         {"players=3 ", "board=6x6"}},
+        {{"-qwindowtitle", "Pexeso", "--no-computer", "--board=4x4", "--board", "8x8"},
+         0,
+         {"computer=0 board=8x8"}},
+        // The last language given counts, either way round.
+        {{"--lang", "en", "--lang", "cs"}, 0, {"language=cs "}},
+        {{"--lang", "cs", "-reverse", "--lang=en"}, 0, {"language=en ", "reverse=1 "}},
+        // X11's -display, which the offscreen plugin leaves, is passed over.
+        {{"-display", ":9", "--window"}, 0, {"windowed=1 "}},
+        {{"--fullscreen", "-platform", "offscreen"}, 0, {"platform=offscreen ", "windowed=0 "}},
+        // Refused: what neither Qt nor the game knows, and Qt's -style without its value.
+        {{"-style", "fusion", "--nosuch"}, 2, {"'nosuch'"}, {"fusion"}},
+        {{"-reverse", "extra"}, 2, {"'extra'"}, {"reverse"}},
+        {{"-reverse", "-style"}, 2, {"'style'"}, {"reverse"}},
+        {{"--lang", "en", "--lang", "xx"}, 2, {"'xx'", "cs, en"}},
+        {{"--lang", "xx", "--lang", "en", "--window", "--fullscreen"}, 2, {"navzájem vylučují"}},
+        // A value the terminal would act on is shown escaped, where the game or Qt words it.
+        {{"-reverse", "--board", "\x1b[2J6x6"}, 2, {"'\\x1b[2J6x6'"}, {"\x1b"}},
+        {{"-reverse", "--\x1b[31mred"}, 2, {"'\\x1b[31mred'"}, {"\x1b"}},
+        {{"-style", "fusion", "--help"}, 0, {"--no-computer", "--board <velikost>"}},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral(DUBLO_TEST_RUNTIME_DIR));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(DUBLO_COMMAND_LINE_PROBE), c.arguments);
+        ASSERT_TRUE(probe.waitForFinished(60'000));
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), c.status);
+        const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
+        const QString& out = c.status == 0 ? output : errors;
+        SCOPED_TRACE(("stdout: " + output + "\nstderr: " + errors).toStdString());
+        EXPECT_EQ(c.status == 0 ? errors : output, QString());
+        for (const char* part : c.out) {
+            EXPECT_TRUE(out.contains(QString::fromUtf8(part))) << part;
+        }
+        for (const char* part : c.notOut) {
+            EXPECT_FALSE(out.contains(QString::fromUtf8(part))) << part;
+        }
+    }
 }
 
 // --help in Czech, the game's own language, and through the English translation.
@@ -237,7 +315,6 @@ TEST(CommandLine, UnscaledLayoutIsOneFlagAway) {
     const CommandLine line = read({"--unscaled", "-platform", "xcb"});
     EXPECT_EQ(line.action, Action::Play);
     EXPECT_TRUE(line.unscaled);
-    EXPECT_EQ(line.platform, "xcb");
     EXPECT_EQ(read({"--unscaled=yes"}).action, Action::Refuse);
 }
 
