@@ -30,6 +30,11 @@
 # tools/pictures/lettering-CODE.sh and draws only the two menu pictures, into
 # assets/pictures/CODE/ (menu.gif, levels.gif) and assets/pictures/large/CODE/ (menu.jpg,
 # levels.jpg); the other pictures have no words and serve every language.
+#
+# Another card set: --set NAME draws the faces of assets/cards/NAME/ from its sources in
+# assets/cards/NAME/src/ (01.svg …), the way the faces above are drawn, into
+# assets/cards/NAME/face01.gif … and assets/cards/NAME/large/face01.png …; the set's
+# set.ini names them. A set without a cardback.jpg of its own shows the default back.
 set -euo pipefail
 # Letters, not bytes, when the words are measured for spacing.
 export LC_ALL=C.UTF-8
@@ -42,6 +47,13 @@ here=$root/tools/pictures
 # shellcheck source=SCRIPTDIR/pictures/lettering.sh
 source "$here/lettering.sh"
 lang=cs
+set_name=
+if [ "${1:-}" = --set ]; then
+    set_name=${2:?make-pictures: --set needs the name of a folder in assets/cards}
+    shift 2
+    src=$root/assets/cards/$set_name/src
+    out=$root/assets/cards/$set_name
+fi
 if [ "${1:-}" = --lang ]; then
     lang=${2:?make-pictures: --lang needs a language code}
     shift 2
@@ -320,6 +332,17 @@ main() {
     local what=${1:-all}
     [ $# -gt 0 ] && shift
     convert -size 80x80 pattern:gray50 "$work/checker.png"
+    if [ -n "$set_name" ]; then
+        mkdir -p "$large"
+        convert "$work/checker.png" -filter point -resize 400% "$work/checker4.png"
+        local svg k
+        for svg in "$src"/[0-9][0-9].svg; do
+            k=$(basename "$svg" .svg)
+            make_face "$((10#$k))"
+            make_large_face "$((10#$k))"
+        done
+        return
+    fi
     if [ "$lang" != cs ]; then
         mkdir -p "$out/$lang" "$large/$lang"
         make_menus "$out/$lang"

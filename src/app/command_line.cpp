@@ -184,6 +184,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     parser.addOption(players);
     parser.addOption(noComputer);
     parser.addOption(board);
+    const QCommandLineOption pictures(
+        QStringLiteral("pictures"),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Karty s obrázky ze složky, pro toto spuštění: "
+                                              "každý soubor PNG, JPEG, WebP a SVG v ní.")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "složka")));
+    parser.addOption(pictures);
 
     const QCommandLineOption platform(
         QStringLiteral("platform"),
@@ -288,6 +294,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         line.setup.board = *size;
     }
     line.setup.computer = !parser.isSet(noComputer);
+    if (parser.isSet(pictures)) {
+        line.pictures = parser.value(pictures);
+    }
     if (parser.isSet(window) || parser.isSet(fullScreen)) {
         line.windowed = parser.isSet(window);
     }

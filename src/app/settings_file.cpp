@@ -24,6 +24,7 @@ const QString windowedKey = QStringLiteral("window/windowed");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString maximizedKey = QStringLiteral("window/maximized");
 const QString mutedKey = QStringLiteral("sound/muted");
+const QString cardsKey = QStringLiteral("cards/set");
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -160,6 +161,15 @@ Preferences SettingsFile::read() {
             known = false;
         }
     }
+    if (settings.contains(cardsKey)) {
+        const QVariant value = settings.value(cardsKey);
+        if (value.typeId() == QMetaType::QString && value.toString().size() <= 4096 &&
+            !value.toString().contains(QChar(0))) {
+            preferences.cards = value.toString();
+        } else {
+            known = false;
+        }
+    }
     if (!known) {
         warn(QStringLiteral("the settings in %1 hold values the game does not know; using the "
                             "defaults for those")
@@ -181,6 +191,10 @@ void SettingsFile::storeWindow(const QRect& window, bool maximized) {
 
 void SettingsFile::storeMuted(bool muted) {
     store([muted](QSettings& settings) { settings.setValue(mutedKey, muted); });
+}
+
+void SettingsFile::storeCards(const QString& cards) {
+    store([cards](QSettings& settings) { settings.setValue(cardsKey, cards); });
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {

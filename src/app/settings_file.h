@@ -18,6 +18,9 @@ struct Preferences {
     std::optional<QRect> window; // the window's client area, once the player has had one
     bool maximized = false;      // the window was maximised
     bool muted = false;          // the cues in silence (M)
+    // The card set: empty or "default" for the default set, a shipped set's name ("animals"),
+    // or the full path of a folder of the player's own pictures.
+    QString cards;
 };
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
@@ -44,6 +47,7 @@ public:
     void storeWindowed(bool windowed);
     void storeWindow(const QRect& window, bool maximized);
     void storeMuted(bool muted);
+    void storeCards(const QString& cards);
 
 private:
     void store(const std::function<void(QSettings&)>& write);

@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
 #include "game/game_table.h"
+#include "media/pictures/card_set.h"
 
 #include "platform/window_loss.h"
 #include "screens/flash_notice.h"
@@ -127,7 +128,19 @@ void WindowRegistry::start() {
 }
 
 void WindowRegistry::setUpTable(const TableSetup& setup) {
-    table_->setUp(setup);
+    setup_ = setup;
+    if (cards_) {
+        setup_.faces = cards_->faces();
+    }
+    table_->setUp(setup_);
+}
+
+void WindowRegistry::setCardSet(std::shared_ptr<const CardSet> cards) {
+    cards_ = std::move(cards);
+    if (board_) {
+        board_->setCardSet(cards_);
+    }
+    setUpTable(setup_);
 }
 
 FrmWar& WindowRegistry::frmWar() {
@@ -157,6 +170,9 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
+        if (cards_) {
+            board_->setCardSet(cards_);
+        }
         boardCues_->showOn(board_.get());
         watch(*board_);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/cue_player.h"
+#include "game/game_table.h"
 #include "game/random_source.h"
 #include "game/table_view.h"
 #include "platform/display_mode.h"
@@ -24,6 +25,7 @@ class Form;
 class SettingsFile;
 class SoundSwitch;
 class FrmHra;
+class CardSet;
 class BoardCues;
 class GameTable;
 struct TableSetup;
@@ -67,6 +69,10 @@ public:
     // Who plays and on which board, from the next game on (the command line's choice for the
     // run). Without it, one player against the computer on 8 x 8.
     void setUpTable(const TableSetup& setup);
+    // The card set of the board from the next game on; the default set unless told. The
+    // table deals from as many faces as it has (a set too small for the board it is set up
+    // with is the caller's to refuse: CardSetChoice::fills).
+    void setCardSet(std::shared_ptr<const CardSet> cards);
 
     // The program starts with the notice.
     void start();
@@ -117,6 +123,8 @@ private:
     std::unique_ptr<BoardCues> boardCues_;
     std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
+    TableSetup setup_;
+    std::shared_ptr<const CardSet> cards_;
 
     // The screen the program showed last.
     std::optional<Window> active_;

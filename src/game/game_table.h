@@ -27,6 +27,9 @@ struct TableSetup {
     int humans = 1;       // 1..mostHumans
     bool computer = true; // after the humans
     BoardSize board = board8x8;
+    // How many faces the card set has to deal from (the first ones of 1..faceCount); at least
+    // the board's pairs.
+    int faces = faceCount;
     friend bool operator==(const TableSetup&, const TableSetup&) = default;
 };
 
