@@ -322,19 +322,19 @@ Settings:
         <translation>en/levels.jpg</translation>
     </message>
     <message>
-        <source>prázdné</source>
+        <source>prázdný soubor</source>
         <translation>empty</translation>
     </message>
     <message>
-        <source>nejsou obrázky</source>
-        <translation>not pictures</translation>
+        <source>není obrázek</source>
+        <translation>not a picture</translation>
     </message>
     <message>
-        <source>poškozené</source>
+        <source>poškozený obrázek</source>
         <translation>damaged</translation>
     </message>
     <message>
-        <source>příliš velké</source>
+        <source>příliš velký</source>
         <translation>too large</translation>
     </message>
     <message>
@@ -342,11 +342,11 @@ Settings:
         <translation>unreadable</translation>
     </message>
     <message>
-        <source>nejsou soubory</source>
-        <translation>not files</translation>
+        <source>není soubor</source>
+        <translation>not a file</translation>
     </message>
     <message>
-        <source>nestihly se načíst</source>
+        <source>nestihl se načíst</source>
         <translation>not read in time</translation>
     </message>
     <message>

@@ -204,25 +204,25 @@ QString leftOutSummary(const std::vector<LeftOutFile>& leftOut) {
     const auto said = [](LeftOutReason reason) {
         switch (reason) {
         case LeftOutReason::Empty:
-            return QCoreApplication::translate("Pictures", "prázdné");
+            return QCoreApplication::translate("Pictures", "prázdný soubor");
         case LeftOutReason::NotAPicture:
-            return QCoreApplication::translate("Pictures", "nejsou obrázky");
+            return QCoreApplication::translate("Pictures", "není obrázek");
         case LeftOutReason::Damaged:
-            return QCoreApplication::translate("Pictures", "poškozené");
+            return QCoreApplication::translate("Pictures", "poškozený obrázek");
         case LeftOutReason::TooLarge:
-            return QCoreApplication::translate("Pictures", "příliš velké");
+            return QCoreApplication::translate("Pictures", "příliš velký");
         case LeftOutReason::Unreadable:
             return QCoreApplication::translate("Pictures", "nelze přečíst");
         case LeftOutReason::NotAFile:
-            return QCoreApplication::translate("Pictures", "nejsou soubory");
+            return QCoreApplication::translate("Pictures", "není soubor");
         case LeftOutReason::NotInTime:
-            return QCoreApplication::translate("Pictures", "nestihly se načíst");
+            return QCoreApplication::translate("Pictures", "nestihl se načíst");
         }
         return QString();
     };
     QStringList parts;
     for (const auto& [reason, count] : counts) {
-        parts << QStringLiteral("%1 %2").arg(count).arg(said(reason));
+        parts << QStringLiteral("%1: %2").arg(said(reason)).arg(count);
     }
     return QCoreApplication::translate("Pictures", "Vynechané soubory: %1 (%2).")
         .arg(QString::number(leftOut.size()), parts.join(QStringLiteral(", ")));

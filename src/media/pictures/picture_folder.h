@@ -63,8 +63,8 @@ std::optional<QByteArray> readPictureBytes(const QString& path, LeftOutReason* r
 QImage decodeCardPicture(const QByteArray& bytes, QSize pixels, LeftOutReason* reason);
 
 // The sentence the choices page and the command line say of the left-out files, once, in
-// Czech or the installed translation's language: "Vynecháno 3 souborů: 2 poškozené, 1 není
-// obrázek." Empty when none was left out.
+// Czech or the installed translation's language: "Vynechané soubory: 3 (poškozený obrázek: 2,
+// není obrázek: 1)." Empty when none was left out.
 QString leftOutSummary(const std::vector<LeftOutFile>& leftOut);
 
 } // namespace dublo
