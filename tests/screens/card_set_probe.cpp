@@ -6,6 +6,7 @@
 // between a shipped set and a folder of photos.
 //
 //   card_set_probe CHOICE 4x4|6x6|8x8 window|fullscreen OUT.png
+//   card_set_probe CHOICE chooser - OUT.png       the chooser of the choices page, alone
 //
 // CHOICE is as the settings keep it: "default", "animals" or a folder's full path.
 
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <malloc.h>
@@ -48,6 +50,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: card_set_probe CHOICE 4x4|6x6|8x8 window|fullscreen OUT.png\n");
         return 2;
+    }
+    if (arguments[2] == QLatin1String("chooser")) {
+        CardSetChooser chooser(QStringLiteral(DUBLO_CARDS_FOLDER));
+        chooser.resize(560, 90);
+        chooser.show();
+        QSignalSpy chosen(&chooser, &CardSetChooser::chosen);
+        chooser.setChoice(arguments[1]);
+        if (chosen.isEmpty()) {
+            chosen.wait(10000);
+        }
+        QTest::qWait(300);
+        chooser.grab().save(arguments[4]);
+        std::printf("%s\n", qPrintable(chooser.summary()));
+        return 0;
     }
     QElapsedTimer reading;
     reading.start();
