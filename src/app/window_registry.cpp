@@ -6,6 +6,7 @@
 #include "app/sound_switch.h"
 #include "game/game_table.h"
 #include "media/pictures/card_set.h"
+#include "screens/card_set_chooser.h"
 
 #include "platform/window_loss.h"
 #include "screens/flash_notice.h"
@@ -129,10 +130,16 @@ void WindowRegistry::start() {
 
 void WindowRegistry::setUpTable(const TableSetup& setup) {
     setup_ = setup;
+    TableSetup dealt = setup;
     if (cards_) {
-        setup_.faces = cards_->faces();
+        // A set too small for the board deals on the largest board it fills.
+        dealt.faces = cards_->faces();
+        if (const std::vector<BoardSize> filled = boardsFilled(dealt.faces);
+            !filled.empty() && dealt.faces < dealt.board.pairs()) {
+            dealt.board = filled.back();
+        }
     }
-    table_->setUp(setup_);
+    table_->setUp(dealt);
 }
 
 void WindowRegistry::setCardSet(std::shared_ptr<const CardSet> cards) {

@@ -70,8 +70,8 @@ public:
     // run). Without it, one player against the computer on 8 x 8.
     void setUpTable(const TableSetup& setup);
     // The card set of the board from the next game on; the default set unless told. The
-    // table deals from as many faces as it has (a set too small for the board it is set up
-    // with is the caller's to refuse: CardSetChoice::fills).
+    // table deals from as many faces as it has; a set too small for the board set up deals on
+    // the largest board it fills (CardSetChooser::boards() tells which, to offer only those).
     void setCardSet(std::shared_ptr<const CardSet> cards);
 
     // The program starts with the notice.

@@ -39,7 +39,8 @@ private slots:
         const auto cards = folderSet(folder);
         QCOMPARE(cards->faces(), 8);
         program.windows.setCardSet(cards);
-        program.windows.setUpTable({1, false, board4x4});
+        // Asked for 8 x 8, eight pictures deal on the 4 x 4 board they fill.
+        program.windows.setUpTable({1, false, board8x8});
         program.windows.start();
         program.windows.openMainMenuFromNotice();
         program.windows.openLevelWindow();
@@ -47,6 +48,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&program.board().page()));
         GameTable& table = program.board().table();
         QCOMPARE(table.setup().faces, 8);
+        QCOMPARE(table.setup().board, board4x4);
         const QSize card = program.place(1)->size();
         for (int k = 1; k <= 8; ++k) {
             const QString name = test::PictureFolder::nameOf(folder.good[k - 1]);
