@@ -17,6 +17,11 @@ install(FILES ${DUBLO_WAVE_FILES} DESTINATION ${DUBLO_INSTALL_DATADIR})
 foreach(language ${DUBLO_CUE_LANGUAGES})
   install(FILES ${DUBLO_WAVE_FILES_${language}} DESTINATION ${DUBLO_INSTALL_DATADIR}/${language})
 endforeach()
+# The card sets beside the default one, each in cards/NAME/ of the data folder.
+foreach(set ${DUBLO_CARD_SETS})
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/cards/${set}/ DESTINATION ${DUBLO_INSTALL_DATADIR}/cards/${set}
+    PATTERN src EXCLUDE)
+endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/src/app/${DUBLO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

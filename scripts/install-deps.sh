@@ -21,12 +21,14 @@ set -euo pipefail
 
 # Building the game (a C++ compiler, make, CMake, Qt with its private headers for Qt before
 # 6.5, Qt's translation tools, the sound, X11 and Wayland client libraries) and playing it
-# (Qt's Wayland platform plugin, Qt's own messages in Czech).
+# (Qt's Wayland platform plugin, Qt's own messages in Czech, the WebP and SVG picture plugins
+# for a folder of the player's own pictures).
 play_packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools
   libpulse-dev libpipewire-0.3-dev libxrandr-dev libx11-dev libxcb1-dev libwayland-dev
   qt6-wayland qt6-translations-l10n
+  qt6-image-formats-plugins libqt6svg6
 )
 # What the tests, the benchmarks and the package add: the format check, GoogleTest and
 # Google Benchmark, the X and Wayland servers and window manager the probes run under, the

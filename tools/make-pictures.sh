@@ -30,6 +30,11 @@
 # tools/pictures/lettering-CODE.sh and draws only the two menu pictures, into
 # assets/pictures/CODE/ (menu.gif, levels.gif) and assets/pictures/large/CODE/ (menu.jpg,
 # levels.jpg); the other pictures have no words and serve every language.
+#
+# Another card set: --set NAME draws the faces of assets/cards/NAME/ from its sources in
+# assets/cards/NAME/src/ (01.svg …), the way the faces above are drawn, into
+# assets/cards/NAME/face01.gif … and assets/cards/NAME/large/face01.png … (640 × 640); the set's
+# set.ini names them. A set without a cardback.jpg of its own shows the default back.
 set -euo pipefail
 # Letters, not bytes, when the words are measured for spacing.
 export LC_ALL=C.UTF-8
@@ -42,6 +47,13 @@ here=$root/tools/pictures
 # shellcheck source=SCRIPTDIR/pictures/lettering.sh
 source "$here/lettering.sh"
 lang=cs
+set_name=
+if [ "${1:-}" = --set ]; then
+    set_name=${2:?make-pictures: --set needs the name of a folder in assets/cards}
+    shift 2
+    src=$root/assets/cards/$set_name/src
+    out=$root/assets/cards/$set_name
+fi
 if [ "${1:-}" = --lang ]; then
     lang=${2:?make-pictures: --lang needs a language code}
     shift 2
@@ -270,18 +282,22 @@ make_author() {
 # are left out.
 large=$out/large
 
+# make_large_face K [SCALE]: at SCALE × the design size, 4 unless told.
 make_large_face() {
-    local k=$1 name
+    local k=$1 scale=${2:-4} name
     name=$(printf '%02d' "$k")
     local w=$work/large$name
-    rsvg-convert -w 2304 -h 2304 "$src/$name.svg" -o "$w-big.png"
-    convert "$w-big.png" -trim +repage -resize 288x288 \
-        -background none -gravity center -extent 320x320 "PNG32:$w-fit.png"
+    local size=$((80 * scale)) fit=$((72 * scale))
+    rsvg-convert -w $((8 * fit)) -h $((8 * fit)) "$src/$name.svg" -o "$w-big.png"
+    convert "$w-big.png" -trim +repage -resize "${fit}x${fit}" \
+        -background none -gravity center -extent "${size}x${size}" "PNG32:$w-fit.png"
     convert "$w-fit.png" -alpha extract -threshold 50% "$w-body.png"
-    convert "$w-body.png" -roll +8+8 "$w-body.png" -compose MinusSrc -composite \
-        "$work/checker4.png" -compose Multiply -composite "$w-shade.png"
+    convert "$w-body.png" -roll "+$((2 * scale))+$((2 * scale))" "$w-body.png" \
+        -compose MinusSrc -composite "$work/checker$scale.png" -compose Multiply -composite \
+        "$w-shade.png"
     convert "$w-fit.png" \
-        \( -size 320x320 "xc:$shade" "$w-shade.png" -alpha off -compose CopyOpacity -composite \) \
+        \( -size "${size}x${size}" "xc:$shade" "$w-shade.png" -alpha off -compose CopyOpacity \
+           -composite \) \
         -compose DstOver -composite -strip "PNG32:$large/face$name.png"
 }
 
@@ -320,6 +336,19 @@ main() {
     local what=${1:-all}
     [ $# -gt 0 ] && shift
     convert -size 80x80 pattern:gray50 "$work/checker.png"
+    if [ -n "$set_name" ]; then
+        # The large variants at 8 ×, 640 × 640: a 4 x 4 board's card on a 3840 x 2160 screen
+        # is some 340 pixels, and stays sharp on a denser one.
+        mkdir -p "$large"
+        convert "$work/checker.png" -filter point -resize 800% "$work/checker8.png"
+        local svg k
+        for svg in "$src"/[0-9][0-9].svg; do
+            k=$(basename "$svg" .svg)
+            make_face "$((10#$k))"
+            make_large_face "$((10#$k))" 8
+        done
+        return
+    fi
     if [ "$lang" != cs ]; then
         mkdir -p "$out/$lang" "$large/$lang"
         make_menus "$out/$lang"

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="cs_CZ">
 <context>
+    <name>CardSet</name>
+    <message>
+        <source>cs</source>
+        <comment>The code of this translation&apos;s language: the key a card set&apos;s set.ini names the faces by in it (name.en = cat).</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Vypíše tuto nápovědu.</source>
@@ -150,136 +158,13 @@ Settings:
         <source>plochu &apos;%1&apos; hra nezná; zná: %2</source>
         <translation>no board &apos;%1&apos; in the game; it has: %2</translation>
     </message>
-</context>
-<context>
-    <name>Faces</name>
     <message>
-        <source>beruška</source>
-        <translation>ladybird</translation>
+        <source>Karty s obrázky ze složky, pro toto spuštění: každý soubor PNG, JPEG, WebP a SVG v ní.</source>
+        <translation>Cards with the pictures of a folder, for this run: every PNG, JPEG, WebP and SVG file in it.</translation>
     </message>
     <message>
-        <source>pes</source>
-        <translation>puppy</translation>
-    </message>
-    <message>
-        <source>tulipán</source>
-        <translation>tulip</translation>
-    </message>
-    <message>
-        <source>týpí</source>
-        <translation>tepee</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>car</translation>
-    </message>
-    <message>
-        <source>motorka</source>
-        <translation>motorcycle</translation>
-    </message>
-    <message>
-        <source>sklápěčka</source>
-        <translation>dump truck</translation>
-    </message>
-    <message>
-        <source>joystick</source>
-        <translation>joystick</translation>
-    </message>
-    <message>
-        <source>troll</source>
-        <translation>troll</translation>
-    </message>
-    <message>
-        <source>miminko</source>
-        <translation>baby</translation>
-    </message>
-    <message>
-        <source>baterka</source>
-        <translation>torch</translation>
-    </message>
-    <message>
-        <source>televize</source>
-        <translation>television</translation>
-    </message>
-    <message>
-        <source>konvice</source>
-        <translation>kettle</translation>
-    </message>
-    <message>
-        <source>vysavač</source>
-        <translation>vacuum cleaner</translation>
-    </message>
-    <message>
-        <source>kohoutek</source>
-        <translation>tap</translation>
-    </message>
-    <message>
-        <source>pytle peněz</source>
-        <translation>money bags</translation>
-    </message>
-    <message>
-        <source>sud</source>
-        <translation>barrel</translation>
-    </message>
-    <message>
-        <source>srdce</source>
-        <translation>heart</translation>
-    </message>
-    <message>
-        <source>stromeček</source>
-        <translation>Christmas tree</translation>
-    </message>
-    <message>
-        <source>drak</source>
-        <translation>dragon</translation>
-    </message>
-    <message>
-        <source>pingpong</source>
-        <translation>table tennis</translation>
-    </message>
-    <message>
-        <source>basketbalový míč</source>
-        <translation>basketball</translation>
-    </message>
-    <message>
-        <source>cyklista</source>
-        <translation>cyclist</translation>
-    </message>
-    <message>
-        <source>fotbalový míč</source>
-        <translation>football</translation>
-    </message>
-    <message>
-        <source>hrozny</source>
-        <translation>grapes</translation>
-    </message>
-    <message>
-        <source>jojo</source>
-        <translation>yo-yo</translation>
-    </message>
-    <message>
-        <source>revolver</source>
-        <translation>revolver</translation>
-    </message>
-    <message>
-        <source>motorová pila</source>
-        <translation>chainsaw</translation>
-    </message>
-    <message>
-        <source>diář</source>
-        <translation>organiser</translation>
-    </message>
-    <message>
-        <source>kytara</source>
-        <translation>guitar</translation>
-    </message>
-    <message>
-        <source>přilba</source>
-        <translation>helmet</translation>
-    </message>
-    <message>
-        <source>prsten</source>
-        <translation>ring</translation>
+        <source>složka</source>
+        <translation>folder</translation>
     </message>
 </context>
 <context>
@@ -491,6 +376,38 @@ Settings:
         <source>levels.jpg</source>
         <translation>en/levels.jpg</translation>
     </message>
+    <message>
+        <source>prázdný soubor</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>není obrázek</source>
+        <translation>not a picture</translation>
+    </message>
+    <message>
+        <source>poškozený obrázek</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>příliš velký</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>nelze přečíst</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>není soubor</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>nestihl se načíst</source>
+        <translation>not read in time</translation>
+    </message>
+    <message>
+        <source>Vynechané soubory: %1 (%2).</source>
+        <translation>Files left out: %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowRegistry</name>
@@ -584,6 +501,73 @@ Settings:
     <message>
         <source>Konec hry, vyhrává %1.</source>
         <translation>Game over, %1 wins.</translation>
+    </message>
+</context>
+<context>
+    <name>dublo::CardSetChooser</name>
+    <message>
+        <source>&amp;Karty:</source>
+        <translation>&amp;Cards:</translation>
+    </message>
+    <message>
+        <source>Vlastní složka…</source>
+        <translation>Own folder…</translation>
+    </message>
+    <message>
+        <source>Vybrat &amp;složku…</source>
+        <translation>Choose a &amp;folder…</translation>
+    </message>
+    <message>
+        <source>Sada karet %1 tu není: hraje se s výchozími obrázky.</source>
+        <translation>There is no card set %1 here: the game plays with the default pictures.</translation>
+    </message>
+    <message>
+        <source>Složka s obrázky</source>
+        <translation>Picture folder</translation>
+    </message>
+    <message>
+        <source>Čtou se obrázky ze složky %1…</source>
+        <translation>Reading the pictures of %1…</translation>
+    </message>
+    <message>
+        <source>Složka %1 tu není.</source>
+        <translation>The folder %1 is not here.</translation>
+    </message>
+    <message>
+        <source>Složka %1: %2.</source>
+        <translation>Folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Hraje se s prvními %1.</source>
+        <translation>The game plays with the first %1.</translation>
+    </message>
+    <message>
+        <source>Vlastní složka: %1 (%2)</source>
+        <translation>Own folder: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 obrázků</source>
+        <translation>%1 pictures</translation>
+    </message>
+    <message>
+        <source>Obrázků je jen %1: na hru je potřeba nejméně %2.</source>
+        <translation>There are only %1 pictures: a game needs at least %2.</translation>
+    </message>
+    <message>
+        <source>Obrázků je jen %1: stačí na plochu %2.</source>
+        <translation>There are only %1 pictures: enough for the %2 board.</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Složka s obrázky %1 tu není: hraje se s výchozími obrázky.</source>
+        <translation>The picture folder %1 is not here: the game plays with the default pictures.</translation>
+    </message>
+    <message>
+        <source>Hraje se s výchozími obrázky.</source>
+        <translation>The game plays with the default pictures.</translation>
     </message>
 </context>
 </TS>

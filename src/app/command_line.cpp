@@ -160,6 +160,14 @@ const Option options[] = {
          line.boardGiven = true;
          return std::nullopt;
      }},
+    {"pictures",
+     QT_TRANSLATE_NOOP("CommandLine", "Karty s obrázky ze složky, pro toto spuštění: "
+                                      "každý soubor PNG, JPEG, WebP a SVG v ní."),
+     nullptr, QT_TRANSLATE_NOOP("CommandLine", "složka"),
+     [](CommandLine& line, const QString& value) -> std::optional<Refusal> {
+         line.pictures = value;
+         return std::nullopt;
+     }},
     {"platform",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zásuvný modul okenního systému Qt (xcb, wayland, offscreen …)."),

@@ -40,6 +40,9 @@ struct CommandLine {
     // --players N, --no-computer, --board 4x4|6x6|8x8: who plays and on which board, for this
     // run. With none of them, one player against the computer on 8 x 8.
     TableSetup setup;
+    // --pictures DIR: the cards show the pictures of this folder, for this run; empty when
+    // not given, and then the settings' card set.
+    QString pictures;
 
     // Which of --players and --board were given (--no-computer is given where `setup` has no
     // computer): only those stand in for the choices the settings remember.

@@ -13,6 +13,7 @@
 #include "platform/display_mode.h"
 #include "platform/process_limits.h"
 #include "screens/accessible.h"
+#include "screens/card_set_chooser.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -136,8 +137,23 @@ int main(int argc, char* argv[]) {
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
     windows.setSoundSwitch(&cues);
     windows.setSettings(&settings);
-    windows.setChoices({preferences.table, preferences.level},
-                       dublo::tableOfRun(line, preferences.table));
+    // The cards: --pictures for this run, else the set the settings name.
+    const QString cardsFolder =
+        data ? QString::fromStdString(*data) + QStringLiteral("/cards") : QString();
+    const dublo::CardChoice cards = dublo::cardChoiceFor(
+        line.pictures.isEmpty() ? preferences.cards : line.pictures, cardsFolder);
+    dublo::TableSetup setup = dublo::tableOfRun(line, preferences.table);
+    QStringList told = cards.lines;
+    if (const QString few = dublo::tooFewText(cards.cards->faces(), setup.board); !few.isEmpty()) {
+        // The largest board the pictures fill; the set has enough for 4 x 4 at least.
+        setup.board = dublo::boardsFilled(cards.cards->faces()).back();
+        told << few;
+    }
+    for (const QString& each : told) {
+        std::fprintf(stderr, "dublo: %s\n", each.toLocal8Bit().constData());
+    }
+    windows.setCardSet(cards.cards);
+    windows.setChoices({preferences.table, preferences.level}, setup);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));
     if (preferences.window) {

@@ -52,6 +52,7 @@ bool sensibleName(const QString& name) {
     }
     return true;
 }
+const QString cardsKey = QStringLiteral("cards/set");
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -189,6 +190,15 @@ Preferences SettingsFile::read() {
         }
     }
     readChoices(settings, preferences, known);
+    if (settings.contains(cardsKey)) {
+        const QVariant value = settings.value(cardsKey);
+        if (value.typeId() == QMetaType::QString && value.toString().size() <= 4096 &&
+            !value.toString().contains(QChar(0))) {
+            preferences.cards = value.toString();
+        } else {
+            known = false;
+        }
+    }
     if (!known) {
         warn(QStringLiteral("the settings in %1 hold values the game does not know; using the "
                             "defaults for those")
@@ -284,6 +294,10 @@ void SettingsFile::storeChoices(const TableSetup& table, const std::string& leve
             settings.setValue(levelKey, QString::fromStdString(level));
         }
     });
+}
+
+void SettingsFile::storeCards(const QString& cards) {
+    store([cards](QSettings& settings) { settings.setValue(cardsKey, cards); });
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {

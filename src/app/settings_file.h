@@ -27,6 +27,9 @@ struct Preferences {
     // The computer's level as the choices last set it, one of `Difficulty`'s texts; empty until
     // the player has chosen on that page.
     std::string level;
+    // The card set: empty or "default" for the default set, a shipped set's name ("animals"),
+    // or the full path of a folder of the player's own pictures.
+    QString cards;
 };
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
@@ -55,6 +58,7 @@ public:
     void storeMuted(bool muted);
     // The game choices: the table and the computer's level (empty: none chosen).
     void storeChoices(const TableSetup& table, const std::string& level);
+    void storeCards(const QString& cards);
 
 private:
     void store(const std::function<void(QSettings&)>& write);

@@ -5,6 +5,8 @@
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
 #include "game/game_table.h"
+#include "media/pictures/card_set.h"
+#include "screens/card_set_chooser.h"
 
 #include "platform/window_loss.h"
 #include "screens/flash_notice.h"
@@ -151,7 +153,24 @@ void WindowRegistry::start() {
 
 void WindowRegistry::setUpTable(const TableSetup& setup) {
     run_.table = setup;
-    table_->setUp(setup);
+    TableSetup dealt = setup;
+    if (cards_) {
+        // A set too small for the board deals on the largest board it fills.
+        dealt.faces = cards_->faces();
+        if (const std::vector<BoardSize> filled = boardsFilled(dealt.faces);
+            !filled.empty() && dealt.faces < dealt.board.pairs()) {
+            dealt.board = filled.back();
+        }
+    }
+    table_->setUp(dealt);
+}
+
+void WindowRegistry::setCardSet(std::shared_ptr<const CardSet> cards) {
+    cards_ = std::move(cards);
+    if (board_) {
+        board_->setCardSet(cards_);
+    }
+    setUpTable(run_.table);
 }
 
 void WindowRegistry::setChoices(const GameChoices& remembered, const TableSetup& ofRun) {
@@ -233,6 +252,9 @@ FrmVolby& WindowRegistry::frmVolby() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
+        if (cards_) {
+            board_->setCardSet(cards_);
+        }
         boardCues_->showOn(board_.get());
         watch(*board_);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/cue_player.h"
+#include "game/game_table.h"
 #include "game/random_source.h"
 #include "game/table_view.h"
 #include "platform/display_mode.h"
@@ -25,6 +26,7 @@ class Form;
 class SettingsFile;
 class SoundSwitch;
 class FrmHra;
+class CardSet;
 class BoardCues;
 class GameTable;
 struct TableSetup;
@@ -75,6 +77,10 @@ public:
     void setChoices(const GameChoices& remembered, const TableSetup& ofRun);
     // The choices of this run, as the choices page shows them.
     const GameChoices& choices() const { return run_; }
+    // The card set of the board from the next game on; the default set unless told. The
+    // table deals from as many faces as it has; a set too small for the board set up deals on
+    // the largest board it fills (CardSetChooser::boards() tells which, to offer only those).
+    void setCardSet(std::shared_ptr<const CardSet> cards);
 
     // The program starts with the notice.
     void start();
@@ -134,6 +140,7 @@ private:
     // The game choices as the settings keep them, and those of this run.
     GameChoices remembered_;
     GameChoices run_;
+    std::shared_ptr<const CardSet> cards_;
 
     // The screen the program showed last.
     std::optional<Window> active_;

@@ -127,14 +127,16 @@ void GameTable::load() {
 // The faces a board deals, in the order it deals them. The 8 x 8 board holds all 32, each
 // once, in order, and draws nothing for them; a smaller board draws its choice first, one
 // number for each face it takes (the first faces of a shuffle of the 32).
+// A set of fewer faces deals from its own, the same way.
 std::vector<int> GameTable::chooseFaces() {
-    std::vector<int> faces(faceCount);
+    const int available = std::clamp(setup_.faces, pairs(), faceCount);
+    std::vector<int> faces(static_cast<std::size_t>(available));
     std::iota(faces.begin(), faces.end(), 1);
-    if (pairs() >= faceCount) {
+    if (pairs() >= available) {
         return faces;
     }
     for (int i = 0; i < pairs(); ++i) {
-        const int left = faceCount - i;
+        const int left = available - i;
         const int pick = std::min(left - 1, static_cast<int>(random_.next() * left));
         std::swap(faces[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i + pick)]);
     }

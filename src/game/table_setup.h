@@ -21,6 +21,9 @@ struct TableSetup {
     BoardSize board = board8x8;
     // Each human's name as the players gave it; an empty one is the language's own ("Hráč 1").
     std::array<std::string, mostHumans> names{};
+    // How many faces the card set has to deal from (the first ones of 1..faceCount); at least
+    // the board's pairs.
+    int faces = faceCount;
     friend bool operator==(const TableSetup&, const TableSetup&) = default;
 };
 

@@ -3,6 +3,7 @@
 #include "screens/board_access.h"
 
 #include "game/board.h"
+#include "media/pictures/card_set.h"
 #include "media/pictures/picture_store.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ int stepFrom(int from, Step step, const std::function<bool(int)>& onBoard, Board
     return from;
 }
 
-QString placeDescription(int n, Place state) {
+QString placeDescription(int n, Place state, const CardSet* cards) {
     if (!state.visible) {
         return QCoreApplication::translate("FrmHra", "karta %1, odebraná").arg(n);
     }
@@ -83,7 +84,8 @@ QString placeDescription(int n, Place state) {
         return QCoreApplication::translate("FrmHra", "karta %1, zakrytá").arg(n);
     }
     return QCoreApplication::translate("FrmHra", "karta %1, obrázek %2")
-        .arg(QString::number(n), faceWord(state.picture.artwork()));
+        .arg(QString::number(n),
+             cards ? cards->faceName(state.picture.artwork()) : faceWord(state.picture.artwork()));
 }
 
 bool designSides(const std::vector<SideKind>& sides) {
@@ -139,7 +141,7 @@ QString BoardNarration::scores(const std::vector<int>& scores) const {
 }
 
 void BoardNarration::cardTurned(int side, int place, Picture picture) {
-    const QString card = placeDescription(place, Place{true, picture});
+    const QString card = placeDescription(place, Place{true, picture}, cards_);
     if (!designSides(sides_) && sides_.size() > 1) {
         say(tr("%1: %2.").arg(name(side), card));
         return;
@@ -148,7 +150,7 @@ void BoardNarration::cardTurned(int side, int place, Picture picture) {
 }
 
 void BoardNarration::pairFound(int side, Picture picture) {
-    const QString face = faceWord(picture.artwork());
+    const QString face = cards_ ? cards_->faceName(picture.artwork()) : faceWord(picture.artwork());
     if (!designSides(sides_) && sides_.size() > 1) {
         say(tr("%1 má pár, obrázek %2.").arg(name(side), face));
         return;

@@ -16,6 +16,8 @@
 
 namespace dublo {
 
+class CardSet;
+
 // The board by keyboard: the arrow keys move the focus from place to place, skipping the
 // places whose pair has been taken.
 enum class Step { Left, Right, Up, Down };
@@ -45,8 +47,8 @@ QString sideName(const std::vector<SideKind>& sides, int side,
                  const std::vector<std::string>& names = {});
 
 // What a screen reader says for card place n: "karta 12, zakrytá", "karta 12, obrázek
-// pes", "karta 12, odebraná".
-QString placeDescription(int n, Place state);
+// pes", "karta 12, odebraná"; the face named as `cards` names it, by default the default set.
+QString placeDescription(int n, Place state, const CardSet* cards = nullptr);
 
 // What a blind player is told of the game as it goes, in Czech: each card turned, by the
 // player or by the computer ("Počítač: karta 3, obrázek pes."), a pair with its picture, a
@@ -61,6 +63,8 @@ class BoardNarration {
 public:
     // A new game on a table with these sides: nothing said yet.
     void reset(const std::vector<SideKind>& sides, const std::vector<std::string>& names = {});
+    // The set whose names the faces are told by; nullptr for the default set.
+    void setCardSet(const CardSet* cards) { cards_ = cards; }
     void cardTurned(int side, int place, Picture picture);
     void pairFound(int side, Picture picture);
     void pairTaken(int side, const std::vector<int>& scores);
@@ -79,6 +83,7 @@ private:
     std::vector<SideKind> sides_;
     std::vector<std::string> names_;
     QStringList said_;
+    const CardSet* cards_ = nullptr;
 };
 
 } // namespace dublo

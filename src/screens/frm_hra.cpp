@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/frm_hra.h"
 
+#include "media/pictures/card_set.h"
 #include "media/pictures/picture_store.h"
 #include "platform/display_sync.h"
 #include "screens/accessible.h"
@@ -161,7 +162,18 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-FrmHra::FrmHra(GameTable& table) : table_(table) {}
+FrmHra::FrmHra(GameTable& table) : table_(table), cards_(CardSet::builtIn()) {
+    narration_.setCardSet(cards_.get());
+}
+
+void FrmHra::setCardSet(std::shared_ptr<const CardSet> cards) {
+    cards_ = cards ? std::move(cards) : CardSet::builtIn();
+    narration_.setCardSet(cards_.get());
+    controls_.faces = {};
+    if (controls_.page) {
+        controls_.back = cards_->backAt(controls_.cardSize, controls_.ratio);
+    }
+}
 
 FrmHra::~FrmHra() {
     table_.attachView(nullptr);
@@ -175,7 +187,7 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     Controls controls;
     controls.page = page.get();
     controls.stage = stage;
-    controls.back = cardBackPicture();
+    controls.back = cards_->back();
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (int n = 1; n <= placeCount; ++n) {
@@ -229,7 +241,7 @@ void FrmHra::placeOnStage() {
     const QRect first = placeRect(1, board_);
     controls_.cardSize = stage.map(first.size());
     controls_.ratio = controls_.page->devicePixelRatioF();
-    controls_.back = cardBackPictureAt(controls_.cardSize, controls_.ratio);
+    controls_.back = cards_->backAt(controls_.cardSize, controls_.ratio);
     controls_.faces = {};
     for (int n = 1; n <= placeCount; ++n) {
         PictureBox* box = controls_.PicP[n];
@@ -406,7 +418,7 @@ const QPixmap& FrmHra::pixmapOf(Picture picture) {
     }
     QPixmap& face = controls_.faces[picture.artwork()];
     if (face.isNull()) {
-        face = facePictureAt(picture.artwork(), controls_.cardSize, controls_.ratio);
+        face = cards_->faceAt(picture.artwork(), controls_.cardSize, controls_.ratio);
     }
     return face;
 }
@@ -668,7 +680,7 @@ void FrmHra::placeFocusFrame() {
 }
 
 void FrmHra::describePlace(int n, Place state) {
-    describeUnseen(*controls_.PicP[n], placeDescription(n, state));
+    describeUnseen(*controls_.PicP[n], placeDescription(n, state, cards_.get()));
 }
 
 // Each score is read with its caption, and a screen reader hears when it changes.

@@ -12,6 +12,7 @@
 
 #include <QPixmap>
 
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -19,6 +20,7 @@ class QLabel;
 
 namespace dublo {
 
+class CardSet;
 class FocusFrame;
 class Voice;
 class PictureBox;
@@ -44,6 +46,11 @@ public:
     ~FrmHra() override;
 
     GameTable& table() { return table_; }
+
+    // The card set the board deals from and names the faces by; the default set unless told.
+    // A change shows from the board's next picture on: it is made between games.
+    void setCardSet(std::shared_ptr<const CardSet> cards);
+    const CardSet& cardSet() const { return *cards_; }
 
     // TableView
     void tableShown(const TableShown& table) override;
@@ -127,6 +134,7 @@ private:
     int turns_ = 0;
     OneBased<Place, placeCount> places_{}; // what each place shows, as told
     BoardNarration narration_;
+    std::shared_ptr<const CardSet> cards_;
     bool keyboardPlay_ = false; // the focus frame is shown
 };
 

@@ -436,10 +436,12 @@ TEST(Language, TheProgramHasEnglish) {
     EXPECT_EQ(availableLanguages(), QStringList({"cs", "en"}));
     QTranslator czechTranslator;
     EXPECT_FALSE(loadTranslation(czechTranslator, czech));
-    EXPECT_EQ(translated(&czechTranslator, "Faces", "pes"), QString::fromUtf8("pes"));
+    EXPECT_EQ(translated(&czechTranslator, "FrmHra", "Počítač"), QString::fromUtf8("Počítač"));
     QTranslator english;
     ASSERT_TRUE(loadTranslation(english, QStringLiteral("en")));
-    EXPECT_EQ(translated(&english, "Faces", "pes"), "puppy");
+    EXPECT_EQ(translated(&english, "FrmHra", "Počítač"), "Computer");
+    // The code the card sets' names are looked up by (name.en = puppy).
+    EXPECT_EQ(translated(&english, "CardSet", "cs"), "en");
 }
 
 } // namespace

@@ -207,7 +207,11 @@ private slots:
         file.storeMuted(true);
         file.storeWindow(QRect(30, 40, 1280, 800), true);
         file.storeMuted(false);
+        // A folder's name as the player wrote it: spaces, accents, an equals sign.
+        const QString pictures = QString::fromUtf8("/home/hráč/Obrázky/výlet = léto 2026");
+        file.storeCards(pictures);
         const Preferences preferences = SettingsFile(path).read();
+        QCOMPARE(preferences.cards, pictures);
         QVERIFY(preferences.windowed);
         QVERIFY(!preferences.muted);
         QCOMPARE(preferences.window.value_or(QRect()), QRect(30, 40, 1280, 800));

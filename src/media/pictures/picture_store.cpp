@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "media/pictures/picture_store.h"
 
+#include "media/pictures/card_set.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -10,8 +12,6 @@
 #include <QResource>
 #include <QString>
 #include <QStringList>
-
-#include <iterator>
 
 // The resource lives in this static library; naming it here keeps the linker from dropping
 // it, and registering it again is harmless. Q_INIT_RESOURCE must stand outside a namespace.
@@ -46,21 +46,21 @@ QPixmap loadPicture(const QString& name) {
     return QPixmap(QStringLiteral(":/dublo/pictures/") + name);
 }
 
+} // namespace
+
 // The large variant of a picture where there is one, else the design's picture, scaled
 // smoothly to the device pixels it covers.
-QPixmap loadPicture(const QString& name, const QString& large, QSize design, QSize shown,
-                    qreal ratio) {
-    if (shown == design && ratio == 1.0) {
-        return loadPicture(name);
-    }
+QPixmap pictureAt(const QString& path, const QString& largePath, QSize design, QSize shown,
+                  qreal ratio) {
     initPictureResources();
+    if (shown == design && ratio == 1.0) {
+        return QPixmap(path);
+    }
     const QSize pixels(qRound(shown.width() * ratio), qRound(shown.height() * ratio));
     if (pixels.isEmpty()) {
         return {};
     }
-    const QString largePath = QStringLiteral(":/dublo/pictures/large/") + large;
-    QImageReader reader(QFile::exists(largePath) ? largePath
-                                                 : QStringLiteral(":/dublo/pictures/") + name);
+    QImageReader reader(!largePath.isEmpty() && QFile::exists(largePath) ? largePath : path);
     // A JPEG decodes straight to a smaller size, far faster than decoding it whole.
     if (reader.format() == "jpeg" && reader.size().width() >= pixels.width()) {
         reader.setScaledSize(pixels);
@@ -75,6 +75,19 @@ QPixmap loadPicture(const QString& name, const QString& large, QSize design, QSi
     QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+QString builtInPicturesFolder() {
+    initPictureResources();
+    return QStringLiteral(":/dublo/pictures");
+}
+
+namespace {
+
+QPixmap loadPicture(const QString& name, const QString& large, QSize design, QSize shown,
+                    qreal ratio) {
+    return pictureAt(QStringLiteral(":/dublo/pictures/") + name,
+                     QStringLiteral(":/dublo/pictures/large/") + large, design, shown, ratio);
 }
 
 QString faceName(int k) {
@@ -102,31 +115,7 @@ QPixmap facePicture(int k) {
 }
 
 QString faceWord(int k) {
-    // In the order of face01.gif … face32.gif, four to a line.
-    // clang-format off
-    static const char* const words[] = {
-        QT_TRANSLATE_NOOP("Faces", "beruška"), QT_TRANSLATE_NOOP("Faces", "pes"),
-        QT_TRANSLATE_NOOP("Faces", "tulipán"), QT_TRANSLATE_NOOP("Faces", "týpí"),
-        QT_TRANSLATE_NOOP("Faces", "auto"), QT_TRANSLATE_NOOP("Faces", "motorka"),
-        QT_TRANSLATE_NOOP("Faces", "sklápěčka"), QT_TRANSLATE_NOOP("Faces", "joystick"),
-        QT_TRANSLATE_NOOP("Faces", "troll"), QT_TRANSLATE_NOOP("Faces", "miminko"),
-        QT_TRANSLATE_NOOP("Faces", "baterka"), QT_TRANSLATE_NOOP("Faces", "televize"),
-        QT_TRANSLATE_NOOP("Faces", "konvice"), QT_TRANSLATE_NOOP("Faces", "vysavač"),
-        QT_TRANSLATE_NOOP("Faces", "kohoutek"), QT_TRANSLATE_NOOP("Faces", "pytle peněz"),
-        QT_TRANSLATE_NOOP("Faces", "sud"), QT_TRANSLATE_NOOP("Faces", "srdce"),
-        QT_TRANSLATE_NOOP("Faces", "stromeček"), QT_TRANSLATE_NOOP("Faces", "drak"),
-        QT_TRANSLATE_NOOP("Faces", "pingpong"), QT_TRANSLATE_NOOP("Faces", "basketbalový míč"),
-        QT_TRANSLATE_NOOP("Faces", "cyklista"), QT_TRANSLATE_NOOP("Faces", "fotbalový míč"),
-        QT_TRANSLATE_NOOP("Faces", "hrozny"), QT_TRANSLATE_NOOP("Faces", "jojo"),
-        QT_TRANSLATE_NOOP("Faces", "revolver"), QT_TRANSLATE_NOOP("Faces", "motorová pila"),
-        QT_TRANSLATE_NOOP("Faces", "diář"), QT_TRANSLATE_NOOP("Faces", "kytara"),
-        QT_TRANSLATE_NOOP("Faces", "přilba"), QT_TRANSLATE_NOOP("Faces", "prsten")};
-    // clang-format on
-    static_assert(std::size(words) == 32);
-    if (k < 1 || k > 32) {
-        return {};
-    }
-    return QCoreApplication::translate("Faces", words[k - 1]);
+    return CardSet::builtIn()->faceName(k);
 }
 
 QPixmap cardBackPicture() {

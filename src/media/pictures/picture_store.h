@@ -16,8 +16,8 @@ namespace dublo {
 QPixmap facePicture(int k);
 
 // What card face k, k = 1..32, shows, in one or two words, as a screen reader says it: in
-// Czech "beruška", "pes" …, or in the language of the installed translation. Empty for any
-// other k.
+// Czech "beruška", "pes" …, or in the language of the installed translation, as the default
+// card set names it (assets/pictures/set.ini). Empty for any other k.
 QString faceWord(int k);
 
 // The card back: 80 × 80, fully opaque.
@@ -43,6 +43,13 @@ inline constexpr QSize menuPictureSize(400, 500); // the main menu's and the lev
 inline constexpr QSize authorStripSize(400, 100);
 
 QPixmap facePictureAt(int k, QSize shown, qreal ratio);
+
+// The picture at `path` drawn that way: itself at `design` and ratio 1, else its large
+// variant at `largePath` (where there is one) scaled to the device pixels it covers.
+QPixmap pictureAt(const QString& path, const QString& largePath, QSize design, QSize shown,
+                  qreal ratio);
+// The folder of the pictures built into the program, the default card set's (":/dublo/pictures").
+QString builtInPicturesFolder();
 QPixmap cardBackPictureAt(QSize shown, qreal ratio);
 QPixmap mainMenuPictureAt(QSize shown, qreal ratio);
 QPixmap levelMenuPictureAt(QSize shown, qreal ratio);
