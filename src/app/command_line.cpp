@@ -184,6 +184,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
     parser.addOption(players);
     parser.addOption(noComputer);
     parser.addOption(board);
+    const QCommandLineOption records(
+        QStringLiteral("records"),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Vypíše záznamy odehraných her jako text oddělený "
+                                              "tabulátory (řádek záhlaví, pak hra na řádek) a "
+                                              "skončí; displej nepotřebuje.")));
+    parser.addOption(records);
 
     const QCommandLineOption platform(
         QStringLiteral("platform"),
@@ -292,6 +298,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& version
         line.windowed = parser.isSet(window);
     }
     line.mute = parser.isSet(mute);
+    line.records = parser.isSet(records);
     line.unscaled = parser.isSet(unscaled);
     line.platform = parser.value(platform);
     line.display = parser.value(display);

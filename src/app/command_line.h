@@ -41,6 +41,9 @@ struct CommandLine {
     // run. With none of them, one player against the computer on 8 x 8.
     TableSetup setup;
 
+    // --records: print the records as tab-separated text and end, without a display.
+    bool records = false;
+
     // Qt's own window-system arguments, read here only to be known before the display is
     // looked at; they stay in argv for the application object. Empty when not given.
     QString platform; // -platform NAME

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop_cue_wait.h"
 #include "app/language.h"
+#include "app/records_file.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
 #include "app/window_registry.h"
@@ -75,6 +76,9 @@ int main(int argc, char* argv[]) {
     if (line.action != dublo::CommandLine::Action::Play) {
         return dublo::finishWithoutPlaying(line);
     }
+    if (line.records) {
+        return dublo::printRecords(dublo::RecordsFile());
+    }
 
     // A session whose limits leave the game too little ends the start here with one line, not
     // with a library's abort in the middle of a game.
@@ -126,6 +130,8 @@ int main(int argc, char* argv[]) {
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
     windows.setSoundSwitch(&cues);
     windows.setSettings(&settings);
+    dublo::RecordsFile records;
+    windows.setRecords(&records);
     windows.setUpTable(line.setup);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));

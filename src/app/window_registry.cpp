@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/window_registry.h"
 
+#include "app/records_file.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
+#include "game/clock.h"
 #include "game/game_table.h"
+#include "game/records.h"
 
 #include "platform/window_loss.h"
+#include "screens/board_access.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
@@ -86,6 +90,11 @@ private:
     std::function<void()> toggleSound_;
 };
 
+// A side's name in the records: as the board shows it.
+std::string nameAsShown(const std::vector<SideKind>& sides, int side) {
+    return sideName(sides, side).toStdString();
+}
+
 } // namespace
 
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
@@ -97,6 +106,8 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
     }
     boardCues_ = std::make_unique<BoardCues>(cues);
     table_ = std::make_unique<GameTable>(random, *boardCues_, *this);
+    systemClock_ = std::make_unique<SystemClock>();
+    setClock(*systemClock_);
     if (QCoreApplication::instance()) {
         playerKeys_ =
             std::make_unique<PlayerKeys>([this] { toggleWindowed(); }, [this] { toggleSound(); });
@@ -105,6 +116,7 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
 
 // The screens go before the game window that holds their pages.
 WindowRegistry::~WindowRegistry() {
+    table_->setWatcher(nullptr);
     boardCues_->showOn(nullptr);
     board_.reset();
     level_.reset();
@@ -120,6 +132,18 @@ GameWindow& WindowRegistry::gameWindow() {
         gameWindow_->setCloseHandler([this] { endProgram(); });
     }
     return *gameWindow_;
+}
+
+void WindowRegistry::setRecords(RecordsFile* records) {
+    records_ = records;
+    recorder_->setSink(records);
+}
+
+void WindowRegistry::setClock(Clock& clock) {
+    table_->setWatcher(nullptr);
+    recorder_ = std::make_unique<GameRecorder>(clock, nameAsShown);
+    recorder_->setSink(records_);
+    table_->setWatcher(recorder_.get());
 }
 
 void WindowRegistry::start() {
@@ -274,6 +298,10 @@ void WindowRegistry::endProgram() {
         return;
     }
     ended_ = true;
+    // A game on the board when the window closes is kept as left.
+    if (board_ && board_->isLoaded()) {
+        table_->leaveUnfinished();
+    }
     if (gameWindow_) {
         gameWindow_->keepPlace();
         if (settings_ && placement().geometry()) {

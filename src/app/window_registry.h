@@ -31,6 +31,9 @@ class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
+class RecordsFile;
+class GameRecorder;
+class Clock;
 
 // The four screens of the program, each created the first time it is needed and kept for the
 // whole run, and every change between them, step by step in a fixed order. The notice is a
@@ -57,6 +60,12 @@ public:
     // Where what the player changes (F11, M, the window's place) is kept for the next run.
     // Without one it lasts for this run only.
     void setSettings(SettingsFile* settings) { settings_ = settings; }
+    // Where every game that began is kept when it ends, and what the records page shows.
+    // Without one no game is kept.
+    void setRecords(RecordsFile* records);
+    // The clock the records and the board's time read; the system's unless told.
+    void setClock(Clock& clock);
+    GameRecorder& recorder() { return *recorder_; }
 
     // F11: the game window between full screen and a window. On the notice it does nothing:
     // the game window is not there yet.
@@ -126,6 +135,9 @@ private:
     std::unique_ptr<QObject> playerKeys_;
     SoundSwitch* sound_ = nullptr;
     SettingsFile* settings_ = nullptr;
+    RecordsFile* records_ = nullptr;
+    std::unique_ptr<Clock> systemClock_;
+    std::unique_ptr<GameRecorder> recorder_;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;
 };
