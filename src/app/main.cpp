@@ -132,6 +132,7 @@ int main(int argc, char* argv[]) {
     windows.setSettings(&settings);
     dublo::RecordsFile records;
     windows.setRecords(&records);
+    windows.setTurnsAndTimeShown(preferences.turnsAndTime);
     windows.setUpTable(line.setup);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));

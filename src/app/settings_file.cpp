@@ -26,6 +26,7 @@ const QString windowedKey = QStringLiteral("window/windowed");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString maximizedKey = QStringLiteral("window/maximized");
 const QString mutedKey = QStringLiteral("sound/muted");
+const QString turnsAndTimeKey = QStringLiteral("board/turnsAndTime");
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -137,6 +138,7 @@ Preferences SettingsFile::read() {
     readFlag(windowedKey, preferences.windowed);
     readFlag(maximizedKey, preferences.maximized);
     readFlag(mutedKey, preferences.muted);
+    readFlag(turnsAndTimeKey, preferences.turnsAndTime);
     if (settings.contains(geometryKey)) {
         const QVariant value = settings.value(geometryKey);
         if (value.typeId() == QMetaType::QRect && sensible(value.toRect())) {
@@ -166,6 +168,10 @@ void SettingsFile::storeWindow(const QRect& window, bool maximized) {
 
 void SettingsFile::storeMuted(bool muted) {
     store([muted](QSettings& settings) { settings.setValue(mutedKey, muted); });
+}
+
+void SettingsFile::storeTurnsAndTime(bool shown) {
+    store([shown](QSettings& settings) { settings.setValue(turnsAndTimeKey, shown); });
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {

@@ -15,6 +15,7 @@
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
+#include "screens/frm_records.h"
 #include "screens/frm_war.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,7 @@ WindowRegistry::~WindowRegistry() {
     table_->setWatcher(nullptr);
     boardCues_->showOn(nullptr);
     board_.reset();
+    recordsPage_.reset();
     level_.reset();
     menu_.reset();
     war_.reset();
@@ -144,6 +146,16 @@ void WindowRegistry::setClock(Clock& clock) {
     recorder_ = std::make_unique<GameRecorder>(clock, nameAsShown);
     recorder_->setSink(records_);
     table_->setWatcher(recorder_.get());
+    if (board_) {
+        board_->setProgress(recorder_.get());
+    }
+}
+
+void WindowRegistry::setTurnsAndTimeShown(bool shown) {
+    turnsAndTimeShown_ = shown;
+    if (board_) {
+        board_->setTurnsAndTimeShown(shown);
+    }
 }
 
 void WindowRegistry::start() {
@@ -181,10 +193,27 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
+        board_->setProgress(recorder_.get());
+        board_->setTurnsAndTimeShown(turnsAndTimeShown_);
+        board_->setTurnsAndTimeListener([this](bool shown) {
+            turnsAndTimeShown_ = shown;
+            if (settings_) {
+                settings_->storeTurnsAndTime(shown);
+            }
+        });
         boardCues_->showOn(board_.get());
         watch(*board_);
     }
     return *board_;
+}
+
+FrmRecords& WindowRegistry::frmRecords() {
+    if (!recordsPage_) {
+        recordsPage_ = std::make_unique<FrmRecords>(
+            *this, [this] { return records_ ? records_->read() : RecordsContent{}; });
+        watch(*recordsPage_);
+    }
+    return *recordsPage_;
 }
 
 // The notice's close box unloads the notice; the pages go in the game window.
@@ -202,6 +231,8 @@ Form& WindowRegistry::form(Window window) {
         return frmMenu();
     case Window::Level:
         return frmObtiznost();
+    case Window::Records:
+        return frmRecords();
     case Window::Board:
         break;
     }
@@ -261,6 +292,15 @@ void WindowRegistry::backToMainMenu() {
          {Op::Hide, Window::Level}});
 }
 
+// The records page over the menu, and back to the menu as it was.
+void WindowRegistry::openRecords() {
+    run({{Op::Show, Window::Records}, {Op::Enable, Window::Records}});
+}
+
+void WindowRegistry::closeRecords() {
+    run({{Op::Unload, Window::Records}, {Op::Show, Window::Menu}, {Op::Enable, Window::Menu}});
+}
+
 // Escape on the board, or the end of a game after its outcome cue.
 void WindowRegistry::leaveBoard(NextWindow next) {
     const Window to = next == NextWindow::MainMenu ? Window::Menu : Window::Level;
@@ -312,8 +352,8 @@ void WindowRegistry::endProgram() {
     if (auto* application = QCoreApplication::instance()) {
         application->installEventFilter(inputBlock_.get());
     }
-    for (Form* form :
-         std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(), board_.get()}) {
+    for (Form* form : std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(),
+                                                   board_.get(), recordsPage_.get()}) {
         if (form) {
             form->disable();
             form->hide();
@@ -339,8 +379,8 @@ QWidget* WindowRegistry::frontWidget() const {
 // The program also ends when no screen is loaded any more: closing the notice by its
 // close box before answering it.
 void WindowRegistry::windowUnloaded() {
-    for (const Form* form :
-         std::initializer_list<const Form*>{war_.get(), menu_.get(), level_.get(), board_.get()}) {
+    for (const Form* form : std::initializer_list<const Form*>{
+             war_.get(), menu_.get(), level_.get(), board_.get(), recordsPage_.get()}) {
         if (form && form->isLoaded()) {
             return;
         }

@@ -31,6 +31,7 @@ class WindowLossWatch;
 class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
+class FrmRecords;
 class RecordsFile;
 class GameRecorder;
 class Clock;
@@ -66,6 +67,8 @@ public:
     // The clock the records and the board's time read; the system's unless told.
     void setClock(Clock& clock);
     GameRecorder& recorder() { return *recorder_; }
+    // The turns and the time on a board of the computer or people too (T), from the settings.
+    void setTurnsAndTimeShown(bool shown);
 
     // F11: the game window between full screen and a window. On the notice it does nothing:
     // the game window is not there yet.
@@ -84,6 +87,7 @@ public:
     FrmMenu& frmMenu();
     FrmObtiznost& frmObtiznost();
     FrmHra& frmHra();
+    FrmRecords& frmRecords();
 
     // The program has ended: every window is closed and the event loop told to stop.
     bool ended() const { return ended_; }
@@ -94,12 +98,14 @@ public:
     void openLevelWindow() override;
     void openBoard() override;
     void backToMainMenu() override;
+    void openRecords() override;
+    void closeRecords() override;
 
     // ScreenFlow
     void leaveBoard(NextWindow next) override;
 
 private:
-    enum class Window { War, Menu, Level, Board };
+    enum class Window { War, Menu, Level, Board, Records };
     enum class Op { Show, Hide, Enable, Disable, Unload };
     struct Step {
         Op op;
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<BoardCues> boardCues_;
     std::unique_ptr<GameTable> table_;
     std::unique_ptr<FrmHra> board_;
+    std::unique_ptr<FrmRecords> recordsPage_;
 
     // The screen the program showed last.
     std::optional<Window> active_;
@@ -136,6 +143,7 @@ private:
     SoundSwitch* sound_ = nullptr;
     SettingsFile* settings_ = nullptr;
     RecordsFile* records_ = nullptr;
+    bool turnsAndTimeShown_ = false;
     std::unique_ptr<Clock> systemClock_;
     std::unique_ptr<GameRecorder> recorder_;
     bool ended_ = false;

@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/cue_player.h"
 #include "game/game_table.h"
+#include "game/records.h"
 #include "game/table_view.h"
 #include "screens/board_access.h"
 #include "screens/form.h"
@@ -12,6 +13,7 @@
 
 #include <QPixmap>
 
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -55,6 +57,16 @@ public:
     void cardsCovered(int next) override;
     void gameOver(const GameOver& over) override;
 
+    // The turns and the time of the game so far, small under the cards, as `progress` counts
+    // them: always in a solo game, on any other table when the player chooses it (T on the
+    // board, told to `listener`). Said only when asked for (I). Without a recorder, none.
+    void setProgress(GameRecorder* progress) { progress_ = progress; }
+    void setTurnsAndTimeShown(bool shown);
+    bool turnsAndTimeShown() const { return turnsAndTimeShown_; }
+    void setTurnsAndTimeListener(std::function<void(bool)> listener) {
+        turnsAndTimeListener_ = std::move(listener);
+    }
+
     // A cue is about to block the user-interface thread: says what is left to say, and
     // paints the whole board synchronously and waits until the display server has it.
     void showChanges();
@@ -85,7 +97,8 @@ private:
         QFrame* onTurn = nullptr;
         QLabel* turns = nullptr;
         QLabel* outcome = nullptr;
-        Stage shownOn; // the stage the page was last laid out on
+        QLabel* progress = nullptr; // the turns and the time so far
+        Stage shownOn;              // the stage the page was last laid out on
         FocusFrame* frame = nullptr;
         Voice* voice = nullptr; // what a screen reader says of the game
         // The pictures as the stage shows them: the card back, and each face from the
@@ -116,6 +129,8 @@ private:
     void describePlace(int n, Place state);
     void describeScores();
     void speak();
+    void showProgress();
+    QString progressText() const;
 
     GameTable& table_;
     Controls controls_;
@@ -127,6 +142,9 @@ private:
     OneBased<Place, placeCount> places_{}; // what each place shows, as told
     BoardNarration narration_;
     bool keyboardPlay_ = false; // the focus frame is shown
+    GameRecorder* progress_ = nullptr;
+    bool turnsAndTimeShown_ = false;
+    std::function<void(bool)> turnsAndTimeListener_;
 };
 
 // The cues of the board as the screens play them: before a cue blocks the user-interface

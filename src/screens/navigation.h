@@ -21,6 +21,9 @@ public:
     virtual void openBoard() = 0;
     // Escape on the level window: back to a fresh main menu.
     virtual void backToMainMenu() = 0;
+    // The main menu's way to the records page, and the page's way back to the menu.
+    virtual void openRecords() {}
+    virtual void closeRecords() {}
 };
 
 } // namespace dublo
