@@ -6,6 +6,7 @@
 #include "media/pictures/picture_store.h"
 #include "platform/display_sync.h"
 #include "screens/accessible.h"
+#include "screens/page_keys.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,11 +115,9 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
         }
     });
     // "Z" for "záznamy"; a language may have a key of its own.
-    auto* recordsKey = new QShortcut(
-        QKeySequence(QCoreApplication::translate("FrmMenu", "Z", "the key of the records page")),
-        page.get());
-    recordsKey->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(recordsKey, &QShortcut::activated, records_, &QPushButton::click);
+    onPageKey(*page,
+              keyNamed(QCoreApplication::translate("FrmMenu", "Z", "the key of the records page")),
+              [this] { records_->click(); });
 
     placeRecordsButton(Stage());
 

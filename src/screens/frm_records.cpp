@@ -4,6 +4,7 @@
 
 #include "game/difficulty.h"
 #include "screens/accessible.h"
+#include "screens/page_keys.h"
 #include "screens/records_chart.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -211,12 +211,6 @@ std::unique_ptr<QWidget> FrmRecords::createWindow() {
     table_->setWordWrap(false);
     table_->setAccessibleName(
         QCoreApplication::translate("FrmRecords", "Výsledky podle obtížnosti a plochy"));
-    table_->setStyleSheet(
-        QStringLiteral("QTableWidget { background: black; color: #ffffc8; gridline-color: #505050;"
-                       " border: 1px solid #505050; selection-background-color: #0028aa;"
-                       " selection-color: white; }"
-                       " QHeaderView::section { background: #202020; color: yellow; border: 0;"
-                       " border-right: 1px solid #505050; padding: 2px 6px; }"));
 
     chartTitle_ = makeText(
         stage, "chartTitle",
@@ -253,9 +247,7 @@ std::unique_ptr<QWidget> FrmRecords::createWindow() {
         QStringLiteral("QPushButton { background: black; color: yellow; border: 1px solid yellow;"
                        " padding: 2px 10px; } QPushButton:focus { border: 2px solid white; }"));
     QObject::connect(back_, &QPushButton::clicked, back_, [this] { navigation_.closeRecords(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), page.get());
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, escape, [this] { navigation_.closeRecords(); });
+    onPageKey(*page, Qt::Key_Escape, [this] { navigation_.closeRecords(); });
 
     QWidget::setTabOrder(table_, chart_);
     QWidget::setTabOrder(chart_, back_);
@@ -327,6 +319,15 @@ void FrmRecords::fitTable(const Stage& stage) {
             break;
         }
     }
+    // The header's type is set in its style, which would otherwise keep the style's own.
+    table_->setStyleSheet(
+        QStringLiteral("QTableWidget { background: black; color: #ffffc8; gridline-color: "
+                       "#505050; border: 1px solid #505050; selection-background-color: #0028aa;"
+                       " selection-color: white; font-family: Gatineau; font-size: %1px; }"
+                       " QHeaderView::section { background: #202020; color: yellow; border: 0;"
+                       " border-right: 1px solid #505050; padding: 2px 6px;"
+                       " font-family: Gatineau; font-size: %1px; font-weight: bold; }")
+            .arg(font.pixelSize()));
     table_->setFont(font);
     table_->horizontalHeader()->setFont(font);
     const QFontMetrics metrics(font);
