@@ -320,14 +320,17 @@ void FrmRecords::fitTable(const Stage& stage) {
         }
     }
     // The header's type is set in its style, which would otherwise keep the style's own.
-    table_->setStyleSheet(
+    const QString style =
         QStringLiteral("QTableWidget { background: black; color: #ffffc8; gridline-color: "
                        "#505050; border: 1px solid #505050; selection-background-color: #0028aa;"
                        " selection-color: white; font-family: Gatineau; font-size: %1px; }"
                        " QHeaderView::section { background: #202020; color: yellow; border: 0;"
                        " border-right: 1px solid #505050; padding: 2px 6px;"
                        " font-family: Gatineau; font-size: %1px; font-weight: bold; }")
-            .arg(font.pixelSize()));
+            .arg(font.pixelSize());
+    if (table_->styleSheet() != style) {
+        table_->setStyleSheet(style); // a new style polishes every cell anew
+    }
     table_->setFont(font);
     table_->horizontalHeader()->setFont(font);
     const QFontMetrics metrics(font);
