@@ -7,6 +7,7 @@
 #include "table_rig.h"
 
 #include "game/records.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,6 @@
 
 namespace dublo::test {
 namespace {
-
-class TestClock final : public Clock {
-public:
-    std::int64_t wallSeconds() override { return 1'800'000'000 + steady / 1000; }
-    std::int64_t steadyMilliseconds() override { return steady; }
-    std::int64_t steady = 0;
-};
 
 class KeptGames final : public RecordSink {
 public:

@@ -10,6 +10,7 @@
 #include "screens/frm_records.h"
 #include "support/program_rig.h"
 #include "support/sample_records.h"
+#include "support/test_clock.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,13 +24,6 @@
 using namespace dublo;
 
 namespace {
-
-class TestClock final : public Clock {
-public:
-    std::int64_t wallSeconds() override { return 1'800'000'000 + steady / 1000; }
-    std::int64_t steadyMilliseconds() override { return steady; }
-    std::int64_t steady = 0;
-};
 
 // The running program, its records in a folder of the test's own and its time the test's.
 struct Program {
@@ -47,7 +41,7 @@ struct Program {
         return front()->findChild<Widget*>(QString::fromLatin1(name));
     }
 
-    TestClock clock;
+    test::TestClock clock;
     RecordsFile records;
     test::ProgramRig rig;
 };
