@@ -317,6 +317,13 @@ void RecordsFile::rewrite() {
         return;
     }
     content.dropOldest(limit_ * 3 / 4);
+    // A new file a killed run left half written: with the lock had alone, no copy is making one.
+    const QFileInfo records(path_);
+    for (const QString& left : QDir(records.absolutePath())
+                                   .entryList({records.fileName() + QStringLiteral(".new-*")},
+                                              QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile::remove(records.absoluteDir().filePath(left));
+    }
     const QString fresh = path_ + QStringLiteral(".new-%1").arg(::getpid());
     {
         const Descriptor fd(::open(nameOf(fresh).constData(),

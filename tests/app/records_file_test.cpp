@@ -192,6 +192,14 @@ private slots:
             QVERIFY(!QFile::exists(path_ + QStringLiteral(".damaged")));
         }
         QVERIFY(reported > 40);
+        // A new file left half written by a kill goes at the next rewrite.
+        RecordsFile file(path_, smallLimit);
+        for (int n = 0; n < 200; ++n) {
+            file.keep(game(reported + 1000 + n));
+        }
+        const QStringList left = QDir(QFileInfo(path_).absolutePath())
+                                     .entryList({QStringLiteral("records.new-*")}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 
     // Two copies finishing games at the same moment, with room for all and with rewrites under
