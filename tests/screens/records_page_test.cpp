@@ -226,6 +226,20 @@ private slots:
         program.click(3);
         QVERIFY(progress->isVisible());
         QCOMPARE(progress->text(), QStringLiteral("Čas: 1:05"));
+        // Shown to the eye only; I says it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(progress)->role(), QAccessible::Graphic);
+        const auto said = [&] {
+            QStringList names;
+            for (QWidget* note : program.front()->findChildren<QWidget*>()) {
+                if (note->accessibleName() == QStringLiteral("Čas: 1:05")) {
+                    names << note->objectName();
+                }
+            }
+            return names;
+        };
+        QVERIFY(said().isEmpty());
+        QTest::keyClick(program.rig.place(3), Qt::Key_I);
+        QCOMPARE(said().size(), 1);
     }
 
 private:
