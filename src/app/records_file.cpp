@@ -199,7 +199,7 @@ RecordsContent RecordsFile::read() {
         }
         return RecordsContent{};
     }
-    if (damaged > 0) {
+    if (damaged > 0 && !damagedLines_) { // said once, until the next game leaves them out
         damagedLines_ = true;
         warnOnce(
             QStringLiteral("%1 has %2 damaged lines; they are left out").arg(path_).arg(damaged));

@@ -227,10 +227,11 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     controls.progress->move(progressTopLeft);
     controls.progress->hide();
     presentAsDecoration(*controls.progress);
-    auto* tick = new QTimer(page.get());
-    tick->setInterval(250);
-    QObject::connect(tick, &QTimer::timeout, tick, [this] { showProgress(); });
-    tick->start();
+    // Ticks only while the time is shown and running: an idle board wakes no one up.
+    controls.progressTick = new QTimer(page.get());
+    controls.progressTick->setInterval(500);
+    QObject::connect(controls.progressTick, &QTimer::timeout, controls.progressTick,
+                     [this] { showProgress(); });
 
     controls_ = std::move(controls);
     buildKeyboardAccess();
@@ -517,6 +518,7 @@ void FrmHra::showTurns() {
 
 void FrmHra::cardTurned(int side, int place, Picture picture) {
     showPlace(place, Place{true, picture});
+    showProgress(); // the time runs from the first card
     narration_.cardTurned(side, place, picture);
 }
 
@@ -572,6 +574,7 @@ void FrmHra::gameOver(const GameOver& over) {
         controls_.outcome->raise();
         describe(*controls_.outcome, text);
     }
+    showProgress(); // the time stops
     narration_.gameOver(over);
 }
 
@@ -754,6 +757,13 @@ void FrmHra::showProgress() {
                     std::min(at.y(), stage.map(designScreen.height()) - label->height() - 1));
     }
     label->setVisible(shown);
+    if (shown && progress_->begun()) {
+        if (!controls_.progressTick->isActive()) {
+            controls_.progressTick->start();
+        }
+    } else {
+        controls_.progressTick->stop();
+    }
 }
 
 } // namespace dublo

@@ -18,6 +18,7 @@
 
 class QFrame;
 class QLabel;
+class QTimer;
 
 namespace dublo {
 
@@ -98,7 +99,8 @@ private:
         QLabel* turns = nullptr;
         QLabel* outcome = nullptr;
         QLabel* progress = nullptr; // the turns and the time so far
-        Stage shownOn;              // the stage the page was last laid out on
+        QTimer* progressTick = nullptr;
+        Stage shownOn; // the stage the page was last laid out on
         FocusFrame* frame = nullptr;
         Voice* voice = nullptr; // what a screen reader says of the game
         // The pictures as the stage shows them: the card back, and each face from the
