@@ -209,6 +209,7 @@ std::unique_ptr<QWidget> FrmRecords::createWindow() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false); // Tab goes on to the chart; the arrows walk the cells
     table_->setAccessibleName(
         QCoreApplication::translate("FrmRecords", "Výsledky podle obtížnosti a plochy"));
 
@@ -238,6 +239,7 @@ std::unique_ptr<QWidget> FrmRecords::createWindow() {
     presentAsDecoration(*legend_);
     chosen_ = makeText(stage, "chosenGame", QString());
     chart_->setChoiceListener([this](const GameRecord& game) { describeChosen(game); });
+    voice_ = new Voice(stage);
     empty_ = makeText(stage, "empty",
                       QCoreApplication::translate("FrmRecords", "Zatím tu není žádná hra."));
 
@@ -294,6 +296,10 @@ void FrmRecords::describeChosen(const GameRecord& game) {
     chosen_->setText(text);
     describe(*chart_,
              QCoreApplication::translate("FrmRecords", "Graf posledních her: %1").arg(text));
+    // A game chosen by the arrow keys is said; Orca does not read a chart's new name.
+    if (voice_ && chart_->hasFocus()) {
+        voice_->say(text);
+    }
     place(chosen_, stageOf(*chosen_), chosenTopLeft, textPixels, chartArea.width());
 }
 
@@ -379,6 +385,7 @@ void FrmRecords::onUnload() {
     chosen_ = nullptr;
     empty_ = nullptr;
     back_ = nullptr;
+    voice_ = nullptr;
 }
 
 QStringList FrmRecords::rows() const {

@@ -15,6 +15,7 @@ class QTableWidget;
 namespace dublo {
 
 class RecordsChart;
+class Voice;
 
 // The records page, reached from the main menu: for each kind of game, board and level the
 // games, wins, draws, losses, the best score and the longest winning streak, solo the fewest
@@ -54,6 +55,7 @@ private:
     QLabel* chosen_ = nullptr;
     QLabel* empty_ = nullptr;
     QPushButton* back_ = nullptr;
+    Voice* voice_ = nullptr;
 };
 
 // A game in words: when it ended, how, the score, the level and board.
