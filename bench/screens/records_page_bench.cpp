@@ -4,6 +4,7 @@
 // file read, counted and drawn (median of 25 opens), and the same with no games. Runs on the
 // offscreen platform:
 //   records_page_bench                 prints the figures
+//   records_page_bench PATH            the same with the games of PATH
 //   records_page_bench --write PATH    writes a records file of 10,000 games (records_start.sh)
 
 #include "app/records_file.h"
@@ -85,12 +86,16 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("records"));
+    // A file of games already written may be given (records_page_bench PATH).
+    const QString path =
+        argc == 2 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("records"));
     QElapsedTimer clock;
     clock.start();
-    writeGames(path);
-    std::printf("10,000 games kept one by one (append and fsync each): %.0f ms\n",
-                static_cast<double>(clock.elapsed()));
+    if (argc != 2) {
+        writeGames(path);
+        std::printf("10,000 games kept one by one (append and fsync each): %.0f ms\n",
+                    static_cast<double>(clock.elapsed()));
+    }
     RecordsFile records(path);
     clock.restart();
     const RecordsContent content = records.read();
