@@ -10,6 +10,7 @@
 #include "screens/frm_records.h"
 #include "support/program_rig.h"
 #include "support/sample_records.h"
+#include "support/test_clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +48,10 @@ int main(int argc, char* argv[]) {
     RecordsFile file(data.filePath(QStringLiteral("records")));
     test::keepSampleGames(file);
 
+    test::TestClock clock;
     test::ProgramRig rig;
     rig.windows.setRecords(&file);
+    rig.windows.setClock(clock);
     rig.windows.start();
     rig.windows.openMainMenuFromNotice();
     QWidget& window = rig.windows.gameWindow();
@@ -69,8 +72,25 @@ int main(int argc, char* argv[]) {
     test::scriptDeal(rig.random);
     rig.windows.openBoard();
     for (const int n : {1, 2, 3, 4, 5}) {
+        clock.steady += 7000;
         QTest::mouseClick(rig.place(n), Qt::LeftButton);
     }
     save(window, folder, QStringLiteral("board-") + language);
+
+    // Alone on 6 x 6: the time always, the turns in the panel. A deal of the rig's own seed.
+    test::ProgramRig alone(20240613u, test::ScriptedRandom::Fallback::Seeded);
+    alone.windows.setRecords(&file);
+    alone.windows.setClock(clock);
+    alone.windows.setUpTable({1, false, board6x6});
+    alone.windows.start();
+    alone.windows.openMainMenuFromNotice();
+    alone.windows.openLevelWindow();
+    alone.windows.openBoard();
+    for (int n = 1; n <= 6; ++n) {
+        clock.steady += 4000;
+        QTest::mouseClick(alone.place(n), Qt::LeftButton);
+    }
+    QWidget& soloWindow = alone.windows.gameWindow();
+    save(soloWindow, folder, QStringLiteral("solo-") + language);
     return 0;
 }
