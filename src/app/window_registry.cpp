@@ -92,8 +92,8 @@ private:
 };
 
 // A side's name in the records: as the board shows it.
-std::string nameAsShown(const std::vector<SideKind>& sides, int side) {
-    return sideName(sides, side).toStdString();
+std::string nameAsShown(const TableShown& table, int side) {
+    return sideName(table.sides, side).toStdString();
 }
 
 } // namespace

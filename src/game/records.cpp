@@ -448,6 +448,7 @@ std::int64_t GameRecorder::milliseconds() {
 }
 
 void GameRecorder::tableShown(const TableShown& table) {
+    table_ = table;
     sides_ = table.sides;
     board_ = table.size;
     pairs_.assign(sides_.size(), 0);
@@ -518,7 +519,7 @@ void GameRecorder::finish(Ending ending, int winner, const std::vector<int>& pai
     for (std::size_t side = 0; side < sides_.size(); ++side) {
         SideRecord record;
         record.kind = sides_[side];
-        record.name = name_ ? name_(sides_, static_cast<int>(side)) : std::string();
+        record.name = name_ ? name_(table_, static_cast<int>(side)) : std::string();
         record.pairs = side < pairs.size() ? pairs[side] : 0;
         if (record.kind == SideKind::Computer) {
             game.level = Difficulty;

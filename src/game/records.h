@@ -143,7 +143,8 @@ public:
 // also knows the turns and the time of the game so far, for the board to show.
 class GameRecorder final : public TableView {
 public:
-    using Namer = std::function<std::string(const std::vector<SideKind>& sides, int side)>;
+    // A side's name as the board shows it, from the table the game was dealt with.
+    using Namer = std::function<std::string(const TableShown& table, int side)>;
     GameRecorder(Clock& clock, Namer name);
 
     // Where finished games go; nullptr keeps none.
@@ -169,6 +170,7 @@ private:
     Clock& clock_;
     Namer name_;
     RecordSink* sink_ = nullptr;
+    TableShown table_; // as dealt
     std::vector<SideKind> sides_;
     BoardSize board_ = board8x8;
     std::vector<int> pairs_;

@@ -23,8 +23,8 @@ public:
     std::vector<GameRecord> games;
 };
 
-std::string nameOf(const std::vector<SideKind>& sides, int side) {
-    return sides[static_cast<std::size_t>(side)] == SideKind::Computer
+std::string nameOf(const TableShown& table, int side) {
+    return table.sides[static_cast<std::size_t>(side)] == SideKind::Computer
                ? "Computer"
                : "Player " + std::to_string(side + 1);
 }
