@@ -159,6 +159,10 @@ Settings:
         <translation>no board &apos;%1&apos; in the game; it has: %2</translation>
     </message>
     <message>
+        <source>Vypíše záznamy odehraných her jako text oddělený tabulátory (řádek záhlaví, pak hra na řádek) a skončí; displej nepotřebuje.</source>
+        <translation>Print the records of the games played as tab-separated text (a header line, then a game a line) and end; needs no display.</translation>
+    </message>
+    <message>
         <source>Karty s obrázky ze složky, pro toto spuštění: každý soubor PNG, JPEG, WebP a SVG v ní.</source>
         <translation>Cards with the pictures of a folder, for this run: every PNG, JPEG, WebP and SVG file in it.</translation>
     </message>
@@ -221,6 +225,14 @@ Settings:
         <source>Hotovo, počet tahů: %1</source>
         <translation>Done in %1 turns</translation>
     </message>
+    <message>
+        <source>Čas: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Tahy: %1   Čas: %2</source>
+        <translation>Turns: %1   Time: %2</translation>
+    </message>
 </context>
 <context>
     <name>FrmMenu</name>
@@ -251,6 +263,15 @@ Settings:
     <message>
         <source>Konec</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Záznamy (Z)</source>
+        <translation>Records (R)</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <comment>the key of the records page</comment>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -325,6 +346,157 @@ Settings:
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>FrmRecords</name>
+    <message>
+        <source>Amatér</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Pokročilý</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Profesionál</source>
+        <translation>Professional</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Sám, %1</source>
+        <translation>Solo, %1</translation>
+    </message>
+    <message>
+        <source>Hráči proti sobě, %1</source>
+        <translation>Players against each other, %1</translation>
+    </message>
+    <message>
+        <source>%1 tahů, %2</source>
+        <translation>%1 turns, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy H:mm</source>
+        <translation>yyyy-MM-dd H:mm</translation>
+    </message>
+    <message>
+        <source>vyhrál %1 %2</source>
+        <translation>%1 won %2</translation>
+    </message>
+    <message>
+        <source>výhra %1</source>
+        <translation>won %1</translation>
+    </message>
+    <message>
+        <source>prohra %1</source>
+        <translation>lost %1</translation>
+    </message>
+    <message>
+        <source>remíza %1</source>
+        <translation>draw %1</translation>
+    </message>
+    <message>
+        <source>sám, %1 tahů</source>
+        <translation>solo, %1 turns</translation>
+    </message>
+    <message>
+        <source>opuštěná při %1</source>
+        <translation>left at %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4</source>
+        <translation>%1: %2; %3; %4</translation>
+    </message>
+    <message>
+        <source>Dublo: záznamy</source>
+        <translation>Dublo: records</translation>
+    </message>
+    <message>
+        <source>Záznamy</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Hra</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Her</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Výhry</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Remízy</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Prohry</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>Nejlepší</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Nejdelší série</source>
+        <translation>Longest streak</translation>
+    </message>
+    <message>
+        <source>Výsledky podle obtížnosti a plochy</source>
+        <translation>Results by level and board</translation>
+    </message>
+    <message>
+        <source>Posledních %1 her</source>
+        <translation>The last %1 games</translation>
+    </message>
+    <message>
+        <source>Graf posledních her</source>
+        <translation>Chart of the last games</translation>
+    </message>
+    <message>
+        <source>Šipky vlevo a vpravo vybírají hru; sloupec nahoru je náskok hráčů, dolů počítače.</source>
+        <translation>The left and right arrow keys choose a game; a bar up is the players&apos; lead, down the computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>výhra</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>prohra</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>remíza</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>sám</source>
+        <translation>solo</translation>
+    </message>
+    <message>
+        <source>opuštěná</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>Zatím tu není žádná hra.</source>
+        <translation>No games yet.</translation>
+    </message>
+    <message>
+        <source>Zpět (Escape)</source>
+        <translation>Back (Escape)</translation>
+    </message>
+    <message>
+        <source>Graf posledních her: %1</source>
+        <translation>Chart of the last games: %1</translation>
     </message>
 </context>
 <context>

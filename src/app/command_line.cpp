@@ -168,6 +168,11 @@ const Option options[] = {
          line.pictures = value;
          return std::nullopt;
      }},
+    {"records",
+     QT_TRANSLATE_NOOP("CommandLine", "Vypíše záznamy odehraných her jako text oddělený "
+                                      "tabulátory (řádek záhlaví, pak hra na řádek) a "
+                                      "skončí; displej nepotřebuje."),
+     [](CommandLine& line) { line.records = true; }},
     {"platform",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zásuvný modul okenního systému Qt (xcb, wayland, offscreen …)."),

@@ -43,6 +43,8 @@ struct CommandLine {
     // --pictures DIR: the cards show the pictures of this folder, for this run; empty when
     // not given, and then the settings' card set.
     QString pictures;
+    // --records: print the records as tab-separated text and end, without a display.
+    bool records = false;
 
     // Which of --players and --board were given (--no-computer is given where `setup` has no
     // computer): only those stand in for the choices the settings remember.

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop_cue_wait.h"
 #include "app/language.h"
+#include "app/records_file.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
 #include "app/window_registry.h"
@@ -77,6 +78,9 @@ int main(int argc, char* argv[]) {
                                &qtTranslation, dublo::QtArguments::Present);
     if (early.action != dublo::CommandLine::Action::Play) {
         return dublo::finishWithoutPlaying(early);
+    }
+    if (early.records) {
+        return dublo::printRecords(dublo::RecordsFile());
     }
 
     // A session whose limits leave the game too little ends the start here with one line, not
@@ -154,6 +158,9 @@ int main(int argc, char* argv[]) {
     }
     windows.setCardSet(cards.cards);
     windows.setChoices({preferences.table, preferences.level}, setup);
+    dublo::RecordsFile records;
+    windows.setRecords(&records);
+    windows.setTurnsAndTimeShown(preferences.turnsAndTime);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));
     if (preferences.window) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/settings_file.h"
 
+#include "app/kept_file.h"
 #include "game/difficulty.h"
 
 #include <QDateTime>
@@ -53,6 +54,7 @@ bool sensibleName(const QString& name) {
     return true;
 }
 const QString cardsKey = QStringLiteral("cards/set");
+const QString turnsAndTimeKey = QStringLiteral("board/turnsAndTime");
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -100,27 +102,10 @@ bool isText(const QString& path) {
 }
 
 // What stands at the settings file's place, looked at without following a link.
-enum class Place { Missing, PlayersFile, TooLarge, Other };
+using Place = KeptPlace;
 
 Place placeOf(const QString& path, QString& what) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-        return Place::Missing;
-    }
-    if (S_ISLNK(status.st_mode)) {
-        what = QStringLiteral("a symbolic link");
-    } else if (S_ISDIR(status.st_mode)) {
-        what = QStringLiteral("a folder");
-    } else if (!S_ISREG(status.st_mode)) {
-        what = QStringLiteral("a device, pipe or socket");
-    } else if (status.st_uid != ::geteuid()) {
-        what = QStringLiteral("another user's file");
-    } else if (status.st_size > largestFile) {
-        return Place::TooLarge;
-    } else {
-        return Place::PlayersFile;
-    }
-    return Place::Other;
+    return keptPlaceOf(path, largestFile, what);
 }
 
 bool sensible(const QRect& window) {
@@ -141,7 +126,7 @@ QString SettingsFile::standardPath() {
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 void SettingsFile::warn(const QString& text) {
-    std::fprintf(stderr, "dublo: %s\n", text.toLocal8Bit().constData());
+    warnOnce(text);
 }
 
 Preferences SettingsFile::read() {
@@ -181,6 +166,7 @@ Preferences SettingsFile::read() {
     readFlag(windowedKey, preferences.windowed);
     readFlag(maximizedKey, preferences.maximized);
     readFlag(mutedKey, preferences.muted);
+    readFlag(turnsAndTimeKey, preferences.turnsAndTime);
     if (settings.contains(geometryKey)) {
         const QVariant value = settings.value(geometryKey);
         if (value.typeId() == QMetaType::QRect && sensible(value.toRect())) {
@@ -300,6 +286,10 @@ void SettingsFile::storeCards(const QString& cards) {
     store([cards](QSettings& settings) { settings.setValue(cardsKey, cards); });
 }
 
+void SettingsFile::storeTurnsAndTime(bool shown) {
+    store([shown](QSettings& settings) { settings.setValue(turnsAndTimeKey, shown); });
+}
+
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {
     if (writeFailed_ || refused_) {
         return; // said once; the settings hold for this run
@@ -350,11 +340,7 @@ void SettingsFile::store(const std::function<void(QSettings&)>& write) {
 }
 
 void SettingsFile::putAside() {
-    const QString aside = path_ + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QFile::rename(path_, aside);
-    warn(QStringLiteral("%1 is not a settings file the game can read; put aside as %2")
-             .arg(path_, aside));
+    dublo::putAside(path_, QStringLiteral("a settings file"));
 }
 
 void SettingsFile::cannotSave() {

@@ -30,6 +30,7 @@ struct Preferences {
     // The card set: empty or "default" for the default set, a shipped set's name ("animals"),
     // or the full path of a folder of the player's own pictures.
     QString cards;
+    bool turnsAndTime = false; // the turns and time on a board with the computer or people (T)
 };
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
@@ -59,6 +60,7 @@ public:
     // The game choices: the table and the computer's level (empty: none chosen).
     void storeChoices(const TableSetup& table, const std::string& level);
     void storeCards(const QString& cards);
+    void storeTurnsAndTime(bool shown);
 
 private:
     void store(const std::function<void(QSettings&)>& write);

@@ -2,17 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "app/window_registry.h"
 
+#include "app/records_file.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
+#include "game/clock.h"
 #include "game/game_table.h"
+#include "game/records.h"
 #include "media/pictures/card_set.h"
 #include "screens/card_set_chooser.h"
 
 #include "platform/window_loss.h"
+#include "screens/board_access.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
+#include "screens/frm_records.h"
 #include "screens/frm_war.h"
 
 #include "game/difficulty.h"
@@ -110,6 +115,11 @@ int levelWord(const std::string& level) {
     return -1;
 }
 
+// A side's name in the records: as the board shows it.
+std::string nameAsShown(const TableShown& table, int side) {
+    return sideName(table.sides, side, table.names).toStdString();
+}
+
 } // namespace
 
 WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayModeSwitch& display,
@@ -121,6 +131,8 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
     }
     boardCues_ = std::make_unique<BoardCues>(cues);
     table_ = std::make_unique<GameTable>(random, *boardCues_, *this);
+    systemClock_ = std::make_unique<SystemClock>();
+    setClock(*systemClock_);
     if (QCoreApplication::instance()) {
         playerKeys_ =
             std::make_unique<PlayerKeys>([this] { toggleWindowed(); }, [this] { toggleSound(); });
@@ -129,9 +141,11 @@ WindowRegistry::WindowRegistry(RandomSource& random, CuePlayer& cues, DisplayMod
 
 // The screens go before the game window that holds their pages.
 WindowRegistry::~WindowRegistry() {
+    table_->setWatcher(nullptr);
     boardCues_->showOn(nullptr);
     board_.reset();
     choicesPage_.reset();
+    recordsPage_.reset();
     level_.reset();
     menu_.reset();
     war_.reset();
@@ -145,6 +159,28 @@ GameWindow& WindowRegistry::gameWindow() {
         gameWindow_->setCloseHandler([this] { endProgram(); });
     }
     return *gameWindow_;
+}
+
+void WindowRegistry::setRecords(RecordsFile* records) {
+    records_ = records;
+    recorder_->setSink(records);
+}
+
+void WindowRegistry::setClock(Clock& clock) {
+    table_->setWatcher(nullptr);
+    recorder_ = std::make_unique<GameRecorder>(clock, nameAsShown);
+    recorder_->setSink(records_);
+    table_->setWatcher(recorder_.get());
+    if (board_) {
+        board_->setProgress(recorder_.get());
+    }
+}
+
+void WindowRegistry::setTurnsAndTimeShown(bool shown) {
+    turnsAndTimeShown_ = shown;
+    if (board_) {
+        board_->setTurnsAndTimeShown(shown);
+    }
 }
 
 void WindowRegistry::start() {
@@ -255,10 +291,27 @@ FrmHra& WindowRegistry::frmHra() {
         if (cards_) {
             board_->setCardSet(cards_);
         }
+        board_->setProgress(recorder_.get());
+        board_->setTurnsAndTimeShown(turnsAndTimeShown_);
+        board_->setTurnsAndTimeListener([this](bool shown) {
+            turnsAndTimeShown_ = shown;
+            if (settings_) {
+                settings_->storeTurnsAndTime(shown);
+            }
+        });
         boardCues_->showOn(board_.get());
         watch(*board_);
     }
     return *board_;
+}
+
+FrmRecords& WindowRegistry::frmRecords() {
+    if (!recordsPage_) {
+        recordsPage_ = std::make_unique<FrmRecords>(
+            *this, [this] { return records_ ? records_->read() : RecordsContent{}; });
+        watch(*recordsPage_);
+    }
+    return *recordsPage_;
 }
 
 // The notice's close box unloads the notice; the pages go in the game window.
@@ -278,6 +331,8 @@ Form& WindowRegistry::form(Window window) {
         return frmObtiznost();
     case Window::Choices:
         return frmVolby();
+    case Window::Records:
+        return frmRecords();
     case Window::Board:
         break;
     }
@@ -361,6 +416,15 @@ void WindowRegistry::backFromChoices() {
     run({{Op::Unload, Window::Choices}, {Op::Show, Window::Level}});
 }
 
+// The records page over the menu, and back to the menu as it was.
+void WindowRegistry::openRecords() {
+    run({{Op::Show, Window::Records}, {Op::Enable, Window::Records}});
+}
+
+void WindowRegistry::closeRecords() {
+    run({{Op::Unload, Window::Records}, {Op::Show, Window::Menu}, {Op::Enable, Window::Menu}});
+}
+
 // Escape on the board, or the end of a game after its outcome cue.
 void WindowRegistry::leaveBoard(NextWindow next) {
     const Window to = next == NextWindow::MainMenu ? Window::Menu : Window::Level;
@@ -398,6 +462,10 @@ void WindowRegistry::endProgram() {
         return;
     }
     ended_ = true;
+    // A game on the board when the window closes is kept as left.
+    if (board_ && board_->isLoaded()) {
+        table_->leaveUnfinished();
+    }
     if (gameWindow_) {
         gameWindow_->keepPlace();
         if (settings_ && placement().geometry()) {
@@ -408,8 +476,9 @@ void WindowRegistry::endProgram() {
     if (auto* application = QCoreApplication::instance()) {
         application->installEventFilter(inputBlock_.get());
     }
-    for (Form* form : std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(),
-                                                   board_.get(), choicesPage_.get()}) {
+    for (Form* form :
+         std::initializer_list<Form*>{war_.get(), menu_.get(), level_.get(), board_.get(),
+                                      choicesPage_.get(), recordsPage_.get()}) {
         if (form) {
             form->disable();
             form->hide();
@@ -435,8 +504,9 @@ QWidget* WindowRegistry::frontWidget() const {
 // The program also ends when no screen is loaded any more: closing the notice by its
 // close box before answering it.
 void WindowRegistry::windowUnloaded() {
-    for (const Form* form : std::initializer_list<const Form*>{
-             war_.get(), menu_.get(), level_.get(), board_.get(), choicesPage_.get()}) {
+    for (const Form* form :
+         std::initializer_list<const Form*>{war_.get(), menu_.get(), level_.get(), board_.get(),
+                                            choicesPage_.get(), recordsPage_.get()}) {
         if (form && form->isLoaded()) {
             return;
         }

@@ -35,6 +35,10 @@ class FrmMenu;
 class FrmObtiznost;
 class FrmWar;
 class FrmVolby;
+class FrmRecords;
+class RecordsFile;
+class GameRecorder;
+class Clock;
 
 // The four screens of the program, each created the first time it is needed and kept for the
 // whole run, and every change between them, step by step in a fixed order. The notice is a
@@ -61,6 +65,14 @@ public:
     // Where what the player changes (F11, M, the window's place) is kept for the next run.
     // Without one it lasts for this run only.
     void setSettings(SettingsFile* settings) { settings_ = settings; }
+    // Where every game that began is kept when it ends, and what the records page shows.
+    // Without one no game is kept.
+    void setRecords(RecordsFile* records);
+    // The clock the records and the board's time read; the system's unless told.
+    void setClock(Clock& clock);
+    GameRecorder& recorder() { return *recorder_; }
+    // The turns and the time on a board of the computer or people too (T), from the settings.
+    void setTurnsAndTimeShown(bool shown);
 
     // F11: the game window between full screen and a window. On the notice it does nothing:
     // the game window is not there yet.
@@ -90,6 +102,7 @@ public:
     FrmObtiznost& frmObtiznost();
     FrmHra& frmHra();
     FrmVolby& frmVolby();
+    FrmRecords& frmRecords();
 
     // The program has ended: every window is closed and the event loop told to stop.
     bool ended() const { return ended_; }
@@ -102,12 +115,14 @@ public:
     void backToMainMenu() override;
     void openChoices() override;
     void backFromChoices() override;
+    void openRecords() override;
+    void closeRecords() override;
 
     // ScreenFlow
     void leaveBoard(NextWindow next) override;
 
 private:
-    enum class Window { War, Menu, Level, Board, Choices };
+    enum class Window { War, Menu, Level, Board, Choices, Records };
     enum class Op { Show, Hide, Enable, Disable, Unload };
     struct Step {
         Op op;
@@ -141,6 +156,7 @@ private:
     GameChoices remembered_;
     GameChoices run_;
     std::shared_ptr<const CardSet> cards_;
+    std::unique_ptr<FrmRecords> recordsPage_;
 
     // The screen the program showed last.
     std::optional<Window> active_;
@@ -150,6 +166,10 @@ private:
     std::unique_ptr<QObject> playerKeys_;
     SoundSwitch* sound_ = nullptr;
     SettingsFile* settings_ = nullptr;
+    RecordsFile* records_ = nullptr;
+    bool turnsAndTimeShown_ = false;
+    std::unique_ptr<Clock> systemClock_;
+    std::unique_ptr<GameRecorder> recorder_;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;
 };

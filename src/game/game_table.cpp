@@ -85,10 +85,52 @@ TableShown GameTable::shown() const {
 }
 
 void GameTable::attachView(TableView* view) {
-    view_ = view;
-    if (view_) {
-        view_->tableShown(shown());
+    tee_.view = view;
+    retee();
+    if (view) {
+        view->tableShown(shown());
     }
+}
+
+void GameTable::setWatcher(TableView* watcher) {
+    tee_.watcher = watcher;
+    retee();
+}
+
+void GameTable::retee() {
+    view_ = tee_.watcher || tee_.view ? &tee_ : nullptr;
+}
+
+void GameTable::leaveUnfinished() {
+    if (view_) {
+        view_->gameLeft();
+    }
+}
+
+void GameTable::Tee::tableShown(const TableShown& table) {
+    tell([&](TableView& to) { to.tableShown(table); });
+}
+void GameTable::Tee::cardTurned(int side, int place, Picture picture) {
+    tell([&](TableView& to) { to.cardTurned(side, place, picture); });
+}
+void GameTable::Tee::pairFound(int side, int first, int second, Picture picture) {
+    tell([&](TableView& to) { to.pairFound(side, first, second, picture); });
+}
+void GameTable::Tee::pairTaken(int side, int first, int second, Picture picture,
+                               const std::vector<int>& scores) {
+    tell([&](TableView& to) { to.pairTaken(side, first, second, picture, scores); });
+}
+void GameTable::Tee::missed(int side) {
+    tell([&](TableView& to) { to.missed(side); });
+}
+void GameTable::Tee::cardsCovered(int next) {
+    tell([&](TableView& to) { to.cardsCovered(next); });
+}
+void GameTable::Tee::gameOver(const GameOver& over) {
+    tell([&](TableView& to) { to.gameOver(over); });
+}
+void GameTable::Tee::gameLeft() {
+    tell([&](TableView& to) { to.gameLeft(); });
 }
 
 void GameTable::restoreDesignState() {
@@ -122,6 +164,9 @@ void GameTable::load() {
     ClickNo = 1;
     random_.reseedFromClock();
     deal();
+    if (tee_.watcher) {
+        tee_.watcher->tableShown(shown());
+    }
 }
 
 // The faces a board deals, in the order it deals them. The 8 x 8 board holds all 32, each
@@ -253,6 +298,7 @@ void GameTable::PicP_Click(int n) {
 
 void GameTable::PicP_KeyDown(int /*n*/, int keyCode, int /*shift*/) {
     if (keyCode == escapeKey) {
+        leaveUnfinished();
         flow_.leaveBoard(NextWindow::LevelWindow);
     }
 }

@@ -41,6 +41,12 @@ public:
     // The board window attaches itself while it is loaded, and is told at once the whole
     // board; nullptr detaches it.
     void attachView(TableView* view);
+    // Told every fact before the view, whether the board window is loaded or not, and a
+    // tableShown() at every deal; nullptr for none. The records follow the games this way.
+    void setWatcher(TableView* watcher);
+    // The game on the board is left unfinished: Escape, or the window closed over it. Tells
+    // gameLeft(); the board is not touched.
+    void leaveUnfinished();
 
     // The computer, with its part of the board's variables.
     ComputerPlayer& computer() { return computer_; }
@@ -120,7 +126,35 @@ private:
     CuePlayer& cues_;
     ScreenFlow& flow_;
     ComputerPlayer computer_{random_};
-    TableView* view_ = nullptr;
+    // Tells each fact to the watcher, then to the view.
+    class Tee final : public TableView {
+    public:
+        TableView* watcher = nullptr;
+        TableView* view = nullptr;
+        void tableShown(const TableShown& table) override;
+        void cardTurned(int side, int place, Picture picture) override;
+        void pairFound(int side, int first, int second, Picture picture) override;
+        void pairTaken(int side, int first, int second, Picture picture,
+                       const std::vector<int>& scores) override;
+        void missed(int side) override;
+        void cardsCovered(int next) override;
+        void gameOver(const GameOver& over) override;
+        void gameLeft() override;
+
+    private:
+        template <typename Fact> void tell(const Fact& fact) {
+            if (watcher) {
+                fact(*watcher);
+            }
+            if (view) {
+                fact(*view);
+            }
+        }
+    };
+    void retee();
+
+    Tee tee_;
+    TableView* view_ = nullptr; // the tee, while it has someone to tell
     TableSetup next_;
     TableSetup setup_;
     int onTurn_ = 0;

@@ -59,6 +59,8 @@ public:
     virtual void cardsCovered(int next) = 0;
     // The last pair is found (told with pairFound just before); the outcome's cue follows.
     virtual void gameOver(const GameOver& over) = 0;
+    // The board closes with the game unfinished (Escape, or the window closed).
+    virtual void gameLeft() {}
 };
 
 // The window the board hands over to when it closes.

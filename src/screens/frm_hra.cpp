@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,11 @@ constexpr int onTurnGap = 8; // between one side's frame and the next block
 constexpr QColor onTurnFill(0, 40, 170);
 constexpr QColor onTurnEdge(255, 255, 255);
 constexpr int outcomePixels = 64;
+// The turns and the time so far: a line under the lowest cards (every board's end at 740).
+constexpr QPoint progressTopLeft(30, 745);
+constexpr int progressPixels = 16;
+constexpr int progressRoom = 780;
+constexpr QColor progressColour(200, 200, 120);
 constexpr QColor lightCyan(192, 255, 255);
 constexpr QColor yellow(255, 255, 0);
 
@@ -219,6 +225,26 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
     fitCaption(controls.LblPoc, lblPocDesign);
     fitCaption(controls.LblHrac, lblHracDesign);
 
+    // The turns and the time, a small line under the cards, for the eye only: a screen reader
+    // hears them when the player asks (I).
+    controls.progress = new QLabel(stage);
+    controls.progress->setObjectName(QStringLiteral("progress"));
+    QFont progressFont(QStringLiteral("Gatineau"));
+    progressFont.setPixelSize(progressPixels);
+    controls.progress->setFont(progressFont);
+    QPalette progressPalette = controls.progress->palette();
+    progressPalette.setColor(QPalette::WindowText, progressColour);
+    controls.progress->setPalette(progressPalette);
+    controls.progress->setFocusPolicy(Qt::NoFocus);
+    controls.progress->move(progressTopLeft);
+    controls.progress->hide();
+    presentAsDecoration(*controls.progress);
+    // Ticks only while the time is shown and running: an idle board wakes no one up.
+    controls.progressTick = new QTimer(page.get());
+    controls.progressTick->setInterval(500);
+    QObject::connect(controls.progressTick, &QTimer::timeout, controls.progressTick,
+                     [this] { showProgress(); });
+
     controls_ = std::move(controls);
     buildKeyboardAccess();
     return page;
@@ -254,6 +280,7 @@ void FrmHra::placeOnStage() {
     placeLabel(controls_.Hrac, hracDesign, stage);
     placeLabel(controls_.LblHrac, lblHracDesign, stage);
     placeSidePanel();
+    showProgress();
     placeFocusFrame();
 }
 
@@ -499,6 +526,7 @@ void FrmHra::tableShown(const TableShown& table) {
         showPlace(n, n <= size ? table.places[static_cast<std::size_t>(n - 1)] : Place{false, {}});
     }
     showScores(table.scores);
+    showProgress();
 }
 
 // Solo, the turns so far: each two cards turned are one.
@@ -511,12 +539,14 @@ void FrmHra::showTurns() {
 
 void FrmHra::cardTurned(int side, int place, Picture picture) {
     showPlace(place, Place{true, picture});
+    showProgress(); // the time runs from the first card
     narration_.cardTurned(side, place, picture);
 }
 
 void FrmHra::pairFound(int side, int /*first*/, int /*second*/, Picture picture) {
     ++turns_;
     showTurns();
+    showProgress();
     narration_.pairFound(side, picture);
 }
 
@@ -531,6 +561,7 @@ void FrmHra::pairTaken(int side, int first, int second, Picture picture,
 void FrmHra::missed(int side) {
     ++turns_;
     showTurns();
+    showProgress();
     narration_.missed(side);
 }
 
@@ -564,6 +595,7 @@ void FrmHra::gameOver(const GameOver& over) {
         controls_.outcome->raise();
         describe(*controls_.outcome, text);
     }
+    showProgress(); // the time stops
     narration_.gameOver(over);
 }
 
@@ -652,6 +684,17 @@ void FrmHra::playByKeys(int n, int key) {
         }
         return;
     }
+    if (key == Qt::Key_T) {
+        setTurnsAndTimeShown(!turnsAndTimeShown_);
+        if (turnsAndTimeListener_) {
+            turnsAndTimeListener_(turnsAndTimeShown_);
+        }
+        return;
+    }
+    if (key == Qt::Key_I && progress_ && controls_.voice) {
+        controls_.voice->say(progressText());
+        return;
+    }
     if (const std::optional<Step> step = stepOf(key)) {
         const int next = stepFrom(
             n, *step,
@@ -691,6 +734,57 @@ void FrmHra::describeScores() {
                                   .arg(controls_.LblHrac->text(), controls_.Hrac->text()));
     describe(*controls_.Poc, QCoreApplication::translate("FrmHra", scoreText)
                                  .arg(controls_.LblPoc->text(), controls_.Poc->text()));
+}
+
+void FrmHra::setTurnsAndTimeShown(bool shown) {
+    turnsAndTimeShown_ = shown;
+    showProgress();
+}
+
+// "Tahy: 12   Čas: 1:05"; solo the side panel has the turns already.
+QString FrmHra::progressText() const {
+    const std::int64_t seconds = progress_ ? progress_->milliseconds() / 1000 : 0;
+    QString time =
+        QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds >= 3600) {
+        time = QStringLiteral("%1:%2").arg(seconds / 3600).arg(time.rightJustified(5, u'0'));
+    }
+    if (sides_.size() == 1) {
+        return QCoreApplication::translate("FrmHra", "Čas: %1").arg(time);
+    }
+    return QCoreApplication::translate("FrmHra", "Tahy: %1   Čas: %2")
+        .arg(progress_ ? progress_->turns() : turns_)
+        .arg(time);
+}
+
+void FrmHra::showProgress() {
+    QLabel* label = controls_.progress;
+    if (!label) {
+        return;
+    }
+    const bool shown = progress_ && (sides_.size() == 1 || turnsAndTimeShown_);
+    if (shown) {
+        const QString text = progressText();
+        const Stage& stage = controls_.shownOn;
+        QFont font = label->font();
+        font.setPixelSize(stage.map(fittingPixels(font, text, progressPixels, progressRoom)));
+        label->setFont(font);
+        label->setText(text);
+        label->adjustSize();
+        // Its type's line may be taller than its design's at a small scale: the line stays
+        // above the stage's bottom edge.
+        const QPoint at = stage.map(progressTopLeft);
+        label->move(at.x(),
+                    std::min(at.y(), stage.map(designScreen.height()) - label->height() - 1));
+    }
+    label->setVisible(shown);
+    if (shown && progress_->begun()) {
+        if (!controls_.progressTick->isActive()) {
+            controls_.progressTick->start();
+        }
+    } else {
+        controls_.progressTick->stop();
+    }
 }
 
 } // namespace dublo

@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/cue_player.h"
 #include "game/game_table.h"
+#include "game/records.h"
 #include "game/table_view.h"
 #include "screens/board_access.h"
 #include "screens/form.h"
@@ -12,11 +13,13 @@
 
 #include <QPixmap>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QFrame;
 class QLabel;
+class QTimer;
 
 namespace dublo {
 
@@ -62,6 +65,16 @@ public:
     void cardsCovered(int next) override;
     void gameOver(const GameOver& over) override;
 
+    // The turns and the time of the game so far, small under the cards, as `progress` counts
+    // them: always in a solo game, on any other table when the player chooses it (T on the
+    // board, told to `listener`). Said only when asked for (I). Without a recorder, none.
+    void setProgress(GameRecorder* progress) { progress_ = progress; }
+    void setTurnsAndTimeShown(bool shown);
+    bool turnsAndTimeShown() const { return turnsAndTimeShown_; }
+    void setTurnsAndTimeListener(std::function<void(bool)> listener) {
+        turnsAndTimeListener_ = std::move(listener);
+    }
+
     // A cue is about to block the user-interface thread: says what is left to say, and
     // paints the whole board synchronously and waits until the display server has it.
     void showChanges();
@@ -92,6 +105,8 @@ private:
         QFrame* onTurn = nullptr;
         QLabel* turns = nullptr;
         QLabel* outcome = nullptr;
+        QLabel* progress = nullptr; // the turns and the time so far
+        QTimer* progressTick = nullptr;
         Stage shownOn; // the stage the page was last laid out on
         FocusFrame* frame = nullptr;
         Voice* voice = nullptr; // what a screen reader says of the game
@@ -123,6 +138,8 @@ private:
     void describePlace(int n, Place state);
     void describeScores();
     void speak();
+    void showProgress();
+    QString progressText() const;
 
     GameTable& table_;
     Controls controls_;
@@ -136,6 +153,9 @@ private:
     BoardNarration narration_;
     std::shared_ptr<const CardSet> cards_;
     bool keyboardPlay_ = false; // the focus frame is shown
+    GameRecorder* progress_ = nullptr;
+    bool turnsAndTimeShown_ = false;
+    std::function<void(bool)> turnsAndTimeListener_;
 };
 
 // The cues of the board as the screens play them: before a cue blocks the user-interface

@@ -6,11 +6,14 @@
 #include "media/pictures/picture_store.h"
 #include "platform/display_sync.h"
 #include "screens/accessible.h"
+#include "screens/page_keys.h"
 #include "screens/picture_box.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +41,10 @@ constexpr int napTop = 8400;
 constexpr int napPixelSize = 40;
 // 1/64 s, the granularity at which the two timers ticked on the desktop they were made on.
 constexpr qint64 tickNanoseconds = 1'000'000'000 / 64;
+// The records button, in the top right corner, clear of the picture and the help line's path.
+constexpr QPoint recordsTopRight(1004, 20);
+constexpr int recordsPixels = 20;
+constexpr int recordsRoom = 1004 - 720; // right of the picture
 
 const char* const napText = QT_TRANSLATE_NOOP(
     "FrmMenu",
@@ -96,6 +103,24 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
     QObject::connect(timer1_, &QTimer::timeout, [this] { Timer1_Timer(); });
     QObject::connect(timer2_, &QTimer::timeout, [this] { Timer2_Timer(); });
 
+    records_ = new QPushButton(QCoreApplication::translate("FrmMenu", "Záznamy (Z)"), &stage);
+    records_->setObjectName("records");
+    records_->setFocusPolicy(Qt::TabFocus);
+    records_->setStyleSheet(
+        QStringLiteral("QPushButton { background: black; color: yellow; border: 1px solid yellow;"
+                       " padding: 2px 10px; } QPushButton:focus { border: 2px solid white; }"));
+    QObject::connect(records_, &QPushButton::clicked, records_, [this] {
+        if (isLoaded() && !cuePlaying_) {
+            navigation_.openRecords();
+        }
+    });
+    // "Z" for "záznamy"; a language may have a key of its own.
+    onPageKey(*page,
+              keyNamed(QCoreApplication::translate("FrmMenu", "Z", "the key of the records page")),
+              [this] { records_->click(); });
+
+    placeRecordsButton(Stage());
+
     picture_.picMenu->setFocus();
     return page;
 }
@@ -110,6 +135,22 @@ void FrmMenu::onStage(const Stage& stage) {
     nap_->setFont(font);
     nap_->adjustSize();
     nap_->move(stage.mapTwips(napLeft_), stage.mapTwips(napTop));
+    placeRecordsButton(stage);
+}
+
+// Its type from the design's size down until it fits right of the picture.
+void FrmMenu::placeRecordsButton(const Stage& stage) {
+    QFont recordsFont(QStringLiteral("Gatineau"));
+    int pixels = recordsPixels;
+    recordsFont.setPixelSize(pixels);
+    while (pixels > 10 &&
+           QFontMetrics(recordsFont).horizontalAdvance(records_->text()) + 24 > recordsRoom) {
+        recordsFont.setPixelSize(--pixels);
+    }
+    recordsFont.setPixelSize(stage.map(pixels));
+    records_->setFont(recordsFont);
+    records_->adjustSize();
+    records_->move(stage.map(recordsTopRight) - QPoint(records_->width(), 0));
 }
 
 void FrmMenu::onLoad() {
@@ -125,6 +166,7 @@ void FrmMenu::onUnload() {
     nap_ = nullptr;
     timer1_ = nullptr;
     timer2_ = nullptr;
+    records_ = nullptr;
 }
 
 void FrmMenu::PMenu_Click(int index) {

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace dublo {
@@ -45,6 +46,7 @@ private:
     void Timer2_Timer();
     void moveHelpLeft();
     void playCue(Cue cue);
+    void placeRecordsButton(const Stage& stage);
 
     Navigation& navigation_;
     CuePlayer& cues_;
@@ -55,6 +57,9 @@ private:
     QLabel* nap_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    // Beside the picture: the way to the records page, by mouse, by its key and by a screen
+    // reader's press.
+    QPushButton* records_ = nullptr;
 
     // `Nap`.Left in twips; the label stands at the nearest pixel, so nothing drifts.
     int napLeft_ = 0;

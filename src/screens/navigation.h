@@ -25,6 +25,9 @@ public:
     virtual void openChoices() {}
     // Escape or "Zpět" on the choices page: back to the level screen.
     virtual void backFromChoices() {}
+    // The main menu's way to the records page, and the page's way back to the menu.
+    virtual void openRecords() {}
+    virtual void closeRecords() {}
 };
 
 } // namespace dublo

@@ -79,3 +79,23 @@ if(QTPATHS)
     message(STATUS "No Czech translation of Qt in '${qt_translations}': Qt's words not checked")
   endif()
 endif()
+
+# --help names --records, which prints the records as tab-separated text without a display: a
+# header line and a game a line. A records file of one game, its line's CRC-32 at its end.
+run_dublo(--help)
+if(NOT output MATCHES "--records")
+  message(FATAL_ERROR "--help does not name --records: '${output}'")
+endif()
+set(data ${CMAKE_CURRENT_BINARY_DIR}/records-data)
+file(REMOVE_RECURSE ${data})
+file(WRITE ${data}/dublo/records "dublo records 1\ngame\t1800000000\t61234\t8x8\tAmater\twon\t2\t0\t40\tperson\tHráč 1\t20\tcomputer\tPočítač\t12\tfb16a030\n")
+execute_process(
+  COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=${data}
+    ${PROGRAM} --records
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 20)
+set(header "ended\tseconds\tboard\tlevel\tresult\twinner\tturns\tside 1\tpairs 1\tside 2\tpairs 2\tside 3\tpairs 3\tside 4\tpairs 4\tside 5\tpairs 5\n")
+set(game "2027-01-15T08:00:00Z\t61.234\t8x8\tAmater\twon\tHráč 1\t40\tHráč 1\t20\tPočítač\t12\t\t\t\t\t\t\n")
+if(NOT result STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output STREQUAL "${header}${game}")
+  message(FATAL_ERROR "--records: exit '${result}', stdout '${output}', stderr '${errors}'")
+endif()
+file(REMOVE_RECURSE ${data})

@@ -46,7 +46,7 @@ start_private_x -maxclients 64 -r
 
 # The install folder: the program and its wave files, as `cmake --install` lays them out.
 install="$work/Hra pexeso – ěščřžýáíé ŮÚ"
-mkdir -p "$install" "$work/home" "$work/cwd" "$work/run"
+mkdir -p "$install" "$work/home/.local/share" "$work/cwd" "$work/run"
 chmod 700 "$work/run"
 cp "$bin/dublo" "$bin"/*.wav "$install/"
 
@@ -54,15 +54,17 @@ cp "$bin/dublo" "$bin"/*.wav "$install/"
 sox "$bin/novahra.wav" "$install/novahra.wav" pad 0 3
 
 # Where the program may write if it wrote anything: its folder, HOME, the working folder,
-# the runtime folder. All must stay as they are.
+# the runtime folder. All must stay as they are, but for the records of the games.
 # XDG_RUNTIME_DIR is always set here. Without it, Qt itself makes /tmp/runtime-$USER (mode
 # 700) and says so on stderr: QGuiApplication's platform setup asks for
 # QStandardPaths::locate(RuntimeLocation, "flatpak-info") to learn whether it runs in a
 # Flatpak sandbox, for every platform plugin, before any code of the game runs. That is the
 # fallback the XDG base directory rules ask of a program without a runtime folder; the game
 # makes no such call of its own.
+# The records of the games played (HOME/.local/share/dublo) are the one thing it keeps.
 snapshot() {
   find "$install" "$work/home" "$work/cwd" "$work/run" \
+    -path "$work/home/.local/share/dublo" -prune -o \
     -type d -printf '%p/\n' -o -printf '%p %s %T@\n' | sort
 }
 

@@ -171,7 +171,7 @@ private slots:
         program.windows.openMainMenuFromNotice();
         QCOMPARE(reachable(program.windows.frmMenu().page()),
                  QStringList({"menu: Hlavní nabídka", "menu item: Nová hra", "menu item: Autor",
-                              "menu item: Nápověda", "menu item: Konec"}));
+                              "menu item: Nápověda", "menu item: Konec", "button: Záznamy (Z)"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&program.windows.frmMenu().page())
                      ->text(QAccessible::Name),
                  QStringLiteral("Dublo: hlavní nabídka"));

@@ -5,19 +5,24 @@
 // language is made up here, as a translator of the program's own: any further language is
 // data of the same kind. Run on a 1024 x 768 screen and on an 800 x 600 one.
 
+#include "app/records_file.h"
 #include "game/difficulty.h"
 #include "game/game_table.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
+#include "screens/frm_records.h"
 #include "screens/frm_volby.h"
 #include "screens/picture_box.h"
 #include "support/menu_mouse.h"
 #include "support/program_rig.h"
+#include "support/sample_records.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -332,6 +337,45 @@ private slots:
             }
         }
         QVERIFY(outcomeSeen);
+    }
+
+    // The records page with games of every kind, its table's columns within its width; the
+    // board of one player against the computer with the turns and the time chosen.
+    void recordsAndTheBoardsTime() {
+        QTemporaryDir folder;
+        RecordsFile records(folder.filePath(QStringLiteral("records")));
+        test::keepSampleGames(records);
+        test::ProgramRig rig(level::Amater);
+        rig.windows.setRecords(&records);
+        rig.windows.start();
+        rig.windows.openMainMenuFromNotice();
+        checkWindow(rig.windows.frmMenu().page(), "menu with the records' button");
+        rig.windows.openRecords();
+        QWidget& page = rig.windows.frmRecords().page();
+        checkWindow(page, "records");
+        auto* table = page.findChild<QTableWidget*>(QStringLiteral("recordsTable"));
+        int widths = 0;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            widths += table->columnWidth(column);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* item = table->item(row, column);
+                QVERIFY2(QFontMetrics(table->font()).horizontalAdvance(item->text()) <=
+                             table->columnWidth(column),
+                         qPrintable(item->text()));
+            }
+        }
+        QVERIFY2(
+            widths <= table->viewport()->width(),
+            qPrintable(QStringLiteral("%1 of %2").arg(widths).arg(table->viewport()->width())));
+        rig.windows.closeRecords();
+
+        rig.windows.setTurnsAndTimeShown(true);
+        rig.windows.openLevelWindow();
+        test::scriptDeal(rig.random);
+        rig.windows.openBoard();
+        QTest::mouseClick(rig.place(1), Qt::LeftButton);
+        QTest::mouseClick(rig.place(2), Qt::LeftButton);
+        checkWindow(rig.board().page(), "board with the turns and the time");
     }
 };
 
