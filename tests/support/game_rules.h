@@ -22,26 +22,33 @@ inline int facesUp(const GameTable& table) {
 }
 
 // What holds between two clicks while a game runs: the pairs add up, the score labels show
-// them, two places are gone for every pair, the player is on turn, and every place on the
-// board shows the back but the player's first card halfway through a turn. Empty when it
-// holds, else the board's state.
+// them, two places are gone for every pair, a human is on turn (in the design's game, the
+// player), and every place on the board shows the back but the human's first card halfway
+// through a turn. Empty when it holds, else the board's state.
 inline std::string betweenClicksFault(const GameTable& table) {
     int removed = 0;
     for (const Place& place : table.PicP) {
         removed += place.visible ? 0 : 1;
     }
     const int up = facesUp(table);
-    if (table.PairsFound == table.PlayerPairs + table.ComputerPairs &&
-        table.Hrac == std::to_string(table.PlayerPairs) &&
-        table.Poc == std::to_string(table.ComputerPairs) && removed == 2 * table.PairsFound &&
-        table.PlayerOnTurn && up == (table.ClickNo == 2 ? 1 : 0)) {
+    int pairs = 0;
+    bool captions = true;
+    std::string scores;
+    for (int side = 0; side < table.sides(); ++side) {
+        pairs += table.pairsOf(side);
+        captions = captions && table.captionOf(side) == std::to_string(table.pairsOf(side));
+        scores += (side ? " : " : "") + table.captionOf(side);
+    }
+    const bool humanOnTurn = table.kindOf(table.onTurn()) == SideKind::Human &&
+                             (table.sides() != 2 || !table.setup().computer || table.PlayerOnTurn);
+    if (table.PairsFound == pairs && captions && removed == 2 * table.PairsFound && humanOnTurn &&
+        up == (table.ClickNo == 2 ? 1 : 0)) {
         return {};
     }
-    return "PairsFound " + std::to_string(table.PairsFound) + " = " +
-           std::to_string(table.PlayerPairs) + " + " + std::to_string(table.ComputerPairs) +
-           ", scores " + table.Hrac + " : " + table.Poc + ", " + std::to_string(removed) +
-           " removed, " + std::to_string(up) + " face up at ClickNo " +
-           std::to_string(table.ClickNo) + (table.PlayerOnTurn ? "" : ", the computer on turn");
+    return "PairsFound " + std::to_string(table.PairsFound) + " = " + std::to_string(pairs) +
+           ", scores " + scores + ", " + std::to_string(removed) + " removed, " +
+           std::to_string(up) + " face up at ClickNo " + std::to_string(table.ClickNo) +
+           (humanOnTurn ? "" : ", the computer on turn");
 }
 
 // The sounds that end a game.

@@ -57,7 +57,12 @@ inline QString screensProblem(ProgramRig& program) {
     const QString front = active == &game && game.frontPage() ? game.frontPage()->objectName()
                           : active                            ? active->objectName()
                                                               : QStringLiteral("none");
-    if (front != QLatin1String(row->front)) {
+    // The records page comes in front of the main menu and the game choices in front of the
+    // level screen, each over the page it was opened from.
+    const bool overItsPage =
+        (front == QLatin1String("FrmRecords") && row->front == std::string_view("FrmMenu")) ||
+        (front == QLatin1String("FrmVolby") && row->front == std::string_view("FrmObtiznost"));
+    if (front != QLatin1String(row->front) && !overItsPage) {
         return QStringLiteral("%1 should be in front with %2, but %3 is")
             .arg(QLatin1String(row->front), state, front);
     }
@@ -101,8 +106,11 @@ inline QString boardProblem(FrmHra& form) {
     QWidget& page = form.page();
     const auto* hrac = page.findChild<QLabel*>(QStringLiteral("Hrac"));
     const auto* poc = page.findChild<QLabel*>(QStringLiteral("Poc"));
-    if (!hrac || !poc || hrac->text() != QString::fromStdString(table.Hrac) ||
-        poc->text() != QString::fromStdString(table.Poc)) {
+    // One player against the computer shows the scores in `Hrac` and `Poc`; other tables in the
+    // panel of sides, which the board's own tests check.
+    const bool designSides = table.setup().humans == 1 && table.setup().computer;
+    if (designSides && (!hrac || !poc || hrac->text() != QString::fromStdString(table.Hrac) ||
+                        poc->text() != QString::fromStdString(table.Poc))) {
         return QStringLiteral("the score labels show %1 : %2 for %3 : %4")
             .arg(hrac ? hrac->text() : QString(), poc ? poc->text() : QString())
             .arg(table.PlayerPairs)
