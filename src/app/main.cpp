@@ -126,6 +126,7 @@ int main(int argc, char* argv[]) {
     windows.setStageMode(line.unscaled ? dublo::StageMode::Literal : dublo::StageMode::Scaled);
     windows.setSoundSwitch(&cues);
     windows.setSettings(&settings);
+    windows.setFullNarration(preferences.fullNarration);
     windows.setUpTable(line.setup);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));

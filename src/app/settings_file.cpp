@@ -24,6 +24,7 @@ const QString windowedKey = QStringLiteral("window/windowed");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString maximizedKey = QStringLiteral("window/maximized");
 const QString mutedKey = QStringLiteral("sound/muted");
+const QString fullNarrationKey = QStringLiteral("narration/full");
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -152,6 +153,7 @@ Preferences SettingsFile::read() {
     readFlag(windowedKey, preferences.windowed);
     readFlag(maximizedKey, preferences.maximized);
     readFlag(mutedKey, preferences.muted);
+    readFlag(fullNarrationKey, preferences.fullNarration);
     if (settings.contains(geometryKey)) {
         const QVariant value = settings.value(geometryKey);
         if (value.typeId() == QMetaType::QRect && sensible(value.toRect())) {
@@ -181,6 +183,10 @@ void SettingsFile::storeWindow(const QRect& window, bool maximized) {
 
 void SettingsFile::storeMuted(bool muted) {
     store([muted](QSettings& settings) { settings.setValue(mutedKey, muted); });
+}
+
+void SettingsFile::storeFullNarration(bool full) {
+    store([full](QSettings& settings) { settings.setValue(fullNarrationKey, full); });
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {

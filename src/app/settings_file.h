@@ -18,6 +18,7 @@ struct Preferences {
     std::optional<QRect> window; // the window's client area, once the player has had one
     bool maximized = false;      // the window was maximised
     bool muted = false;          // the cues in silence (M)
+    bool fullNarration = false;  // a screen reader told each card's row and column too (D)
 };
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
@@ -44,6 +45,7 @@ public:
     void storeWindowed(bool windowed);
     void storeWindow(const QRect& window, bool maximized);
     void storeMuted(bool muted);
+    void storeFullNarration(bool full);
 
 private:
     void store(const std::function<void(QSettings&)>& write);

@@ -7,6 +7,7 @@
 #include "game/game_table.h"
 
 #include "platform/window_loss.h"
+#include "screens/accessible.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
 #include "screens/frm_menu.h"
@@ -157,6 +158,13 @@ FrmObtiznost& WindowRegistry::frmObtiznost() {
 FrmHra& WindowRegistry::frmHra() {
     if (!board_) {
         board_ = std::make_unique<FrmHra>(*table_);
+        board_->setVerbosity(fullNarration_ ? Verbosity::Full : Verbosity::Short);
+        board_->onVerbosityChanged([this](Verbosity verbosity) {
+            fullNarration_ = verbosity == Verbosity::Full;
+            if (settings_) {
+                settings_->storeFullNarration(fullNarration_);
+            }
+        });
         boardCues_->showOn(board_.get());
         watch(*board_);
     }
@@ -251,6 +259,11 @@ void WindowRegistry::toggleWindowed() {
     if (settings_) {
         settings_->storeWindowed(placement().windowed());
     }
+    if (QWidget* front = frontWidget()) {
+        announce(*front, placement().windowed()
+                             ? QCoreApplication::translate("WindowRegistry", "V okně")
+                             : QCoreApplication::translate("WindowRegistry", "Celá obrazovka"));
+    }
 }
 
 void WindowRegistry::toggleSound() {
@@ -262,9 +275,11 @@ void WindowRegistry::toggleSound() {
         settings_->storeMuted(sound_->muted());
     }
     if (QWidget* front = frontWidget()) {
-        flashNotice(*front, sound_->muted()
-                                ? QCoreApplication::translate("WindowRegistry", "Zvuk vypnut")
-                                : QCoreApplication::translate("WindowRegistry", "Zvuk zapnut"));
+        const QString said = sound_->muted()
+                                 ? QCoreApplication::translate("WindowRegistry", "Zvuk vypnut")
+                                 : QCoreApplication::translate("WindowRegistry", "Zvuk zapnut");
+        flashNotice(*front, said);
+        announce(*front, said); // the notice is no control a screen reader stops at
     }
 }
 

@@ -57,6 +57,8 @@ public:
     // Where what the player changes (F11, M, the window's place) is kept for the next run.
     // Without one it lasts for this run only.
     void setSettings(SettingsFile* settings) { settings_ = settings; }
+    // The narration in full (each card's row and column) rather than short, as remembered.
+    void setFullNarration(bool full) { fullNarration_ = full; }
 
     // F11: the game window between full screen and a window. On the notice it does nothing:
     // the game window is not there yet.
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<QObject> playerKeys_;
     SoundSwitch* sound_ = nullptr;
     SettingsFile* settings_ = nullptr;
+    bool fullNarration_ = false;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;
 };

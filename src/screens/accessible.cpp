@@ -222,10 +222,29 @@ void tellCurrentWordOnFocus(QWidget& picture) {
     picture.installEventFilter(new CurrentWordOnFocus(&picture));
 }
 
+void announce(QWidget& inWindow, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty()) {
+        return;
+    }
+    QWidget* window = inWindow.window();
+    Voice* voice = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(QStringLiteral("voice"))) {
+        if ((voice = dynamic_cast<Voice*>(child))) {
+            break;
+        }
+    }
+    if (!voice) {
+        voice = new Voice(*window);
+    }
+    voice->say(text);
+}
+
 Voice::Voice(QWidget& parent) : QWidget(&parent) {
     setObjectName(QStringLiteral("voice"));
     setFocusPolicy(Qt::NoFocus);
     hide();
+    // Orca says a notification's role ("oznámení") unless it is in a status bar.
+    setAccessibleRole(*this, QAccessible::StatusBar);
     for (QWidget*& note : notes_) {
         note = new QWidget(this);
         note->setObjectName(QStringLiteral("note"));

@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace dublo {
 
 namespace {
@@ -101,9 +104,21 @@ QString sideName(const std::vector<SideKind>& sides, int side) {
     return QCoreApplication::translate("FrmHra", "Hráč %1").arg(side + 1);
 }
 
-void BoardNarration::reset(const std::vector<SideKind>& sides) {
+QString rowAndColumn(int n, BoardSize board) {
+    return QCoreApplication::translate("FrmHra", "řada %1, sloupec %2")
+        .arg(QString::number((n - 1) / board.columns + 1),
+             QString::number((n - 1) % board.columns + 1));
+}
+
+void BoardNarration::reset(const std::vector<SideKind>& sides, BoardSize board) {
     sides_ = sides;
+    board_ = board;
     said_.clear();
+    computerCards_.clear();
+    computerTurn_.clear();
+    pendingCard_.clear();
+    onTurn_ = 0;
+    firstCard_ = true;
 }
 
 bool BoardNarration::computer(int side) const {
@@ -111,8 +126,25 @@ bool BoardNarration::computer(int side) const {
            sides_[static_cast<std::size_t>(side)] == SideKind::Computer;
 }
 
-// "Hráč 3, Počítač 2.": the player's score, then the computer's; with other sides every
-// side's by name, "Hráč 1: 3, Hráč 2: 1, Počítač: 2."
+void BoardNarration::say(const QString& text) {
+    said_ << text;
+    if (computer(onTurn_)) {
+        computerTurn_ << text;
+    }
+}
+
+// "pes 12"; in full "pes, karta 12, řada 2, sloupec 4".
+QString BoardNarration::card(int place, Picture picture) const {
+    const QString face = faceWord(picture.artwork());
+    if (verbosity_ == Verbosity::Full) {
+        return tr("%1, karta %2, %3")
+            .arg(face, QString::number(place), rowAndColumn(place, board_));
+    }
+    return tr("%1 %2").arg(face, QString::number(place));
+}
+
+// "Vy 3, počítač 2.": the player's score, then the computer's; with other sides every side's
+// by name, "Hráč 1: 3, Hráč 2: 1, Počítač: 2."
 QString BoardNarration::scores(const std::vector<int>& scores) const {
     if (!designSides(sides_)) {
         QStringList each;
@@ -121,58 +153,93 @@ QString BoardNarration::scores(const std::vector<int>& scores) const {
         }
         return each.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
-    int player = scores.empty() ? 0 : scores.front();
-    int computerScore = 0;
-    for (std::size_t side = 0; side < scores.size(); ++side) {
-        if (computer(static_cast<int>(side))) {
-            computerScore = scores[side];
-        }
+    const int player = scores.empty() ? 0 : scores.front();
+    const int computerScore = scores.size() > 1 ? scores[1] : 0;
+    return tr("Vy %1, počítač %2.").arg(QString::number(player), QString::number(computerScore));
+}
+
+QString BoardNarration::onTurn(int side) const {
+    if (named() || (!designSides(sides_) && !computer(side))) {
+        return tr("Hraje %1.").arg(name(side));
     }
-    return tr("Hráč %1, Počítač %2.").arg(QString::number(player), QString::number(computerScore));
+    return computer(side) ? tr("Hraje počítač.") : tr("Hrajete vy.");
 }
 
 void BoardNarration::cardTurned(int side, int place, Picture picture) {
-    const QString card = placeDescription(place, Place{true, picture});
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1: %2.").arg(name(side), card));
+    onTurn_ = side;
+    if (computer(side)) {
+        // Told whole with the cue that ends the attempt.
+        computerCards_.emplace_back(place, picture);
         return;
     }
-    say(computer(side) ? tr("Počítač: %1.").arg(card) : card + QLatin1Char('.'));
-}
-
-void BoardNarration::pairFound(int side, Picture picture) {
-    const QString face = faceWord(picture.artwork());
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1 má pár, obrázek %2.").arg(name(side), face));
+    if (!firstCard_) {
+        pendingCard_ = card(place, picture); // told with what came of it
         return;
     }
-    say(computer(side) ? tr("Počítač má pár, obrázek %1.").arg(face)
-                       : tr("Pár, obrázek %1.").arg(face));
+    firstCard_ = false;
+    const QString text = card(place, picture) + QLatin1Char('.');
+    say(named() ? tr("%1: %2").arg(name(side), text) : text);
 }
 
-void BoardNarration::pairTaken(int side, const std::vector<int>& scoresNow) {
+// The end of an attempt: the human's second card with its outcome, or the computer's whole
+// attempt, "Počítač: troll 14, srdce 54." (in full "…, vedle.")
+void BoardNarration::attempt(int side, const QString& outcome, bool pair) {
+    firstCard_ = true;
+    if (!computer(side)) {
+        say(tr("%1, %2.").arg(pendingCard_, outcome));
+        pendingCard_.clear();
+        return;
+    }
+    QStringList cards;
+    if (pair && computerCards_.size() == 2 && verbosity_ == Verbosity::Short) {
+        // One picture, two places: "pes 3 a 40".
+        cards << tr("%1 a %2").arg(card(computerCards_[0].first, computerCards_[0].second),
+                                   QString::number(computerCards_[1].first));
+    } else {
+        for (const auto& [place, picture] : computerCards_) {
+            cards << card(place, picture);
+        }
+    }
+    computerCards_.clear();
+    if (!pair && verbosity_ == Verbosity::Short) {
+        // Two faces that differ are a miss: "Počítač: troll 14, srdce 54."
+        say(tr("%1: %2.").arg(name(side), cards.join(QStringLiteral(", "))));
+        return;
+    }
+    say(tr("%1: %2, %3.")
+            .arg(name(side),
+                 cards.join(verbosity_ == Verbosity::Full ? QStringLiteral("; ")
+                                                          : QStringLiteral(", ")),
+                 outcome));
+}
+
+void BoardNarration::pairFound(int side, Picture /*picture*/) {
+    attempt(side, tr("pár"), true);
+}
+
+void BoardNarration::pairTaken(int /*side*/, const std::vector<int>& scoresNow) {
     say(scores(scoresNow));
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1 hraje dál.").arg(name(side)));
-    } else if (!computer(side)) {
-        say(tr("Hrajete dál."));
-    }
 }
 
 void BoardNarration::missed(int side) {
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1 vedle.").arg(name(side)));
-        return;
-    }
-    say(computer(side) ? tr("Počítač vedle.") : tr("Vedle."));
+    attempt(side, tr("vedle"), false);
 }
 
 void BoardNarration::cardsCovered(int next) {
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("Karty zakryty. Hraje %1.").arg(name(next)));
+    onTurn_ = next;
+    if (computer(next)) {
+        computerTurn_.clear(); // its new turn
+    }
+    const bool solo = sides_.size() == 1;
+    if (verbosity_ == Verbosity::Full) {
+        say(solo ? tr("Karty zakryty.") : tr("Karty zakryty. %1").arg(onTurn(next)));
         return;
     }
-    say(computer(next) ? tr("Karty zakryty. Hraje počítač.") : tr("Karty zakryty. Hrajete vy."));
+    // The computer's summary begins with its name, and solo nobody else plays.
+    if (solo || computer(next)) {
+        return;
+    }
+    say(named() ? onTurn(next) : tr("Hrajete."));
 }
 
 void BoardNarration::gameOver(const GameOver& over) {
@@ -198,6 +265,40 @@ void BoardNarration::gameOver(const GameOver& over) {
         say(tr("Konec hry, remíza.") + sum);
         break;
     }
+}
+
+void SeenCards::cardTurned(int place, Picture picture) {
+    if (std::ranges::none_of(seen_, [place](const auto& seen) { return seen.first == place; })) {
+        seen_.emplace_back(place, picture);
+    }
+}
+
+void SeenCards::pairTaken(int first, int second) {
+    std::erase_if(seen_,
+                  [&](const auto& seen) { return seen.first == first || seen.first == second; });
+}
+
+QString SeenCards::told() const {
+    std::vector<std::pair<int, QStringList>> faces; // artwork, places
+    for (const auto& [place, picture] : seen_) {
+        auto face = std::ranges::find_if(
+            faces, [&](const auto& each) { return each.first == picture.artwork(); });
+        if (face == faces.end()) {
+            faces.emplace_back(picture.artwork(), QStringList{});
+            face = std::prev(faces.end());
+        }
+        face->second << QString::number(place);
+    }
+    if (faces.empty()) {
+        return QCoreApplication::translate("dublo::BoardNarration", "Nic neznáte.");
+    }
+    QStringList each;
+    for (const auto& [artwork, places] : faces) {
+        each << QCoreApplication::translate("dublo::BoardNarration", "%1: %2")
+                    .arg(faceWord(artwork),
+                         places.join(QCoreApplication::translate("dublo::BoardNarration", " a ")));
+    }
+    return each.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QString BoardNarration::take() {
