@@ -383,6 +383,10 @@ Settings:
         <source>Konec</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>Dublo team, www.dublo.example, dublo@dublo.example</source>
+        <translation>Dublo team, www.dublo.example, dublo@dublo.example</translation>
+    </message>
 </context>
 <context>
     <name>FrmObtiznost</name>
@@ -565,6 +569,10 @@ Settings:
     <message>
         <source> a </source>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace dublo {
 
@@ -90,6 +92,21 @@ public:
         return state;
     }
 
+    // A decoration is no child of its control to a screen reader: the menu's underline is no
+    // item of the menu, and the menu counts its words alone.
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> children = shownChildren();
+        return index >= 0 && static_cast<std::size_t>(index) < children.size()
+                   ? children[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> children = shownChildren();
+        const auto found = std::ranges::find(children, child);
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             if (const ControlState* own = controlState(); own && own->unseenName) {
@@ -97,6 +114,18 @@ public:
             }
         }
         return QAccessibleWidget::text(t);
+    }
+
+    std::vector<QAccessibleInterface*> shownChildren() const {
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            const ControlState* state = child ? ControlState::of(*child->object()) : nullptr;
+            if (child && !(state && state->decoration)) {
+                children.push_back(child);
+            }
+        }
+        return children;
     }
 
     QStringList actionNames() const override {

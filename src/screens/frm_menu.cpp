@@ -39,6 +39,9 @@ constexpr int napPixelSize = 40;
 // 1/64 s, the granularity at which the two timers ticked on the desktop they were made on.
 constexpr qint64 tickNanoseconds = 1'000'000'000 / 64;
 
+// What the author strip says in its lettering.
+const char* const authorText =
+    QT_TRANSLATE_NOOP("FrmMenu", "Dublo team, www.dublo.example, dublo@dublo.example");
 const char* const napText = QT_TRANSLATE_NOOP(
     "FrmMenu",
     " Cílem hry je získat co největší počet dvojic. Pokud se vám podaří obrátit dvě stejná "
@@ -74,6 +77,9 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
     la_->move(twipsToPixels(laLeft), twipsToPixels(laTop));
     la_->setPicture(authorStripPicture());
     la_->hide();
+    // The strip's lettering as text, for a screen reader's reading keys.
+    setAccessibleRole(*la_, QAccessible::StaticText);
+    describe(*la_, QCoreApplication::translate("FrmMenu", authorText));
 
     nap_ = new QLabel(QCoreApplication::translate("FrmMenu", napText), &stage);
     nap_->setObjectName("Nap");
@@ -142,6 +148,7 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->hide();
         timer1_->stop();
         timer2_->stop();
+        announce(page(), la_->accessibleName());
         break;
     case 2:
         playCue(Cue::Help);
@@ -151,6 +158,8 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->show();
         napLeft_ = napStartLeft;
         nap_->move(stageOf(*nap_).mapTwips(napLeft_), nap_->y());
+        // The line scrolls by too slowly to be read on the screen: it is said whole.
+        announce(page(), nap_->text().trimmed());
         break;
     case 3:
         playCue(Cue::Quit);
