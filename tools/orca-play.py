@@ -30,7 +30,7 @@ turned_said = re.compile(
 # The computer's attempt in one line: "Počítač: troll 14, srdce 54.", "Počítač: pes 3 a 40,
 # pár."
 computer_said = re.compile(r"^(?:Počítač|Computer): (.+?)(?:, (vedle|pár|miss|pair))?\.(?: |$)")
-computer_card = re.compile(r"^(.+) (\d+)(?: (?:a|and) (\d+))?$")
+computer_card = re.compile(r"^(.+?) (\d+)(?: (?:a|and) (\d+))?$")
 pair_said = re.compile(r"(?:^|, )(?:[Pp]ár|[Pp]air)\.")
 miss_said = re.compile(r"(?:^|, )(?:[Vv]edle|[Mm]iss)\.")
 handover_said = re.compile(r"(?:^|\. )(?:Hrajete\.|Your turn\.|Hraje Hráč \d\.|Player \d plays\.)$")
@@ -241,7 +241,7 @@ class Player:
         if not self.go_to(place):
             return None
         key("space")
-        m = self.ears.until(r"(?:^|: )\S.* %d(?:, \w+)?\.$" % place, 15, self.hear)
+        m = self.ears.until(r"(?:^|: |\. )[^.:]* %d(?:, \w+)?\.(?: |$)" % place, 15, self.hear)
         return self.faces.get(place) if m else None
 
     def nearest_unknown(self, but=()):
@@ -386,4 +386,5 @@ def main():
     return 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())
