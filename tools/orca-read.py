@@ -11,6 +11,7 @@ said, line by line with its time, and for each key the time to its answer. Run i
 
 import importlib.util
 import os
+import re
 import sys
 import time
 
@@ -26,53 +27,64 @@ def main():
     ears = play.Ears(os.path.join(os.environ["DUBLO_RIG_DIR"], "orca.log"))
     silence = play.Silence()
 
-    def press(name, pattern=None, timeout=8):
-        """A key, then what Orca says until it is quiet; the time to the first line heard."""
+    def ask(name, expect, timeout=10, settle=0.0):
+        """A key, then what Orca says until a line matches `expect`; prints the lines and the
+        time from the key to that line."""
+        if settle:
+            silence.wait(quiet=settle, timeout=60)
         ears.poll()
+        ears.read = len(ears.lines)
         start = len(ears.lines)
         pressed = time.time()
         play.key(name)
-        if pattern:
-            ears.until(pattern, timeout)
-        silence.wait(quiet=1.0, timeout=30)
+        found = ears.until(expect, timeout)
         ears.poll()
-        heard = ears.lines[start:]
-        first = play.clock(heard[0][0]) - pressed if heard else None
-        print("READ %s: %s (first line %s s after the key)" % (
-            name, " | ".join(t for _, t in heard),
-            "%.2f" % first if first is not None else "never"), flush=True)
-        ears.read = len(ears.lines)
-        return heard
+        heard = [t for _, t in ears.lines[start:]]
+        answer = next((stamp for stamp, t in ears.lines[start:] if re.search(expect, t)), None)
+        print("READ %s: %s%s" % (
+            name, " | ".join(heard),
+            " (answered %.2f s after the key)" % (play.clock(answer) - pressed)
+            if found and answer else " (no answer)"), flush=True)
+        return found
 
     if not ears.until(words["notice"], 30):
         return 1
     silence.wait(quiet=1.0, timeout=60)
-    press("Tab", words["no"])
-    press("space", words["new"])
-    press("KP_Enter")  # where am I: the item and its place among the menu's words
-    press("Down")  # Autor
-    press("Return", timeout=10)
-    press("KP_Up")  # flat review: the current line
-    press("Down")  # Nápověda
-    press("Return", timeout=10)
-    silence.wait(quiet=2.0, timeout=60)
-    press("KP_Up")
-    press("m")
-    press("m")
-    press("F11")
-    press("F11")
-    press("Up")
-    press("Up")  # Nová hra
-    press("Return", timeout=10)
-    press("KP_Enter")  # the levels counted
-    press("Return", timeout=10)  # Amatér: the board, its keys said once
-    silence.wait(quiet=1.0, timeout=60)
-    press("space")
-    press("Right")
-    press("space", timeout=15)
-    silence.wait(quiet=1.0, timeout=60)
-    for name in ("r", "s", "k", "p", "d", "Right", "space", "d"):
-        press(name)
+    ask("Tab", words["no"])
+    ask("space", words["new"])
+    ask("KP_Enter", r"\d+ (z|of) \d+", settle=1.0)  # where am I: the place among the words
+    ask("Down", r"^(Autor|Author)")
+    ask("Return", r"dublo\.example", timeout=15)
+    ask("KP_Up", r"dublo\.example", settle=1.0)  # flat review: the current line
+    ask("Down", r"^(Nápověda|How to play)")
+    ask("Return", r"(Cílem|The aim)", timeout=15)
+    ask("KP_Enter", r"(Cílem|The aim)", settle=1.0)  # where am I on "Nápověda"
+    ask("m", r"(Zvuk|Sound)", settle=1.0)
+    ask("m", r"(Zvuk|Sound)")
+    ask("F11", r"(okně|obrazovka|window|screen)")
+    ask("F11", r"(okně|obrazovka|window|screen)")
+    ask("Up", r"^(Autor|Author)", settle=1.0)
+    ask("Up", words["new"])
+    ask("Return", r"\.$", timeout=10)
+    ask("KP_Enter", r"\d+ (z|of) \d+", settle=1.0)  # the levels counted
+    ask("Return", r"(Šipky|Arrows)", timeout=15)  # Amatér: the board, its keys said once
+    ask("space", r"\d+\.$", settle=1.0)
+    ask("Right", play.focus_said.pattern)
+    ask("space", r"(Hrajete|Your turn|Vy \d|You \d|Konec|Game over)", timeout=30)
+    for name, expect in (("r", r"(Počítač|Computer)"), ("s", r"(Vy|You) \d"),
+                         ("k", r"(; |neznáte|known|\d\.$)"), ("p", r"(řada|row)"),
+                         ("d", r"(Podrobně|Full)")):
+        ask(name, expect, settle=1.0)
+    ask("Right", play.focus_said.pattern)
+    ask("space", r"(řada|row)", timeout=15)
+    ask("d", r"(Stručně|Short)", settle=1.0)
+    # During a cue: the player's pair or miss plays one as the second card is turned.
+    ask("Right", play.focus_said.pattern, settle=1.0)
+    ask("space", r"\d+\.$")
+    ask("Right", play.focus_said.pattern)
+    play.key("space")
+    time.sleep(0.15)
+    ask("s", r"(Vy|You) \d", timeout=15)
     return 0
 
 

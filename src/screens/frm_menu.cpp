@@ -148,6 +148,7 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->hide();
         timer1_->stop();
         timer2_->stop();
+        picture_.pMenu[2]->setAccessibleDescription(QString());
         announce(page(), la_->accessibleName());
         break;
     case 2:
@@ -158,8 +159,11 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->show();
         napLeft_ = napStartLeft;
         nap_->move(stageOf(*nap_).mapTwips(napLeft_), nap_->y());
-        // The line scrolls by too slowly to be read on the screen: it is said whole.
+        // The line is across the screen in a few seconds, past a screen reader's review of
+        // the screen: it is said whole, and "Nápověda" keeps it as its description, read with
+        // the word where the screen reader tells where it is.
         announce(page(), nap_->text().trimmed());
+        picture_.pMenu[2]->setAccessibleDescription(nap_->text().trimmed());
         break;
     case 3:
         playCue(Cue::Quit);
