@@ -24,13 +24,12 @@ import time
 said = re.compile(r"^(\S+) - SPEECH OUTPUT: '(.*)'\s*\{")
 # Where an arrow put the focus, and a card the player turned, as the place's new name.
 focus_said = re.compile(r"^(?:karta|card) (\d+), (.+?) (?:tlačítko|push button|button)\.?$")
-# A card the player turned: "pes 12.", "Hráč 2: pes 12.", "troll 14, vedle.", "pes 40, pár."
-turned_said = re.compile(
-    r"^(?:(?:Hráč|Player) \d: )?(?!(?:Vy|You) \d)(.+) (\d+)(?:, (vedle|pár|miss|pair))?\.$")
-# The computer's attempt in one line: "Počítač: troll 14, srdce 54.", "Počítač: pes 3 a 40,
-# pár."
-computer_said = re.compile(r"^(?:Počítač|Computer): (.+?)(?:, (vedle|pár|miss|pair))?\.(?: |$)")
-computer_card = re.compile(r"^(.+?) (\d+)(?: (?:a|and) (\d+))?$")
+# A card or an attempt, with the side's name before it or none: "pes 12.", "Hráč 2: pes 12.",
+# "pes 40, pár.", "Počítač: troll 14, srdce 54.", "kočka 5 a 9, pár."
+attempt_said = re.compile(
+    r"^(?:((?:Hráč|Player) \d|Počítač|Computer): )?(.+?)(?:, (vedle|pár|miss|pair))?\.$")
+computer_card = re.compile(r"^([^\d,.:]+?) (\d+)(?: (?:a|and) (\d+))?$")
+score_said = re.compile(r"^(?:Vy|You) \d|^(?:Počítač|Computer) \d|^(?:Hráč|Player) \d: \d")
 pair_said = re.compile(r"(?:^|, )(?:[Pp]ár|[Pp]air)\.")
 miss_said = re.compile(r"(?:^|, )(?:[Vv]edle|[Mm]iss)\.")
 handover_said = re.compile(r"(?:^|\. )(?:Hrajete\.|Your turn\.|Hraje Hráč \d\.|Player \d plays\.)$")
@@ -164,35 +163,38 @@ class Player:
             self.outcome = m.group(0)
 
     def hear_sentence(self, sentence):
-        m = computer_said.match(sentence)
-        if m:
-            places = []
-            for item in m.group(1).split(", "):
-                c = computer_card.match(item)
-                if not c:
-                    continue
-                self.faces[int(c.group(2))] = c.group(1)
-                places.append(int(c.group(2)))
-                if c.group(3):
-                    self.faces[int(c.group(3))] = c.group(1)
-                    places.append(int(c.group(3)))
-            if m.group(2) in ("pár", "pair"):
-                self.taken.update(places)
-            return
-        t = turned_said.match(sentence)
-        if (not t or t.group(1)[0].isdigit() or handover_said.search(sentence)
+        """A card or an attempt: "pes 12.", "Hráč 2: pes 12.", "pes 40, pár.", the computer's
+        "Počítač: troll 14, srdce 54." or, later in its turn, "kočka 5 a 9, pár."."""
+        if (score_said.match(sentence) or handover_said.search(sentence)
                 or end_said.search(sentence)):
             return
-        place = int(t.group(2))
-        self.faces[place] = t.group(1)
-        self.turned.append(place)
-        if t.group(3):
-            self.result = t.group(3)
-        if t.group(3) in ("pár", "pair"):
+        m = attempt_said.match(sentence)
+        if not m:
+            return
+        items = m.group(2).split(", ")
+        cards = [computer_card.match(item) for item in items]
+        if not all(cards):
+            return
+        places = []
+        for c in cards:
+            self.faces[int(c.group(2))] = c.group(1)
+            places.append(int(c.group(2)))
+            if c.group(3):
+                self.faces[int(c.group(3))] = c.group(1)
+                places.append(int(c.group(3)))
+        pair = m.group(3) in ("pár", "pair")
+        computer = (m.group(1) or "").startswith(("Počítač", "Computer")) or len(places) == 2
+        if computer:
+            if pair:
+                self.taken.update(places)
+            return
+        self.turned.extend(places)
+        self.result = m.group(3) or ("second" if len(self.turned) % 2 == 0 else None)
+        if pair:
             self.pair_taken = True
             self.taken.update(self.turned[-2:])
             self.turned = []
-        elif t.group(3):
+        elif self.result:
             self.pair_taken = False
             self.turned = []
 

@@ -539,10 +539,6 @@ Settings:
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>%1: %2, %3.</source>
-        <translation>%1: %2, %3.</translation>
-    </message>
-    <message>
         <source>pár</source>
         <translation>pair</translation>
     </message>
@@ -571,8 +567,12 @@ Settings:
         <translation> and </translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Počítač %1.</source>
+        <translation>Computer %1.</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,7 @@ void BoardNarration::reset(const std::vector<SideKind>& sides, BoardSize board) 
     pendingCard_.clear();
     onTurn_ = 0;
     firstCard_ = true;
+    computerNamed_ = false;
 }
 
 bool BoardNarration::computer(int side) const {
@@ -182,16 +183,19 @@ void BoardNarration::cardTurned(int side, int place, Picture picture) {
 }
 
 // The end of an attempt: the human's second card with its outcome, or the computer's whole
-// attempt, "Počítač: troll 14, srdce 54." (in full "…, vedle.")
+// attempt. In short, two faces that differ say the miss themselves ("jojo 2.", "Počítač:
+// troll 14, srdce 54."), and the computer is named at the first attempt of its turn only:
+// "Počítač: pes 3 a 40, pár." "kočka 5 a 9, pár." "troll 14, srdce 54."
 void BoardNarration::attempt(int side, const QString& outcome, bool pair) {
     firstCard_ = true;
+    const bool full = verbosity_ == Verbosity::Full;
     if (!computer(side)) {
-        say(tr("%1, %2.").arg(pendingCard_, outcome));
+        say(pair || full ? tr("%1, %2.").arg(pendingCard_, outcome) : pendingCard_ + '.');
         pendingCard_.clear();
         return;
     }
     QStringList cards;
-    if (pair && computerCards_.size() == 2 && verbosity_ == Verbosity::Short) {
+    if (pair && computerCards_.size() == 2 && !full) {
         // One picture, two places: "pes 3 a 40".
         cards << tr("%1 a %2").arg(card(computerCards_[0].first, computerCards_[0].second),
                                    QString::number(computerCards_[1].first));
@@ -201,23 +205,28 @@ void BoardNarration::attempt(int side, const QString& outcome, bool pair) {
         }
     }
     computerCards_.clear();
-    if (!pair && verbosity_ == Verbosity::Short) {
-        // Two faces that differ are a miss: "Počítač: troll 14, srdce 54."
-        say(tr("%1: %2.").arg(name(side), cards.join(QStringLiteral(", "))));
-        return;
+    QString text = cards.join(full ? QStringLiteral("; ") : QStringLiteral(", "));
+    if (pair || full) {
+        text = tr("%1, %2").arg(text, outcome);
     }
-    say(tr("%1: %2, %3.")
-            .arg(name(side),
-                 cards.join(verbosity_ == Verbosity::Full ? QStringLiteral("; ")
-                                                          : QStringLiteral(", ")),
-                 outcome));
+    if (full || !computerNamed_) {
+        text = tr("%1: %2").arg(name(side), text);
+        computerNamed_ = true;
+    }
+    say(text + '.');
 }
 
 void BoardNarration::pairFound(int side, Picture /*picture*/) {
     attempt(side, tr("pár"), true);
 }
 
-void BoardNarration::pairTaken(int /*side*/, const std::vector<int>& scoresNow) {
+void BoardNarration::pairTaken(int side, const std::vector<int>& scoresNow) {
+    if (designSides(sides_) && computer(side) && verbosity_ == Verbosity::Short &&
+        scoresNow.size() > 1) {
+        // Only the computer's score moved: "Počítač 2."
+        say(tr("Počítač %1.").arg(scoresNow[1]));
+        return;
+    }
     say(scores(scoresNow));
 }
 
@@ -229,6 +238,7 @@ void BoardNarration::cardsCovered(int next) {
     onTurn_ = next;
     if (computer(next)) {
         computerTurn_.clear(); // its new turn
+        computerNamed_ = false;
     }
     const bool solo = sides_.size() == 1;
     if (verbosity_ == Verbosity::Full) {

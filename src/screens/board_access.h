@@ -55,10 +55,11 @@ enum class Verbosity { Short, Full };
 QString rowAndColumn(int n, BoardSize board);
 
 // What a blind player is told of the game as it goes, in as few words as carry it, paced to
-// the game: a card the player turns is its picture and place ("pes 12."), the second one with
-// what came of it ("troll 14, vedle.", "pes 40, pár."), the score after a pair ("Vy 1,
-// počítač 0."); the computer's whole attempt one short summary said with its cue ("Počítač:
-// troll 14, srdce 54.", "Počítač: pes 3 a 40, pár."), never said again when the turn
+// the game: a card the player turns is its picture and place ("pes 12."), the second one too
+// (two faces that differ are a miss) or with its pair ("pes 40, pár."), the score after a pair
+// ("Vy 1, počítač 0."); the computer's whole attempt one short summary said with its cue
+// ("Počítač: troll 14, srdce 54.", "Počítač: pes 3 a 40, pár.", named at the first attempt of
+// its turn, its score alone after its pair: "Počítač 2."), never said again when the turn
 // comes back, which is a word ("Hrajete."). With more sides, or solo, each side's first card
 // is told with its name ("Hráč 2: pes 12."), the scores are every side's, the hand-over names
 // the side on turn ("Hraje Hráč 3.") and the outcome names the winner or, solo, the number of
@@ -103,10 +104,11 @@ private:
     QStringList said_;
     // The computer's attempt under way: its cards, told with its cue.
     std::vector<std::pair<int, Picture>> computerCards_;
-    QString pendingCard_;      // a human's second card, told with what came of it
-    int onTurn_ = 0;           // the side that plays
-    bool firstCard_ = true;    // the next card a human turns is the first of its two
-    QStringList computerTurn_; // what was said of the computer's last turn
+    QString pendingCard_;        // a human's second card, told with what came of it
+    int onTurn_ = 0;             // the side that plays
+    bool firstCard_ = true;      // the next card a human turns is the first of its two
+    bool computerNamed_ = false; // the computer's turn under way has been told with its name
+    QStringList computerTurn_;   // what was said of the computer's last turn
 };
 
 // What a player may have remembered: the faces turned and not yet taken, with their places.

@@ -23,9 +23,10 @@ lock = threading.Lock()
 faces = {}  # place -> picture, as told
 during_miss = []  # the second card of the first miss, read while its cue plays
 second_card = [None]  # the accessible of the card turned last
+turning_second = [False]  # the card turned last is the second of the player's two
 failures = []
-# A card as told: "pes 12.", "troll 14, vedle.", in the computer's line "troll 14", "pes 3 a 40".
-card = re.compile(r"(?:^|: |, |\. )((?:(?!Vy |Hrajete|počítač )[^\d,.:])+) (\d+)(?: a (\d+))?(?=[,.])")
+# A card as told: "pes 12.", "pes 40, pár.", in the computer's lines "troll 14", "pes 3 a 40".
+card = re.compile(r"(?:^|: |, |\. )((?:(?!Vy |Hrajete|[Pp]očítač )[^\d,.:])+) (\d+)(?: a (\d+))?(?=[,.])")
 
 
 def on_showing(event):
@@ -43,7 +44,9 @@ def on_showing(event):
                 faces[int(other)] = face
     # The player's miss is said as its cue begins: its second card is face up until the
     # cue is over, and the program answers meanwhile.
-    if re.search(r"^[^:]+ \d+, vedle\.", text) and not during_miss and second_card[0] is not None:
+    # The player's miss: its second card alone.
+    if (turning_second[0] and re.search(r"^[^:,\d]+ \d+\.$", text) and not during_miss
+            and second_card[0] is not None):
         obj = second_card[0]
         obj.clear_cache()
         asked = time.monotonic()
@@ -175,6 +178,7 @@ def main():
             if f:
                 known[f] = p
         start = len(said)
+        turning_second[0] = False
         if pair:
             first, second = pair
             turn(first)
@@ -188,6 +192,7 @@ def main():
             rest = [p for p in unknown if p != first] or [p for p in board if p != first]
             second = (match or rest)[0]
         start = len(said)
+        turning_second[0] = True
         turn(second)
         # The turn back ("Hrajete."), a score after the player's pair, or the end.
         ended = eventually(lambda: said_since(start, r"^Hrajete\.$|^Vy \d+, počítač \d+\.$|Konec hry"),
@@ -204,8 +209,8 @@ def main():
         everything = list(said)
     checks = [
         ("a card turned by the player", r"^[^:,]+ \d+\.$"),
-        ("a miss", r"^[^:,]+ \d+, vedle\.$"),
-        ("the computer's miss", r"(^|\. )Počítač: [^,.]+ \d+, [^,.]+ \d+\.$"),
+        ("the computer's miss", r"(^|\. )(Počítač: )?[^,.:\d]+ \d+, [^,.:\d]+ \d+\.$"),
+        ("the computer's pair", r"(^|\. )(Počítač: )?[^,.:\d]+ \d+ a \d+, pár\.$"),
         ("the player's turn again", r"^Hrajete\.$"),
         ("a pair", r"^[^:,]+ \d+, pár\.$"),
         ("a score", r"^Vy \d+, počítač \d+\.$"),

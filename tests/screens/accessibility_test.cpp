@@ -291,8 +291,8 @@ private slots:
         // is a word, and R says the computer's whole turn again.
         const QString computerTurn[] = {
             QStringLiteral("Počítač: %1 7 a 8, pár.").arg(face(4)),
-            QStringLiteral("Vy 1, počítač 1. Počítač: %1 9, %2 11.").arg(face(5), face(6))};
-        QCOMPARE(spoken(), (QStringList{QStringLiteral("tulipán 5, vedle."), computerTurn[0],
+            QStringLiteral("Počítač 1. %1 9, %2 11.").arg(face(5), face(6))};
+        QCOMPARE(spoken(), (QStringList{QStringLiteral("tulipán 5."), computerTurn[0],
                                         computerTurn[1], QStringLiteral("Hrajete.")}));
         heard.clear();
         QTest::keyClick(program.place(5), Qt::Key_R);
@@ -309,8 +309,8 @@ private slots:
         const QStringList last = spoken();
         QVERIFY(last.size() > 30);
         QCOMPARE(last.back(),
-                 QStringLiteral("Vy 1, počítač 30. Počítač: %1 63 a 64, pár. Konec hry, vyhrál "
-                                "počítač. Vy 1, počítač 31.")
+                 QStringLiteral("Počítač 30. %1 63 a 64, pár. Konec hry, vyhrál počítač. Vy 1, "
+                                "počítač 31.")
                      .arg(face(32)));
         QVERIFY(program.windows.frmMenu().isVisible());
     }
@@ -381,7 +381,7 @@ private slots:
         if (humans == 2) {
             QCOMPARE(spoken(),
                      (QStringList{QStringLiteral("Hráč 1: %1 %2.").arg(face(a), QString::number(a)),
-                                  QStringLiteral("%1 %2, vedle.").arg(face(b), QString::number(b)),
+                                  QStringLiteral("%1 %2.").arg(face(b), QString::number(b)),
                                   QStringLiteral("Hraje Hráč 2.")}));
             // The second player's block is framed now.
             QFrame* frame =

@@ -63,13 +63,19 @@ private:
     BoardNarration& narration_;
 };
 
-// The speaker: every utterance the board would hand the screen reader, in order.
+// The speaker: every utterance the board would hand the screen reader, in order, and those
+// taken while the computer was on turn.
 struct Speaker {
     BoardNarration narration;
+    const NarratedView* view = nullptr;
     QStringList heard;
+    QStringList computer;
     void take() {
         if (const QString text = narration.take(); !text.isEmpty()) {
             heard << text;
+            if (view && view->sides[static_cast<std::size_t>(view->onTurn)] == SideKind::Computer) {
+                computer << text;
+            }
         }
     }
 };
@@ -125,8 +131,13 @@ int choose(const GameTable& table, const NarratedView& view, int first, std::mt1
     return unseen[hand() % unseen.size()];
 }
 
+struct Turn {
+    QStringList heard;    // everything, from the human's first card to the next human's turn
+    QStringList computer; // what of it was said while the computer played
+};
+
 // Each human turn's utterances: from its first card to the next time a human is on turn.
-std::vector<QStringList> playedTurns(std::string_view level, int humans, std::uint32_t seed) {
+std::vector<Turn> playedTurns(std::string_view level, int humans, std::uint32_t seed) {
     Difficulty = std::string(level);
     test::ScriptedRandom random(seed);
     Speaker speaker;
@@ -137,10 +148,12 @@ std::vector<QStringList> playedTurns(std::string_view level, int humans, std::ui
     table.load();
     NarratedView view(speaker.narration);
     table.attachView(&view);
+    speaker.view = &view;
     std::mt19937 hand(seed);
-    std::vector<QStringList> turns;
+    std::vector<Turn> turns;
     while (!flow.over && turns.size() < 2000) {
         speaker.heard.clear();
+        speaker.computer.clear();
         const int first = choose(table, view, 0, hand);
         table.PicP_Click(first);
         speaker.take();
@@ -149,7 +162,7 @@ std::vector<QStringList> playedTurns(std::string_view level, int humans, std::ui
         }
         table.PicP_Click(choose(table, view, first, hand));
         speaker.take();
-        turns.push_back(speaker.heard);
+        turns.push_back({speaker.heard, speaker.computer});
     }
     return turns;
 }
@@ -169,39 +182,43 @@ private slots:
             << QString::fromLatin1(level::Profesional.data()) << 2;
     }
 
-    // A computer attempt is one line of at most seven words (its name, two faces of up to two
-    // words with their places, and a pair's word), said once: no card of it comes again in
-    // the same turn. The hand-over is at most three words. A player's turn is heard in 15
-    // words or fewer in the median game turn, and in no more than 40 in nine turns of ten.
+    // A computer attempt is one sentence of at most seven words (its name, two faces of up to
+    // two words with their places, and a pair's word), said once: no place of it comes again
+    // in the same turn, nor in the hand-over after it. A player's turn is heard in 15 words or
+    // fewer in the median game turn, and in no more than 40 in nine turns of ten.
     void wordsAreBounded() {
         QFETCH(QString, level);
         QFETCH(int, humans);
-        const QRegularExpression computerLine(QStringLiteral("Počítač: (?=\\D)[^.]+\\."));
+        const QRegularExpression score(QStringLiteral("^(Vy \\d|Počítač \\d|Hráč \\d+: \\d)"));
+        const QRegularExpression number(QStringLiteral("\\d+"));
         std::vector<int> perTurn;
         for (const std::uint32_t seed : {3u, 77u, 2024u, 31337u}) {
-            for (const QStringList& turn : playedTurns(level.toStdString(), humans, seed)) {
+            for (const Turn& turn : playedTurns(level.toStdString(), humans, seed)) {
                 int words = 0;
-                QStringList computerCards;
-                for (const QString& line : turn) {
+                for (const QString& line : turn.heard) {
                     words += wordsOf(line);
-                    for (auto m = computerLine.globalMatch(line); m.hasNext();) {
-                        const QString attempt = m.next().captured();
-                        QVERIFY2(wordsOf(attempt) <= 7, qPrintable(attempt));
-                        for (const QString& card :
-                             attempt.mid(attempt.indexOf(QLatin1Char(':')) + 2)
-                                 .chopped(1)
-                                 .split(QStringLiteral(", "))) {
-                            if (card != QStringLiteral("pár")) {
-                                QVERIFY2(!computerCards.contains(card), qPrintable(turn.join('|')));
-                                computerCards << card;
-                            }
+                }
+                std::vector<QString> places;
+                for (const QString& line : turn.computer) {
+                    for (const QString& sentence : line.split(QStringLiteral(". "))) {
+                        if (score.match(sentence).hasMatch() || sentence.startsWith("Konec")) {
+                            continue;
+                        }
+                        QVERIFY2(wordsOf(sentence) <= 7, qPrintable(sentence));
+                        for (auto m = number.globalMatch(sentence); m.hasNext();) {
+                            const QString place = m.next().captured();
+                            QVERIFY2(std::ranges::find(places, place) == places.end(),
+                                     qPrintable(turn.computer.join(QLatin1Char('|'))));
+                            places.push_back(place);
                         }
                     }
                 }
-                if (!turn.isEmpty() && turn.back().count(QLatin1Char('.')) == 1 &&
-                    !turn.back().contains(QLatin1Char(':'))) {
-                    // A line of its own at the end that is no card: the hand-over or a score.
-                    QVERIFY2(wordsOf(turn.back()) <= 4, qPrintable(turn.back()));
+                // The hand-over says none of it again.
+                if (!turn.computer.isEmpty() && turn.heard.back() != turn.computer.back()) {
+                    for (auto m = number.globalMatch(turn.heard.back()); m.hasNext();) {
+                        QVERIFY2(std::ranges::find(places, m.next().captured()) == places.end(),
+                                 qPrintable(turn.heard.back()));
+                    }
                 }
                 perTurn.push_back(words);
             }
