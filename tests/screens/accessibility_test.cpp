@@ -300,6 +300,17 @@ private slots:
         heard.clear();
         QTest::keyClick(program.place(5), Qt::Key_S);
         QCOMPARE(spoken(), QStringList{QStringLiteral("Vy 1, počítač 1. Hrajete vy.")});
+        // The cards seen and still on the board, in the order first seen, and the place.
+        const auto seen = [&](int n) {
+            return faceWord(program.board().table().Dublo[n].artwork());
+        };
+        heard.clear();
+        QTest::keyClick(program.place(5), Qt::Key_K);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("%1: 3; %2: 5; %3: 9; %4: 11.")
+                                           .arg(seen(3), seen(5), seen(9), seen(11))});
+        heard.clear();
+        QTest::keyClick(program.place(5), Qt::Key_P);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("řada 1, sloupec 5.")});
 
         // Another miss, and the computer takes the other 30 pairs in place order: the last
         // one ends the game.
@@ -467,6 +478,46 @@ private slots:
         heard.clear();
         test::moveTo(levels.page(), profesional->geometry().topLeft() + QPoint(9, 5));
         QVERIFY(heard.empty()); // the same word: nothing new to tell
+    }
+
+    // What the menus show is there for a screen reader too: a menu counts its words alone
+    // (the underline is none), the author strip's lettering is its text and is said as it
+    // shows, the help line is said whole as it starts and stays with its word; under --window
+    // the notice's text goes on with why "Ano" is off.
+    void whatTheScreensShowIsReadable() {
+        Program program;
+        program.windows.placement().setWindowed(true);
+        program.windows.start();
+        const QString notice =
+            QAccessible::queryAccessibleInterface(&program.windows.frmWar().page())
+                ->text(QAccessible::Description);
+        QVERIFY2(notice.endsWith("Hra poběží v okně, rozlišení obrazovky není třeba měnit."),
+                 qPrintable(notice));
+
+        program.windows.openMainMenuFromNotice();
+        QWidget& menu = program.windows.frmMenu().page();
+        QAccessibleInterface* words = QAccessible::queryAccessibleInterface(test::picMenu(menu));
+        QCOMPARE(words->childCount(), 4);
+        for (int i = 0; i < words->childCount(); ++i) {
+            QCOMPARE(words->child(i)->role(), QAccessible::MenuItem);
+            QCOMPARE(words->indexOfChild(words->child(i)), i);
+        }
+        heard.clear();
+        test::clickAt(menu, test::hotSpot(menu, 1)->geometry().center());
+        const QString author = QStringLiteral("Dublo team, www.dublo.example, dublo@dublo.example");
+        QCOMPARE(presented(program.control(program.windows.frmMenu(), "LA")), "text: " + author);
+        QCOMPARE(spoken(), QStringList{author});
+        heard.clear();
+        test::clickAt(menu, test::hotSpot(menu, 2)->geometry().center());
+        QCOMPARE(spoken().size(), 1);
+        QVERIFY(spoken().front().startsWith(QStringLiteral("Cílem hry je získat")));
+        QCOMPARE(test::hotSpot(menu, 2)->accessibleDescription(), spoken().front());
+
+        program.windows.openLevelWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(
+                     test::picMenu(program.windows.frmObtiznost().page()))
+                     ->childCount(),
+                 3);
     }
 
     // A screen reader's "press" is a click, once its request has been answered.
