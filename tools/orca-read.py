@@ -56,6 +56,7 @@ def main():
     ask("Down", r"^(Autor|Author)")
     ask("Return", r"dublo\.example", timeout=15)
     ask("KP_Up", r"dublo\.example", settle=1.0)  # flat review: the current line
+    ask("KP_Enter", r"dublo\.example", settle=1.0)  # where am I on "Autor"
     ask("Down", r"^(Nápověda|How to play)")
     ask("Return", r"(Cílem|The aim)", timeout=15)
     ask("KP_Enter", r"(Cílem|The aim)", settle=1.0)  # where am I on "Nápověda"

@@ -148,7 +148,9 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->hide();
         timer1_->stop();
         timer2_->stop();
+        // As the help line below: said, and kept with its word while it shows.
         picture_.pMenu[2]->setAccessibleDescription(QString());
+        picture_.pMenu[1]->setAccessibleDescription(la_->accessibleName());
         announce(page(), la_->accessibleName());
         break;
     case 2:
@@ -163,6 +165,7 @@ void FrmMenu::PMenu_Click(int index) {
         // the screen: it is said whole, and "Nápověda" keeps it as its description, read with
         // the word where the screen reader tells where it is.
         announce(page(), nap_->text().trimmed());
+        picture_.pMenu[1]->setAccessibleDescription(QString());
         picture_.pMenu[2]->setAccessibleDescription(nap_->text().trimmed());
         break;
     case 3:

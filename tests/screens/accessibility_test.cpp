@@ -507,11 +507,13 @@ private slots:
         const QString author = QStringLiteral("Dublo team, www.dublo.example, dublo@dublo.example");
         QCOMPARE(presented(program.control(program.windows.frmMenu(), "LA")), "text: " + author);
         QCOMPARE(spoken(), QStringList{author});
+        QCOMPARE(test::hotSpot(menu, 1)->accessibleDescription(), author);
         heard.clear();
         test::clickAt(menu, test::hotSpot(menu, 2)->geometry().center());
         QCOMPARE(spoken().size(), 1);
         QVERIFY(spoken().front().startsWith(QStringLiteral("Cílem hry je získat")));
         QCOMPARE(test::hotSpot(menu, 2)->accessibleDescription(), spoken().front());
+        QVERIFY(test::hotSpot(menu, 1)->accessibleDescription().isEmpty()); // the strip is gone
 
         program.windows.openLevelWindow();
         QCOMPARE(QAccessible::queryAccessibleInterface(
