@@ -171,6 +171,13 @@ FrmHra& WindowRegistry::frmHra() {
     return *board_;
 }
 
+void WindowRegistry::setFullNarration(bool full) {
+    fullNarration_ = full;
+    if (board_) {
+        board_->setVerbosity(full ? Verbosity::Full : Verbosity::Short);
+    }
+}
+
 // The notice's close box unloads the notice; the pages go in the game window.
 void WindowRegistry::watch(Form& form) {
     form.setUnloadListener([this] { windowUnloaded(); });

@@ -57,8 +57,9 @@ public:
     // Where what the player changes (F11, M, the window's place) is kept for the next run.
     // Without one it lasts for this run only.
     void setSettings(SettingsFile* settings) { settings_ = settings; }
-    // The narration in full (each card's row and column) rather than short, as remembered.
-    void setFullNarration(bool full) { fullNarration_ = full; }
+    // The narration in full (each card's row and column) rather than short, as remembered;
+    // a page of choices may change it at any time (D on the board changes and stores it too).
+    void setFullNarration(bool full);
 
     // F11: the game window between full screen and a window. On the notice it does nothing:
     // the game window is not there yet.
