@@ -8,7 +8,11 @@
 # everything it started. Orca's log (its SPEECH OUTPUT lines are what the player hears) and the
 # game's standard error are left in the rig's folder.
 #
-#   tools/orca-rig.sh [-d :131] [-o DIR] [-p PROGRAM] -- COMMAND...
+#   tools/orca-rig.sh [-d :131] [-o DIR] [-p PROGRAM] [-l cs|en] [-a "GAME OPTIONS"] -- COMMAND...
+#
+# -l sets the language of the game, of Orca and of the speech (Czech by default); -a gives the
+# game more options (for example "--players 2"). The speech goes to a sink of its own, the
+# game's cues to another, so that a player can tell from the speech's sink when Orca is silent.
 #
 # Needs the packages orca, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng,
 # at-spi2-core, pulseaudio, xvfb, x11-utils, openbox and xdotool; tools/a11y-call-times.py
@@ -18,11 +22,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 display=:131
 out=
 program=$root/build/bin/dublo
+lang=cs
+gameOptions=
 while [[ $# -gt 0 ]]; do
     case $1 in
     -d) display=$2; shift 2 ;;
     -o) out=$2; shift 2 ;;
     -p) program=$2; shift 2 ;;
+    -l) lang=$2; shift 2 ;;
+    -a) gameOptions=$2; shift 2 ;;
     --) shift; break ;;
     *) break ;;
     esac
@@ -34,7 +42,8 @@ out=$(cd "$out" && pwd)
 if [[ ${DUBLO_RIG_INSIDE:-} != 1 ]]; then
     # The session bus of the rig alone; everything started inside it sees only it.
     export DUBLO_RIG_INSIDE=1
-    exec dbus-run-session -- "$0" -d "$display" -o "$out" -p "$program" -- "$@"
+    exec dbus-run-session -- "$0" -d "$display" -o "$out" -p "$program" -l "$lang" \
+        -a "$gameOptions" -- "$@"
 fi
 
 pids=()
@@ -56,13 +65,17 @@ export XDG_DATA_HOME=$out/home/.local/share
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-# A Czech locale, built privately where none is installed.
-if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
+# The language's locale, built privately where none is installed.
+case $lang in
+en) locale=en_GB ;;
+*) locale=cs_CZ ;;
+esac
+if ! locale -a 2>/dev/null | grep -qix "$locale.utf-\?8"; then
     export LOCPATH=$out/locale
     mkdir -p "$LOCPATH"
-    [[ -d $LOCPATH/cs_CZ.UTF-8 ]] || localedef -i cs_CZ -f UTF-8 "$LOCPATH/cs_CZ.UTF-8" 2>/dev/null || true
+    [[ -d $LOCPATH/$locale.UTF-8 ]] || localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" 2>/dev/null || true
 fi
-export LANG=cs_CZ.UTF-8 LANGUAGE=cs LC_ALL=cs_CZ.UTF-8
+export LANG=$locale.UTF-8 LANGUAGE=$lang LC_ALL=$locale.UTF-8 DUBLO_RIG_LANG=$lang
 
 waitFor() { # seconds, then a test command
     local limit=$1
@@ -89,6 +102,7 @@ mkdir -p "$out/pa"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit=yes --use-pid-file=no \
     -L "module-native-protocol-unix socket=$out/pa/native auth-anonymous=1" \
     -L "module-null-sink sink_name=nullsink rate=48000 channels=2" \
+    -L "module-null-sink sink_name=cuesink rate=48000 channels=2" \
     -L "module-always-sink" >"$out/pulse.log" 2>&1 &
 pids+=($!)
 export PULSE_SERVER=unix:$out/pa/native
@@ -99,7 +113,7 @@ cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 AudioOutputMethod "pulse"
-DefaultLanguage "cs"
+DefaultLanguage "$lang"
 LogDir "$out"
 CONF
 speech-dispatcher -s -t 0 >"$out/speechd.out" 2>&1 &
@@ -109,7 +123,8 @@ waitFor 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 waitFor 20 timeout 10 spd-say -w "zkouška" || echo "orca-rig: speech-dispatcher does not speak" >&2
 
 # The game's standard error with the time of each line, to be set beside Orca's log.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang cs >"$out/game.out" \
+# shellcheck disable=SC2086 # the game's options are words
+PULSE_SINK=cuesink QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang "$lang" $gameOptions >"$out/game.out" \
     2> >(while IFS= read -r line; do printf '%s %s\n' "$(date +%T.%N)" "$line"; done >"$out/game.err") &
 pids+=($!)
 sleep 2
@@ -122,7 +137,13 @@ if [[ ${DUBLO_ORCA_LOG:-all} == info ]]; then
 fi
 # Orca's log goes to a terminal of its own, which Python writes to line by line (a file only
 # block by block): a player reading the log hears each line as soon as Orca has said it.
-script -qfec 'orca --debug-file=/dev/tty' "$out/orca.log" >"$out/orca.out" 2>&1 &
+# Orca will not start beside another Orca of the same user anywhere on the machine (it looks for
+# one with pgrep): in a process namespace of its own it sees only its own rig's.
+orca='orca --debug-file=/dev/tty'
+if [[ $(id -u) == 0 ]] && unshare --pid --fork --mount-proc true 2>/dev/null; then
+    orca="unshare --pid --fork --mount-proc $orca"
+fi
+script -qfec "$orca" "$out/orca.log" >"$out/orca.out" 2>&1 &
 pids+=($!)
 sleep 4
 

@@ -232,6 +232,24 @@ Settings:
     <message>
         <source>Tahy: %1   Čas: %2</source>
         <translation>Turns: %1   Time: %2</translation>
+        <source>řada %1, sloupec %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Šipky vybírají kartu, mezerník ji otočí. R opakuje tah počítače, S skóre, K známé karty, P řada a sloupec, D podrobnost, M zvuk, Escape zpět.</source>
+        <translation>Arrows choose a card, Space turns it. R repeats the computer&apos;s turn, S score, K known cards, P row and column, D detail, M sound, Escape back.</translation>
+    </message>
+    <message>
+        <source>Počítač ještě nehrál.</source>
+        <translation>The computer has not played yet.</translation>
+    </message>
+    <message>
+        <source>Podrobně.</source>
+        <translation>Full.</translation>
+    </message>
+    <message>
+        <source>Stručně.</source>
+        <translation>Short.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +290,8 @@ Settings:
         <source>Z</source>
         <comment>the key of the records page</comment>
         <translation>R</translation>
+        <source>Dublo team, www.dublo.example, dublo@dublo.example</source>
+        <translation>Dublo team, www.dublo.example, dublo@dublo.example</translation>
     </message>
 </context>
 <context>
@@ -591,45 +611,17 @@ Settings:
         <source>Zvuk zapnut</source>
         <translation>Sound on</translation>
     </message>
+    <message>
+        <source>V okně</source>
+        <translation>In a window</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full screen</translation>
+    </message>
 </context>
 <context>
     <name>dublo::BoardNarration</name>
-    <message>
-        <source>Počítač: %1.</source>
-        <translation>Computer: %1.</translation>
-    </message>
-    <message>
-        <source>Karty zakryty. Hraje počítač.</source>
-        <translation>Cards covered. The computer plays.</translation>
-    </message>
-    <message>
-        <source>Karty zakryty. Hrajete vy.</source>
-        <translation>Cards covered. Your turn.</translation>
-    </message>
-    <message>
-        <source>Hráč %1, Počítač %2.</source>
-        <translation>Player %1, Computer %2.</translation>
-    </message>
-    <message>
-        <source>Hrajete dál.</source>
-        <translation>You play again.</translation>
-    </message>
-    <message>
-        <source>Počítač má pár, obrázek %1.</source>
-        <translation>The computer has a pair, picture: %1.</translation>
-    </message>
-    <message>
-        <source>Pár, obrázek %1.</source>
-        <translation>A pair, picture: %1.</translation>
-    </message>
-    <message>
-        <source>Vedle.</source>
-        <translation>Missed.</translation>
-    </message>
-    <message>
-        <source>Počítač vedle.</source>
-        <translation>The computer missed.</translation>
-    </message>
     <message>
         <source>Konec hry, vyhráli jste.</source>
         <translation>Game over, you won.</translation>
@@ -647,32 +639,80 @@ Settings:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 má pár, obrázek %2.</source>
-        <translation>%1 has a pair, picture: %2.</translation>
-    </message>
-    <message>
-        <source>%1 hraje dál.</source>
-        <translation>%1 plays again.</translation>
-    </message>
-    <message>
-        <source>%1 vedle.</source>
-        <translation>%1 missed.</translation>
-    </message>
-    <message>
-        <source>Karty zakryty. Hraje %1.</source>
-        <translation>Cards covered. %1 plays.</translation>
-    </message>
-    <message>
         <source>Konec hry, počet tahů: %1.</source>
         <translation>Game over, in %1 turns.</translation>
     </message>
     <message>
         <source>Konec hry, vyhrává %1.</source>
         <translation>Game over, %1 wins.</translation>
+    </message>
+    <message>
+        <source>%1, karta %2, %3</source>
+        <translation>%1, card %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Vy %1, počítač %2.</source>
+        <translation>You %1, computer %2.</translation>
+    </message>
+    <message>
+        <source>Hraje %1.</source>
+        <translation>%1 plays.</translation>
+    </message>
+    <message>
+        <source>Hraje počítač.</source>
+        <translation>The computer plays.</translation>
+    </message>
+    <message>
+        <source>Hrajete vy.</source>
+        <translation>Your turn.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>pár</source>
+        <translation>pair</translation>
+    </message>
+    <message>
+        <source>vedle</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>Karty zakryty.</source>
+        <translation>Cards covered.</translation>
+    </message>
+    <message>
+        <source>Karty zakryty. %1</source>
+        <translation>Cards covered. %1</translation>
+    </message>
+    <message>
+        <source>Hrajete.</source>
+        <translation>Your turn.</translation>
+    </message>
+    <message>
+        <source>Nic neznáte.</source>
+        <translation>Nothing known.</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Počítač %1.</source>
+        <translation>Computer %1.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,7 @@ int main(int argc, char* argv[]) {
     dublo::RecordsFile records;
     windows.setRecords(&records);
     windows.setTurnsAndTimeShown(preferences.turnsAndTime);
+    windows.setFullNarration(preferences.fullNarration);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));
     if (preferences.window) {

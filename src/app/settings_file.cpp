@@ -55,6 +55,7 @@ bool sensibleName(const QString& name) {
 }
 const QString cardsKey = QStringLiteral("cards/set");
 const QString turnsAndTimeKey = QStringLiteral("board/turnsAndTime");
+const QString fullNarrationKey = QStringLiteral("narration/full");
 
 // A settings file larger than this is not one the game wrote (it writes a few hundred bytes):
 // it is neither read nor kept.
@@ -167,6 +168,7 @@ Preferences SettingsFile::read() {
     readFlag(maximizedKey, preferences.maximized);
     readFlag(mutedKey, preferences.muted);
     readFlag(turnsAndTimeKey, preferences.turnsAndTime);
+    readFlag(fullNarrationKey, preferences.fullNarration);
     if (settings.contains(geometryKey)) {
         const QVariant value = settings.value(geometryKey);
         if (value.typeId() == QMetaType::QRect && sensible(value.toRect())) {
@@ -288,6 +290,10 @@ void SettingsFile::storeCards(const QString& cards) {
 
 void SettingsFile::storeTurnsAndTime(bool shown) {
     store([shown](QSettings& settings) { settings.setValue(turnsAndTimeKey, shown); });
+}
+
+void SettingsFile::storeFullNarration(bool full) {
+    store([full](QSettings& settings) { settings.setValue(fullNarrationKey, full); });
 }
 
 void SettingsFile::store(const std::function<void(QSettings&)>& write) {

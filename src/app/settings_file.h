@@ -30,7 +30,8 @@ struct Preferences {
     // The card set: empty or "default" for the default set, a shipped set's name ("animals"),
     // or the full path of a folder of the player's own pictures.
     QString cards;
-    bool turnsAndTime = false; // the turns and time on a board with the computer or people (T)
+    bool turnsAndTime = false;  // the turns and time on a board with the computer or people (T)
+    bool fullNarration = false; // a screen reader told each card's row and column too (D)
 };
 
 // The player's settings file, an INI file in the standard per-user place (QSettings). Nothing
@@ -61,6 +62,7 @@ public:
     void storeChoices(const TableSetup& table, const std::string& level);
     void storeCards(const QString& cards);
     void storeTurnsAndTime(bool shown);
+    void storeFullNarration(bool full);
 
 private:
     void store(const std::function<void(QSettings&)>& write);

@@ -12,6 +12,7 @@
 #include "screens/card_set_chooser.h"
 
 #include "platform/window_loss.h"
+#include "screens/accessible.h"
 #include "screens/board_access.h"
 #include "screens/flash_notice.h"
 #include "screens/frm_hra.h"
@@ -299,6 +300,13 @@ FrmHra& WindowRegistry::frmHra() {
                 settings_->storeTurnsAndTime(shown);
             }
         });
+        board_->setVerbosity(fullNarration_ ? Verbosity::Full : Verbosity::Short);
+        board_->onVerbosityChanged([this](Verbosity verbosity) {
+            fullNarration_ = verbosity == Verbosity::Full;
+            if (settings_) {
+                settings_->storeFullNarration(fullNarration_);
+            }
+        });
         boardCues_->showOn(board_.get());
         watch(*board_);
     }
@@ -312,6 +320,13 @@ FrmRecords& WindowRegistry::frmRecords() {
         watch(*recordsPage_);
     }
     return *recordsPage_;
+}
+
+void WindowRegistry::setFullNarration(bool full) {
+    fullNarration_ = full;
+    if (board_) {
+        board_->setVerbosity(full ? Verbosity::Full : Verbosity::Short);
+    }
 }
 
 // The notice's close box unloads the notice; the pages go in the game window.
@@ -439,6 +454,11 @@ void WindowRegistry::toggleWindowed() {
     if (settings_) {
         settings_->storeWindowed(placement().windowed());
     }
+    if (QWidget* front = frontWidget()) {
+        announce(*front, placement().windowed()
+                             ? QCoreApplication::translate("WindowRegistry", "V okně")
+                             : QCoreApplication::translate("WindowRegistry", "Celá obrazovka"));
+    }
 }
 
 void WindowRegistry::toggleSound() {
@@ -450,9 +470,11 @@ void WindowRegistry::toggleSound() {
         settings_->storeMuted(sound_->muted());
     }
     if (QWidget* front = frontWidget()) {
-        flashNotice(*front, sound_->muted()
-                                ? QCoreApplication::translate("WindowRegistry", "Zvuk vypnut")
-                                : QCoreApplication::translate("WindowRegistry", "Zvuk zapnut"));
+        const QString said = sound_->muted()
+                                 ? QCoreApplication::translate("WindowRegistry", "Zvuk vypnut")
+                                 : QCoreApplication::translate("WindowRegistry", "Zvuk zapnut");
+        flashNotice(*front, said);
+        announce(*front, said); // the notice is no control a screen reader stops at
     }
 }
 

@@ -73,6 +73,9 @@ public:
     GameRecorder& recorder() { return *recorder_; }
     // The turns and the time on a board of the computer or people too (T), from the settings.
     void setTurnsAndTimeShown(bool shown);
+    // The narration in full (each card's row and column) rather than short, as remembered;
+    // a page of choices may change it at any time (D on the board changes and stores it too).
+    void setFullNarration(bool full);
 
     // F11: the game window between full screen and a window. On the notice it does nothing:
     // the game window is not there yet.
@@ -170,6 +173,7 @@ private:
     bool turnsAndTimeShown_ = false;
     std::unique_ptr<Clock> systemClock_;
     std::unique_ptr<GameRecorder> recorder_;
+    bool fullNarration_ = false;
     bool ended_ = false;
     StageMode stageMode_ = StageMode::Scaled;
 };

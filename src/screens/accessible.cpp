@@ -9,19 +9,53 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace dublo {
 
 namespace {
 
-const char* const roleProperty = "accessibleRole";
-const char* const currentProperty = "currentWord";
-const char* const decorationProperty = "decoration";
-const char* const pressProperty = "pressedByScreenReader";
-const char* const unseenNameProperty = "unseenName";
-
 bool pressable(QAccessible::Role role) {
     return role == QAccessible::Button || role == QAccessible::MenuItem;
 }
+
+// What a screen reader is told of a control beyond Qt's own: kept by a child of the control,
+// which also turns a press asked for by a screen reader into the control's click.
+class ControlState final : public QObject {
+public:
+    explicit ControlState(QWidget& control) : QObject(&control) {
+        control.installEventFilter(this);
+    }
+
+    // The state of a control given a role here; nullptr for any other.
+    static ControlState* of(const QObject& control) {
+        for (QObject* child : control.children()) {
+            if (auto* state = dynamic_cast<ControlState*>(child)) {
+                return state;
+            }
+        }
+        return nullptr;
+    }
+    static ControlState& ensure(QWidget& control) {
+        ControlState* state = of(control);
+        return state ? *state : *new ControlState(control);
+    }
+
+    QAccessible::Role role = QAccessible::NoRole;
+    bool current = false;              // the menu word under the underline
+    bool decoration = false;           // shown to the eye alone
+    std::optional<QString> unseenName; // the name of a control not yet on the screen
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != accessiblePressEvent() || !pressable(role)) {
+            return false;
+        }
+        QMetaObject::invokeMethod(watched, "clicked");
+        return true;
+    }
+};
 
 // A control of the program with the role it was given. A current menu word reports the
 // focus as long as its menu picture (or the underline in it) has the keyboard's focus.
@@ -30,9 +64,12 @@ public:
     ControlAccessible(QWidget* control, QAccessible::Role role)
         : QAccessibleWidget(control, role) {}
 
+    const ControlState* controlState() const { return ControlState::of(*widget()); }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (widget()->property(decorationProperty).toBool()) {
+        const ControlState* own = controlState();
+        if (own && own->decoration) {
             state.invisible = true;
             state.focusable = false;
             state.focused = false;
@@ -50,18 +87,45 @@ public:
         state.focusable = true;
         const QWidget* picture = widget()->parentWidget();
         const QWidget* focus = QApplication::focusWidget();
-        state.focused = widget()->property(currentProperty).toBool() && picture && focus &&
+        state.focused = own && own->current && picture && focus &&
                         (focus == picture || picture->isAncestorOf(focus));
         return state;
     }
 
+    // A decoration is no child of its control to a screen reader: the menu's underline is no
+    // item of the menu, and the menu counts its words alone.
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> children = shownChildren();
+        return index >= 0 && static_cast<std::size_t>(index) < children.size()
+                   ? children[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> children = shownChildren();
+        const auto found = std::ranges::find(children, child);
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            if (const QVariant unseen = widget()->property(unseenNameProperty); unseen.isValid()) {
-                return unseen.toString();
+            if (const ControlState* own = controlState(); own && own->unseenName) {
+                return *own->unseenName;
             }
         }
         return QAccessibleWidget::text(t);
+    }
+
+    std::vector<QAccessibleInterface*> shownChildren() const {
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            const ControlState* state = child ? ControlState::of(*child->object()) : nullptr;
+            if (child && !(state && state->decoration)) {
+                children.push_back(child);
+            }
+        }
+        return children;
     }
 
     QStringList actionNames() const override {
@@ -77,20 +141,6 @@ public:
             return;
         }
         QAccessibleWidget::doAction(action);
-    }
-};
-
-// Turns a press asked for by a screen reader into the control's click.
-class PressDelivery final : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != accessiblePressEvent()) {
-            return false;
-        }
-        QMetaObject::invokeMethod(watched, "clicked");
-        return true;
     }
 };
 
@@ -121,7 +171,8 @@ private:
         }
         for (QObject* child : picture.children()) {
             auto* word = qobject_cast<QWidget*>(child);
-            if (word && word->property(currentProperty).toBool() && word->isVisible()) {
+            const ControlState* state = word ? ControlState::of(*word) : nullptr;
+            if (state && state->current && word->isVisible()) {
                 QAccessibleEvent focus(word, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);
                 return;
@@ -132,11 +183,11 @@ private:
 
 QAccessibleInterface* controlFactory(const QString& /*className*/, QObject* object) {
     auto* control = qobject_cast<QWidget*>(object);
-    const QVariant role = control ? control->property(roleProperty) : QVariant();
-    if (!role.isValid()) {
+    const ControlState* state = control ? ControlState::of(*control) : nullptr;
+    if (!state || state->role == QAccessible::NoRole) {
         return nullptr;
     }
-    return new ControlAccessible(control, static_cast<QAccessible::Role>(role.toInt()));
+    return new ControlAccessible(control, state->role);
 }
 
 } // namespace
@@ -152,16 +203,12 @@ void setAccessibleRole(QWidget& control, QAccessible::Role role) {
         return true;
     }();
     (void)installed;
-    control.setProperty(roleProperty, static_cast<int>(role));
-    if (pressable(role) && !control.property(pressProperty).toBool()) {
-        control.setProperty(pressProperty, true);
-        control.installEventFilter(new PressDelivery(&control));
-    }
+    ControlState::ensure(control).role = role;
 }
 
 void presentAsDecoration(QWidget& control) {
     setAccessibleRole(control, QAccessible::Graphic);
-    control.setProperty(decorationProperty, true);
+    ControlState::ensure(control).decoration = true;
 }
 
 void describe(QWidget& control, const QString& name) {
@@ -172,11 +219,11 @@ void describe(QWidget& control, const QString& name) {
 
 void describeUnseen(QWidget& control, const QString& name) {
     if (control.isVisible()) {
-        control.setProperty(unseenNameProperty, QVariant());
+        ControlState::ensure(control).unseenName.reset();
         describe(control, name);
         return;
     }
-    control.setProperty(unseenNameProperty, name);
+    ControlState::ensure(control).unseenName = name;
 }
 
 void describeWindow(QWidget& window, const QString& name) {
@@ -187,12 +234,13 @@ void describeWindow(QWidget& window, const QString& name) {
 void makeCurrentWord(QWidget& word) {
     if (QWidget* picture = word.parentWidget()) {
         for (QObject* sibling : picture->children()) {
-            if (sibling->property(roleProperty).toInt() == QAccessible::MenuItem) {
-                sibling->setProperty(currentProperty, false);
+            if (ControlState* state = ControlState::of(*sibling);
+                state && state->role == QAccessible::MenuItem) {
+                state->current = false;
             }
         }
     }
-    word.setProperty(currentProperty, true);
+    ControlState::ensure(word).current = true;
     if (QAccessible::isActive() && word.isVisible()) {
         QAccessibleEvent event(&word, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
@@ -203,10 +251,29 @@ void tellCurrentWordOnFocus(QWidget& picture) {
     picture.installEventFilter(new CurrentWordOnFocus(&picture));
 }
 
+void announce(QWidget& inWindow, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty()) {
+        return;
+    }
+    QWidget* window = inWindow.window();
+    Voice* voice = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(QStringLiteral("voice"))) {
+        if ((voice = dynamic_cast<Voice*>(child))) {
+            break;
+        }
+    }
+    if (!voice) {
+        voice = new Voice(*window);
+    }
+    voice->say(text);
+}
+
 Voice::Voice(QWidget& parent) : QWidget(&parent) {
     setObjectName(QStringLiteral("voice"));
     setFocusPolicy(Qt::NoFocus);
     hide();
+    // Orca says a notification's role ("oznámení") unless it is in a status bar.
+    setAccessibleRole(*this, QAccessible::StatusBar);
     for (QWidget*& note : notes_) {
         note = new QWidget(this);
         note->setObjectName(QStringLiteral("note"));

@@ -50,10 +50,18 @@ void makeCurrentWord(QWidget& word);
 // enters a menu learns which item Enter would choose.
 void tellCurrentWordOnFocus(QWidget& picture);
 
+// Has a screen reader say `text` at once, by the voice of the window of `inWindow` (made
+// there at the first need). Nothing without a screen reader.
+void announce(QWidget& inWindow, const QString& text);
+
 // A voice for what happens on a screen away from the keyboard's focus: an invisible child of
-// the window that a screen reader presents as notifications. Each utterance has a
-// notification of its own, kept with its text for the next few utterances, because Orca reads
-// a notification's text only when it comes to the event, which may be after the next one.
+// the window that a screen reader presents as notifications in a status bar, which Orca says
+// with no word of its own before them ("oznámení" for a notification elsewhere). Qt 6.4 has no
+// announcement event; a change of the focused control's name or description would be said
+// as it is, but Qt 6.4 hands the screen reader the control instead of the text with it, and
+// Orca 43 says nothing. Each utterance has a notification of its own, kept with its text for
+// the next few utterances, because Orca reads a notification's text only when it comes to the
+// event, which may be after the next one.
 class Voice final : public QWidget {
 public:
     explicit Voice(QWidget& parent);

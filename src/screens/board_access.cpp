@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace dublo {
 
 namespace {
@@ -108,11 +111,24 @@ QString sideName(const std::vector<SideKind>& sides, int side,
     return QCoreApplication::translate("FrmHra", "Hráč %1").arg(side + 1);
 }
 
+QString rowAndColumn(int n, BoardSize board) {
+    return QCoreApplication::translate("FrmHra", "řada %1, sloupec %2")
+        .arg(QString::number((n - 1) / board.columns + 1),
+             QString::number((n - 1) % board.columns + 1));
+}
+
 void BoardNarration::reset(const std::vector<SideKind>& sides,
-                           const std::vector<std::string>& names) {
+                           const std::vector<std::string>& names, BoardSize board) {
     sides_ = sides;
     names_ = names;
+    board_ = board;
     said_.clear();
+    computerCards_.clear();
+    computerTurn_.clear();
+    pendingCard_.clear();
+    onTurn_ = 0;
+    firstCard_ = true;
+    computerNamed_ = false;
 }
 
 bool BoardNarration::computer(int side) const {
@@ -120,8 +136,25 @@ bool BoardNarration::computer(int side) const {
            sides_[static_cast<std::size_t>(side)] == SideKind::Computer;
 }
 
-// "Hráč 3, Počítač 2.": the player's score, then the computer's; with other sides every
-// side's by name, "Hráč 1: 3, Hráč 2: 1, Počítač: 2."
+void BoardNarration::say(const QString& text) {
+    said_ << text;
+    if (computer(onTurn_)) {
+        computerTurn_ << text;
+    }
+}
+
+// "pes 12"; in full "pes, karta 12, řada 2, sloupec 4".
+QString BoardNarration::card(int place, Picture picture) const {
+    const QString face = cards_ ? cards_->faceName(picture.artwork()) : faceWord(picture.artwork());
+    if (verbosity_ == Verbosity::Full) {
+        return tr("%1, karta %2, %3")
+            .arg(face, QString::number(place), rowAndColumn(place, board_));
+    }
+    return tr("%1 %2").arg(face, QString::number(place));
+}
+
+// "Vy 3, počítač 2.": the player's score, then the computer's; with other sides every side's
+// by name, "Hráč 1: 3, Hráč 2: 1, Počítač: 2."
 QString BoardNarration::scores(const std::vector<int>& scores) const {
     if (!designSides(sides_)) {
         QStringList each;
@@ -130,58 +163,102 @@ QString BoardNarration::scores(const std::vector<int>& scores) const {
         }
         return each.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
-    int player = scores.empty() ? 0 : scores.front();
-    int computerScore = 0;
-    for (std::size_t side = 0; side < scores.size(); ++side) {
-        if (computer(static_cast<int>(side))) {
-            computerScore = scores[side];
-        }
+    const int player = scores.empty() ? 0 : scores.front();
+    const int computerScore = scores.size() > 1 ? scores[1] : 0;
+    return tr("Vy %1, počítač %2.").arg(QString::number(player), QString::number(computerScore));
+}
+
+QString BoardNarration::onTurn(int side) const {
+    if (named() || (!designSides(sides_) && !computer(side))) {
+        return tr("Hraje %1.").arg(name(side));
     }
-    return tr("Hráč %1, Počítač %2.").arg(QString::number(player), QString::number(computerScore));
+    return computer(side) ? tr("Hraje počítač.") : tr("Hrajete vy.");
 }
 
 void BoardNarration::cardTurned(int side, int place, Picture picture) {
-    const QString card = placeDescription(place, Place{true, picture}, cards_);
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1: %2.").arg(name(side), card));
+    onTurn_ = side;
+    if (computer(side)) {
+        // Told whole with the cue that ends the attempt.
+        computerCards_.emplace_back(place, picture);
         return;
     }
-    say(computer(side) ? tr("Počítač: %1.").arg(card) : card + QLatin1Char('.'));
+    if (!firstCard_) {
+        pendingCard_ = card(place, picture); // told with what came of it
+        return;
+    }
+    firstCard_ = false;
+    const QString text = card(place, picture) + QLatin1Char('.');
+    say(named() ? tr("%1: %2").arg(name(side), text) : text);
 }
 
-void BoardNarration::pairFound(int side, Picture picture) {
-    const QString face = cards_ ? cards_->faceName(picture.artwork()) : faceWord(picture.artwork());
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1 má pár, obrázek %2.").arg(name(side), face));
+// The end of an attempt: the human's second card with its outcome, or the computer's whole
+// attempt. In short, two faces that differ say the miss themselves ("jojo 2.", "Počítač:
+// troll 14, srdce 54."), and the computer is named at the first attempt of its turn only:
+// "Počítač: pes 3 a 40, pár." "kočka 5 a 9, pár." "troll 14, srdce 54."
+void BoardNarration::attempt(int side, const QString& outcome, bool pair) {
+    firstCard_ = true;
+    const bool full = verbosity_ == Verbosity::Full;
+    if (!computer(side)) {
+        say(pair || full ? tr("%1, %2.").arg(pendingCard_, outcome) : pendingCard_ + '.');
+        pendingCard_.clear();
         return;
     }
-    say(computer(side) ? tr("Počítač má pár, obrázek %1.").arg(face)
-                       : tr("Pár, obrázek %1.").arg(face));
+    QStringList cards;
+    if (pair && computerCards_.size() == 2 && !full) {
+        // One picture, two places: "pes 3 a 40".
+        cards << tr("%1 a %2").arg(card(computerCards_[0].first, computerCards_[0].second),
+                                   QString::number(computerCards_[1].first));
+    } else {
+        for (const auto& [place, picture] : computerCards_) {
+            cards << card(place, picture);
+        }
+    }
+    computerCards_.clear();
+    QString text = cards.join(full ? QStringLiteral("; ") : QStringLiteral(", "));
+    if (pair || full) {
+        text = tr("%1, %2").arg(text, outcome);
+    }
+    if (full || !computerNamed_) {
+        text = tr("%1: %2").arg(name(side), text);
+        computerNamed_ = true;
+    }
+    say(text + '.');
+}
+
+void BoardNarration::pairFound(int side, Picture /*picture*/) {
+    attempt(side, tr("pár"), true);
 }
 
 void BoardNarration::pairTaken(int side, const std::vector<int>& scoresNow) {
-    say(scores(scoresNow));
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1 hraje dál.").arg(name(side)));
-    } else if (!computer(side)) {
-        say(tr("Hrajete dál."));
+    if (designSides(sides_) && computer(side) && verbosity_ == Verbosity::Short &&
+        scoresNow.size() > 1) {
+        // Only the computer's score moved: "Počítač 2."
+        say(tr("Počítač %1.").arg(scoresNow[1]));
+        return;
     }
+    say(scores(scoresNow));
 }
 
 void BoardNarration::missed(int side) {
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("%1 vedle.").arg(name(side)));
-        return;
-    }
-    say(computer(side) ? tr("Počítač vedle.") : tr("Vedle."));
+    attempt(side, tr("vedle"), false);
 }
 
 void BoardNarration::cardsCovered(int next) {
-    if (!designSides(sides_) && sides_.size() > 1) {
-        say(tr("Karty zakryty. Hraje %1.").arg(name(next)));
+    onTurn_ = next;
+    if (computer(next)) {
+        computerTurn_.clear(); // its new turn
+        computerNamed_ = false;
+    }
+    const bool solo = sides_.size() == 1;
+    if (verbosity_ == Verbosity::Full) {
+        say(solo ? tr("Karty zakryty.") : tr("Karty zakryty. %1").arg(onTurn(next)));
         return;
     }
-    say(computer(next) ? tr("Karty zakryty. Hraje počítač.") : tr("Karty zakryty. Hrajete vy."));
+    // The computer's summary begins with its name, and solo nobody else plays.
+    if (solo || computer(next)) {
+        return;
+    }
+    say(named() ? onTurn(next) : tr("Hrajete."));
 }
 
 void BoardNarration::gameOver(const GameOver& over) {
@@ -207,6 +284,40 @@ void BoardNarration::gameOver(const GameOver& over) {
         say(tr("Konec hry, remíza.") + sum);
         break;
     }
+}
+
+void SeenCards::cardTurned(int place, Picture picture) {
+    if (std::ranges::none_of(seen_, [place](const auto& seen) { return seen.first == place; })) {
+        seen_.emplace_back(place, picture);
+    }
+}
+
+void SeenCards::pairTaken(int first, int second) {
+    std::erase_if(seen_,
+                  [&](const auto& seen) { return seen.first == first || seen.first == second; });
+}
+
+QString SeenCards::told(const CardSet* cards) const {
+    std::vector<std::pair<int, QStringList>> faces; // artwork, places
+    for (const auto& [place, picture] : seen_) {
+        auto face = std::ranges::find_if(
+            faces, [&](const auto& each) { return each.first == picture.artwork(); });
+        if (face == faces.end()) {
+            faces.emplace_back(picture.artwork(), QStringList{});
+            face = std::prev(faces.end());
+        }
+        face->second << QString::number(place);
+    }
+    if (faces.empty()) {
+        return QCoreApplication::translate("dublo::BoardNarration", "Nic neznáte.");
+    }
+    QStringList each;
+    for (const auto& [artwork, places] : faces) {
+        each << QCoreApplication::translate("dublo::BoardNarration", "%1: %2")
+                    .arg(cards ? cards->faceName(artwork) : faceWord(artwork),
+                         places.join(QCoreApplication::translate("dublo::BoardNarration", " a ")));
+    }
+    return each.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QString BoardNarration::take() {

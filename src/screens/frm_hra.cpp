@@ -253,6 +253,16 @@ std::unique_ptr<QWidget> FrmHra::createWindow() {
 void FrmHra::onLoad() {
     table_.load();
     table_.attachView(this); // tells the whole board
+    // The keys, once the screen reader has heard of the focus on the first place.
+    QMetaObject::invokeMethod(
+        controls_.page,
+        [this] {
+            sayNow(QCoreApplication::translate(
+                "FrmHra", "Šipky vybírají kartu, mezerník ji otočí. R opakuje tah počítače, S "
+                          "skóre, K známé karty, P řada a sloupec, D podrobnost, M zvuk, Escape "
+                          "zpět."));
+        },
+        Qt::QueuedConnection);
 }
 
 // Every place and label where the stage shows it, the card back drawn for it; the faces
@@ -509,7 +519,8 @@ void FrmHra::showScores(const std::vector<int>& scores) {
 void FrmHra::tableShown(const TableShown& table) {
     sides_ = table.sides;
     names_ = table.names;
-    narration_.reset(table.sides, table.names);
+    narration_.reset(table.sides, table.names, table.size);
+    seen_.reset();
     turns_ = 0;
     onTurn_ = table.onTurn;
     const bool resized = board_ != table.size;
@@ -541,6 +552,7 @@ void FrmHra::cardTurned(int side, int place, Picture picture) {
     showPlace(place, Place{true, picture});
     showProgress(); // the time runs from the first card
     narration_.cardTurned(side, place, picture);
+    seen_.cardTurned(place, picture);
 }
 
 void FrmHra::pairFound(int side, int /*first*/, int /*second*/, Picture picture) {
@@ -556,6 +568,7 @@ void FrmHra::pairTaken(int side, int first, int second, Picture picture,
     showPlace(first, Place{false, picture});
     showPlace(second, Place{false, picture});
     narration_.pairTaken(side, scores);
+    seen_.pairTaken(first, second);
 }
 
 void FrmHra::missed(int side) {
@@ -603,9 +616,7 @@ void FrmHra::speak() {
     if (!controls_.voice) {
         return;
     }
-    if (const QString text = narration_.take(); !text.isEmpty()) {
-        controls_.voice->say(text);
-    }
+    sayNow(narration_.take());
 }
 
 // What just happened is said as the cue that announces it begins. Before every cue, whatever
@@ -644,8 +655,57 @@ void FrmHra::onPlaceKey(PictureBox* box, int n, int key, Qt::KeyboardModifiers m
     if (!controls_.page || !controls_.page->isAncestorOf(box)) {
         return;
     }
+    if (modifiers == Qt::NoModifier && memoryKey(n, key)) {
+        return;
+    }
     table_.PicP_KeyDown(n, keyCodeOf(key), shiftStateOf(modifiers));
     playByKeys(n, key);
+}
+
+void FrmHra::sayNow(const QString& text) {
+    if (controls_.voice && !text.isEmpty()) {
+        controls_.voice->say(text);
+    }
+}
+
+// The keys that help a player's memory; none of them is a key of the game's own. Whatever
+// is left to say goes first.
+bool FrmHra::memoryKey(int n, int key) {
+    switch (key) {
+    case Qt::Key_R: {
+        const QString turn = narration_.computerTurn();
+        speak();
+        sayNow(turn.isEmpty() ? QCoreApplication::translate("FrmHra", "Počítač ještě nehrál.")
+                              : turn);
+        return true;
+    }
+    case Qt::Key_S:
+        speak();
+        sayNow(narration_.scores(scores_) + QLatin1Char(' ') + narration_.onTurn(onTurn_));
+        return true;
+    case Qt::Key_K:
+        speak();
+        sayNow(seen_.told(cards_.get()));
+        return true;
+    case Qt::Key_P:
+        speak();
+        sayNow(rowAndColumn(n, board_) + QLatin1Char('.'));
+        return true;
+    case Qt::Key_D: {
+        const Verbosity now =
+            narration_.verbosity() == Verbosity::Short ? Verbosity::Full : Verbosity::Short;
+        narration_.setVerbosity(now);
+        speak();
+        sayNow(now == Verbosity::Full ? QCoreApplication::translate("FrmHra", "Podrobně.")
+                                      : QCoreApplication::translate("FrmHra", "Stručně."));
+        if (verbosityChanged_) {
+            verbosityChanged_(now);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void FrmHra::buildKeyboardAccess() {

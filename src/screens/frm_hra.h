@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+
 #include <vector>
 
 class QFrame;
@@ -43,6 +44,10 @@ class PictureBox;
 // keys until the next click on a place, in this game and the ones after it: a player who
 // plays by mouse sees the board as it always was, one who plays by keys always sees where
 // the focus is. A screen reader hears each place, both scores and every change of them.
+// For a player who listens, letters the game has no other use for answer at once: R says the
+// computer's last turn again, S the scores and whose turn it is, K the cards seen and not yet
+// taken with their places, P the row and column of the place with the focus, and D switches
+// the narration between short and full. The board's keys are said once as it opens.
 class FrmHra final : public Form, public TableView {
 public:
     explicit FrmHra(GameTable& table);
@@ -73,6 +78,11 @@ public:
     bool turnsAndTimeShown() const { return turnsAndTimeShown_; }
     void setTurnsAndTimeListener(std::function<void(bool)> listener) {
         turnsAndTimeListener_ = std::move(listener);
+    }
+    // How much the narration says; a change by the player's key (D) is told to `changed`.
+    void setVerbosity(Verbosity verbosity) { narration_.setVerbosity(verbosity); }
+    void onVerbosityChanged(std::function<void(Verbosity)> changed) {
+        verbosityChanged_ = std::move(changed);
     }
 
     // A cue is about to block the user-interface thread: says what is left to say, and
@@ -140,6 +150,8 @@ private:
     void speak();
     void showProgress();
     QString progressText() const;
+    bool memoryKey(int n, int key);
+    void sayNow(const QString& text);
 
     GameTable& table_;
     Controls controls_;
@@ -152,6 +164,8 @@ private:
     OneBased<Place, placeCount> places_{}; // what each place shows, as told
     BoardNarration narration_;
     std::shared_ptr<const CardSet> cards_;
+    SeenCards seen_;
+    std::function<void(Verbosity)> verbosityChanged_;
     bool keyboardPlay_ = false; // the focus frame is shown
     GameRecorder* progress_ = nullptr;
     bool turnsAndTimeShown_ = false;

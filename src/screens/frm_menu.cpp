@@ -46,6 +46,9 @@ constexpr QPoint recordsTopRight(1004, 20);
 constexpr int recordsPixels = 20;
 constexpr int recordsRoom = 1004 - 720; // right of the picture
 
+// What the author strip says in its lettering.
+const char* const authorText =
+    QT_TRANSLATE_NOOP("FrmMenu", "Dublo team, www.dublo.example, dublo@dublo.example");
 const char* const napText = QT_TRANSLATE_NOOP(
     "FrmMenu",
     " Cílem hry je získat co největší počet dvojic. Pokud se vám podaří obrátit dvě stejná "
@@ -81,6 +84,9 @@ std::unique_ptr<QWidget> FrmMenu::createWindow() {
     la_->move(twipsToPixels(laLeft), twipsToPixels(laTop));
     la_->setPicture(authorStripPicture());
     la_->hide();
+    // The strip's lettering as text, for a screen reader's reading keys.
+    setAccessibleRole(*la_, QAccessible::StaticText);
+    describe(*la_, QCoreApplication::translate("FrmMenu", authorText));
 
     nap_ = new QLabel(QCoreApplication::translate("FrmMenu", napText), &stage);
     nap_->setObjectName("Nap");
@@ -184,6 +190,10 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->hide();
         timer1_->stop();
         timer2_->stop();
+        // As the help line below: said, and kept with its word while it shows.
+        picture_.pMenu[2]->setAccessibleDescription(QString());
+        picture_.pMenu[1]->setAccessibleDescription(la_->accessibleName());
+        announce(page(), la_->accessibleName());
         break;
     case 2:
         playCue(Cue::Help);
@@ -193,6 +203,12 @@ void FrmMenu::PMenu_Click(int index) {
         nap_->show();
         napLeft_ = napStartLeft;
         nap_->move(stageOf(*nap_).mapTwips(napLeft_), nap_->y());
+        // The line is across the screen in a few seconds, past a screen reader's review of
+        // the screen: it is said whole, and "Nápověda" keeps it as its description, read with
+        // the word where the screen reader tells where it is.
+        announce(page(), nap_->text().trimmed());
+        picture_.pMenu[1]->setAccessibleDescription(QString());
+        picture_.pMenu[2]->setAccessibleDescription(nap_->text().trimmed());
         break;
     case 3:
         playCue(Cue::Quit);

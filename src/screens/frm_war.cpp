@@ -204,6 +204,11 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
     if (placement_) {
         offerModeSwitch(*ano, placement_->windowed());
         new DisabledButtonTips(*window, *ano);
+        if (placement_->windowed()) {
+            // A screen reader skips the disabled "Ano" the text speaks of: it hears why.
+            window->setAccessibleDescription(window->accessibleDescription() + QLatin1Char(' ') +
+                                             ano->accessibleDescription());
+        }
     }
     ano->setFocus();
     return window;

@@ -18,9 +18,6 @@ const QColor underlineYellow(255, 255, 0);
 // Halves go up on both sides of zero; nothing else is ever a tie.
 static_assert(twipsToPixels(75) == 6 && twipsToPixels(2550) == 213 && twipsToPixels(3270) == 273);
 static_assert(twipsToPixels(-6) == 0 && twipsToPixels(-7) == -1 && twipsToPixels(-18) == -1);
-const char* const underlineDesign = "designGeometry";
-// The hot spot whose word the underline is under.
-const char* const underlinedWord = "underlinedWord";
 
 } // namespace
 
@@ -60,8 +57,8 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
 namespace {
 
 // Where the underline stands in the design, kept with it, and where it stands on the stage.
-void placeUnderline(PictureBox& pline, const QRect& design, const Stage& stage) {
-    pline.setProperty(underlineDesign, design);
+void placeUnderline(Underline& pline, const QRect& design, const Stage& stage) {
+    pline.design = design;
     const QRect shown = stage.mapEdges(design);
     pline.move(shown.topLeft());
     pline.setFixedSize(shown.size());
@@ -69,13 +66,13 @@ void placeUnderline(PictureBox& pline, const QRect& design, const Stage& stage) 
 
 // What a mouse move over hot spot `index` does: the underline jumps under its word. The
 // word becomes the current one, for the keys and for a screen reader.
-void underlineWord(PictureBox& pline, const TwipsRect& spot, HotSpot& word, int index) {
-    QRect line = pline.property(underlineDesign).toRect();
+void underlineWord(Underline& pline, const TwipsRect& spot, HotSpot& word, int index) {
+    QRect line = pline.design;
     line.moveTop(twipsToPixels(spot.top + underlineBelowHotSpotTop));
     line.setWidth(twipsToPixels(spot.width));
     placeUnderline(pline, line, stageOf(pline));
-    if (pline.property(underlinedWord).toInt() != index) {
-        pline.setProperty(underlinedWord, index);
+    if (pline.word != index) {
+        pline.word = index;
         makeCurrentWord(word);
     }
 }
@@ -88,7 +85,7 @@ void MenuPicture::restage(const Stage& stage, const QPixmap& picture) {
     for (std::size_t i = 0; i < pMenu.size(); ++i) {
         pMenu[i]->setGeometry(stage.mapEdges(pMenuDesign[i]));
     }
-    placeUnderline(*pline, pline->property(underlineDesign).toRect(), stage);
+    placeUnderline(*pline, pline->design, stage);
 }
 
 MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
@@ -107,15 +104,14 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
         menu.pMenuDesign.push_back(twipsToPixels(hotSpots[i]));
     }
 
-    menu.pline = new PictureBox(menu.picMenu);
+    menu.pline = new Underline(menu.picMenu);
     menu.pline->setObjectName("Pline");
     menu.pline->setBackground(underlineYellow);
-    menu.pline->setProperty(underlineDesign, twipsToPixels(underline));
+    menu.pline->design = twipsToPixels(underline);
     menu.pline->raise();
     menu.restage(stageOf(stageArea), picture);
 
-    menu.pline->setProperty(underlinedWord, 0);
-    PictureBox* pline = menu.pline;
+    Underline* pline = menu.pline;
     for (std::size_t i = 0; i < hotSpots.size(); ++i) {
         HotSpot* word = menu.pMenu[i];
         QObject::connect(word, &HotSpot::moved, pline,
@@ -131,7 +127,7 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
         [pline, spots = std::vector<TwipsRect>(hotSpots.begin(), hotSpots.end()),
          words = menu.pMenu, onClick](int key, Qt::KeyboardModifiers) {
             const int count = static_cast<int>(words.size());
-            const int current = pline->property(underlinedWord).toInt();
+            const int current = pline->word;
             if (key == Qt::Key_Down || key == Qt::Key_Up) {
                 const int next = (current + (key == Qt::Key_Down ? 1 : count - 1)) % count;
                 underlineWord(*pline, spots[static_cast<std::size_t>(next)],
@@ -144,7 +140,7 @@ MenuPicture buildMenuPicture(QWidget& stageArea, const QPixmap& picture,
 }
 
 int MenuPicture::underlined() const {
-    return pline ? pline->property(underlinedWord).toInt() : 0;
+    return pline ? pline->word : 0;
 }
 
 void MenuPicture::underline(int index) {
@@ -161,7 +157,7 @@ void MenuPicture::describe(const QString& menu, const QStringList& words) {
         setAccessibleRole(*pMenu[i], QAccessible::MenuItem);
         dublo::describe(*pMenu[i], words[static_cast<qsizetype>(i)]);
     }
-    const int current = pline->property(underlinedWord).toInt();
+    const int current = pline->word;
     if (current >= 0 && static_cast<std::size_t>(current) < pMenu.size()) {
         makeCurrentWord(*pMenu[static_cast<std::size_t>(current)]);
     }

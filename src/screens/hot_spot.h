@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #pragma once
 
+#include "screens/picture_box.h"
 #include "screens/stage.h"
 
 #include <QPixmap>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace dublo {
-
-class PictureBox;
 
 // The menus are laid out in twips, 12 to a pixel at the 120 dpi the screens are drawn
 // for. A pixel value is the nearest whole pixel, an exact half going up (towards +inf),
@@ -59,11 +58,20 @@ private:
     bool pressed_ = false;
 };
 
+// The yellow underline of a menu picture, which knows where the design puts it and which
+// word it is under.
+class Underline final : public PictureBox {
+public:
+    using PictureBox::PictureBox;
+    QRect design; // in design pixels, inside the picture
+    int word = 0; // the hot spot whose word it is under
+};
+
 // The picture of a menu window, `PicMenu`, with its hot spots `PMenu`(0..) and the yellow
 // underline `Pline` over them.
 struct MenuPicture {
     PictureBox* picMenu = nullptr;
-    PictureBox* pline = nullptr;
+    Underline* pline = nullptr;
     std::vector<HotSpot*> pMenu;
     std::vector<QRect> pMenuDesign; // in design pixels, inside the picture
 

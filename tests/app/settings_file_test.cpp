@@ -529,6 +529,21 @@ private slots:
         }
     }
 
+    // The narration's verbosity (D on the board) is kept beside the other settings, which it
+    // leaves as they were.
+    void fullNarrationIsRemembered() {
+        const QString path = folder_->filePath(QStringLiteral("dublo.ini"));
+        SettingsFile file(path);
+        file.storeMuted(true);
+        QVERIFY(!SettingsFile(path).read().fullNarration);
+        file.storeFullNarration(true);
+        const Preferences stored = SettingsFile(path).read();
+        QVERIFY(stored.fullNarration);
+        QVERIFY(stored.muted);
+        file.storeFullNarration(false);
+        QVERIFY(!SettingsFile(path).read().fullNarration);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> folder_;
 };

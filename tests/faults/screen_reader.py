@@ -23,8 +23,10 @@ lock = threading.Lock()
 faces = {}  # place -> picture, as told
 during_miss = []  # the second card of the first miss, read while its cue plays
 second_card = [None]  # the accessible of the card turned last
+turning_second = [False]  # the card turned last is the second of the player's two
 failures = []
-card = re.compile(r"karta (\d+), obrázek ([^.]+)\.")
+# A card as told: "pes 12.", "pes 40, pár.", in the computer's lines "troll 14", "pes 3 a 40".
+card = re.compile(r"(?:^|: |, |\. )((?:(?!Vy |Hrajete|[Pp]očítač )[^\d,.:])+) (\d+)(?: a (\d+))?(?=[,.])")
 
 
 def on_showing(event):
@@ -36,11 +38,15 @@ def on_showing(event):
         return
     with lock:
         said.append(text)
-        for place, face in card.findall(text):
+        for face, place, other in card.findall(text):
             faces[int(place)] = face
+            if other:
+                faces[int(other)] = face
     # The player's miss is said as its cue begins: its second card is face up until the
     # cue is over, and the program answers meanwhile.
-    if re.search(r"(^|\. )Vedle\.", text) and not during_miss and second_card[0] is not None:
+    # The player's miss: its second card alone.
+    if (turning_second[0] and re.search(r"^[^:,\d]+ \d+\.$", text) and not during_miss
+            and second_card[0] is not None):
         obj = second_card[0]
         obj.clear_cache()
         asked = time.monotonic()
@@ -172,6 +178,7 @@ def main():
             if f:
                 known[f] = p
         start = len(said)
+        turning_second[0] = False
         if pair:
             first, second = pair
             turn(first)
@@ -185,8 +192,11 @@ def main():
             rest = [p for p in unknown if p != first] or [p for p in board if p != first]
             second = (match or rest)[0]
         start = len(said)
+        turning_second[0] = True
         turn(second)
-        ended = eventually(lambda: said_since(start, r"Hrajete vy|Hrajete dál|Konec hry"), 60)
+        # The turn back ("Hrajete."), a score after the player's pair, or the end.
+        ended = eventually(lambda: said_since(start, r"^Hrajete\.$|^Vy \d+, počítač \d+\.$|Konec hry"),
+                           60)
         if ended is None:
             print("FAIL: the game fell silent after card %d" % second)
             with lock:
@@ -198,20 +208,19 @@ def main():
     with lock:
         everything = list(said)
     checks = [
-        ("a card turned by the player", r"^karta \d+, obrázek \S"),
-        ("a miss", r"(^|\. )Vedle\.$"),
-        ("the computer's turn", r"^Karty zakryty\. Hraje počítač\. Počítač: karta \d+, obrázek"),
-        ("the computer's miss", r"Počítač vedle\.$"),
-        ("the player's turn again", r"^Karty zakryty\. Hrajete vy\.$"),
-        ("a pair", r"karta \d+, obrázek ([^.]+)\. Pár, obrázek \1\.$"),
-        ("a score", r"^Hráč \d+, Počítač \d+\. Hrajete dál\.$"),
+        ("a card turned by the player", r"^[^:,]+ \d+\.$"),
+        ("the computer's miss", r"(^|\. )(Počítač: )?[^,.:\d]+ \d+, [^,.:\d]+ \d+\.$"),
+        ("the computer's pair", r"(^|\. )(Počítač: )?[^,.:\d]+ \d+ a \d+, pár\.$"),
+        ("the player's turn again", r"^Hrajete\.$"),
+        ("a pair", r"^[^:,]+ \d+, pár\.$"),
+        ("a score", r"^Vy \d+, počítač \d+\.$"),
     ]
     for what, pattern in checks:
         if not any(re.search(pattern, t) for t in everything):
             failures.append("never said: %s" % what)
     end = [m for t in everything
            for m in [re.search(r"Konec hry, (vyhráli jste|vyhrál počítač|remíza)\. "
-                               r"Hráč (\d+), Počítač (\d+)\.$", t)] if m]
+                               r"Vy (\d+), počítač (\d+)\.$", t)] if m]
     if not end or int(end[-1].group(2)) + int(end[-1].group(3)) != 32:
         failures.append("the end was not said with a score of 32 pairs")
     if not during_miss or not re.match(r"karta \d+, obrázek ", during_miss[0]):

@@ -305,28 +305,41 @@ private slots:
         heard.clear();
 
         QTest::mouseClick(program.place(1), Qt::LeftButton);
-        QCOMPARE(spoken(), QStringList{QStringLiteral("karta 1, obrázek beruška.")});
+        QCOMPARE(spoken(), QStringList{QStringLiteral("beruška 1.")});
         heard.clear();
         QTest::mouseClick(program.place(2), Qt::LeftButton);
-        QCOMPARE(spoken(),
-                 (QStringList{QStringLiteral("karta 2, obrázek beruška. Pár, obrázek beruška."),
-                              QStringLiteral("Hráč 1, Počítač 0. Hrajete dál.")}));
+        QCOMPARE(spoken(), (QStringList{QStringLiteral("beruška 2, pár."),
+                                        QStringLiteral("Vy 1, počítač 0.")}));
 
         // A miss (3 and 5); the computer takes 7 and 8, then misses with 9 and 11.
         program.random.pushPlaces({7, 8, 9, 11});
         QTest::mouseClick(program.place(3), Qt::LeftButton);
         heard.clear();
         QTest::mouseClick(program.place(5), Qt::LeftButton);
-        QCOMPARE(spoken(),
-                 (QStringList{
-                     QStringLiteral("karta 5, obrázek tulipán. Vedle."),
-                     QStringLiteral("Karty zakryty. Hraje počítač. Počítač: karta 7, obrázek %1. "
-                                    "Počítač: karta 8, obrázek %1. Počítač má pár, obrázek %1.")
-                         .arg(face(4)),
-                     QStringLiteral("Hráč 1, Počítač 1. Počítač: karta 9, obrázek %1. Počítač: "
-                                    "karta 11, obrázek %2. Počítač vedle.")
-                         .arg(face(5), face(6)),
-                     QStringLiteral("Karty zakryty. Hrajete vy.")}));
+        // The computer's turn is said as it happens, each attempt with its cue; the hand-over
+        // is a word, and R says the computer's whole turn again.
+        const QString computerTurn[] = {
+            QStringLiteral("Počítač: %1 7 a 8, pár.").arg(face(4)),
+            QStringLiteral("Počítač 1. %1 9, %2 11.").arg(face(5), face(6))};
+        QCOMPARE(spoken(), (QStringList{QStringLiteral("tulipán 5."), computerTurn[0],
+                                        computerTurn[1], QStringLiteral("Hrajete.")}));
+        heard.clear();
+        QTest::keyClick(program.place(5), Qt::Key_R);
+        QCOMPARE(spoken(), QStringList{computerTurn[0] + QLatin1Char(' ') + computerTurn[1]});
+        heard.clear();
+        QTest::keyClick(program.place(5), Qt::Key_S);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Vy 1, počítač 1. Hrajete vy.")});
+        // The cards seen and still on the board, in the order first seen, and the place.
+        const auto seen = [&](int n) {
+            return faceWord(program.board().table().Dublo[n].artwork());
+        };
+        heard.clear();
+        QTest::keyClick(program.place(5), Qt::Key_K);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("%1: 3; %2: 5; %3: 9; %4: 11.")
+                                           .arg(seen(3), seen(5), seen(9), seen(11))});
+        heard.clear();
+        QTest::keyClick(program.place(5), Qt::Key_P);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("řada 1, sloupec 5.")});
 
         // Another miss, and the computer takes the other 30 pairs in place order: the last
         // one ends the game.
@@ -336,9 +349,8 @@ private slots:
         const QStringList last = spoken();
         QVERIFY(last.size() > 30);
         QCOMPARE(last.back(),
-                 QStringLiteral("Hráč 1, Počítač 30. Počítač: karta 63, obrázek %1. Počítač: "
-                                "karta 64, obrázek %1. Počítač má pár, obrázek %1. Konec hry, "
-                                "vyhrál počítač. Hráč 1, Počítač 31.")
+                 QStringLiteral("Počítač 30. %1 63 a 64, pár. Konec hry, vyhrál počítač. Vy 1, "
+                                "počítač 31.")
                      .arg(face(32)));
         QVERIFY(program.windows.frmMenu().isVisible());
     }
@@ -407,12 +419,10 @@ private slots:
         const int b = pairs[next + 1].first;
         take(a, b);
         if (humans == 2) {
-            QCOMPARE(spoken(), (QStringList{QStringLiteral("Hráč 1: karta %1, obrázek %2.")
-                                                .arg(QString::number(a), face(a)),
-                                            QStringLiteral("Hráč 1: karta %1, obrázek %2. Hráč 1 "
-                                                           "vedle.")
-                                                .arg(QString::number(b), face(b)),
-                                            QStringLiteral("Karty zakryty. Hraje Hráč 2.")}));
+            QCOMPARE(spoken(),
+                     (QStringList{QStringLiteral("Hráč 1: %1 %2.").arg(face(a), QString::number(a)),
+                                  QStringLiteral("%1 %2.").arg(face(b), QString::number(b)),
+                                  QStringLiteral("Hraje Hráč 2.")}));
             // The second player's block is framed now.
             QFrame* frame =
                 program.windows.frmHra().page().findChild<QFrame*>(QStringLiteral("onTurn"));
@@ -426,15 +436,10 @@ private slots:
             take(pairs[next].first, pairs[next].second);
             const int c = pairs[next].first;
             const int d = pairs[next].second;
-            QCOMPARE(
-                spoken(),
-                (QStringList{
-                    QStringLiteral("Hráč 2: karta %1, obrázek %2.")
-                        .arg(QString::number(c), face(c)),
-                    QStringLiteral("Hráč 2: karta %1, obrázek %2. Hráč 2 má pár, "
-                                   "obrázek %2.")
-                        .arg(QString::number(d), face(c)),
-                    QStringLiteral("Hráč 1: %1, Hráč 2: 1. Hráč 2 hraje dál.").arg(firstTakes)}));
+            QCOMPARE(spoken(),
+                     (QStringList{QStringLiteral("Hráč 2: %1 %2.").arg(face(c), QString::number(c)),
+                                  QStringLiteral("%1 %2, pár.").arg(face(c), QString::number(d)),
+                                  QStringLiteral("Hráč 1: %1, Hráč 2: 1.").arg(firstTakes)}));
             ++next;
         }
         heard.clear();
@@ -458,11 +463,9 @@ private slots:
         QTest::mouseClick(program.place(1), Qt::LeftButton);
         QTest::mouseClick(program.place(2), Qt::LeftButton);
         // The translator leaves the program as it goes, after the program itself.
-        QCOMPARE(
-            spoken(),
-            (QStringList{QStringLiteral("card 1, picture: ladybird."),
-                         QStringLiteral("card 2, picture: ladybird. A pair, picture: ladybird."),
-                         QStringLiteral("Player 1, Computer 0. You play again.")}));
+        QCOMPARE(spoken(),
+                 (QStringList{QStringLiteral("ladybird 1."), QStringLiteral("ladybird 2, pair."),
+                              QStringLiteral("You 1, computer 0.")}));
     }
 
     // On the board the focus is the real one, told as the arrows move it; Space then tells
@@ -504,6 +507,48 @@ private slots:
         heard.clear();
         test::moveTo(levels.page(), profesional->geometry().topLeft() + QPoint(9, 5));
         QVERIFY(heard.empty()); // the same word: nothing new to tell
+    }
+
+    // What the menus show is there for a screen reader too: a menu counts its words alone
+    // (the underline is none), the author strip's lettering is its text and is said as it
+    // shows, the help line is said whole as it starts and stays with its word; under --window
+    // the notice's text goes on with why "Ano" is off.
+    void whatTheScreensShowIsReadable() {
+        Program program;
+        program.windows.placement().setWindowed(true);
+        program.windows.start();
+        const QString notice =
+            QAccessible::queryAccessibleInterface(&program.windows.frmWar().page())
+                ->text(QAccessible::Description);
+        QVERIFY2(notice.endsWith("Hra poběží v okně, rozlišení obrazovky není třeba měnit."),
+                 qPrintable(notice));
+
+        program.windows.openMainMenuFromNotice();
+        QWidget& menu = program.windows.frmMenu().page();
+        QAccessibleInterface* words = QAccessible::queryAccessibleInterface(test::picMenu(menu));
+        QCOMPARE(words->childCount(), 4);
+        for (int i = 0; i < words->childCount(); ++i) {
+            QCOMPARE(words->child(i)->role(), QAccessible::MenuItem);
+            QCOMPARE(words->indexOfChild(words->child(i)), i);
+        }
+        heard.clear();
+        test::clickAt(menu, test::hotSpot(menu, 1)->geometry().center());
+        const QString author = QStringLiteral("Dublo team, www.dublo.example, dublo@dublo.example");
+        QCOMPARE(presented(program.control(program.windows.frmMenu(), "LA")), "text: " + author);
+        QCOMPARE(spoken(), QStringList{author});
+        QCOMPARE(test::hotSpot(menu, 1)->accessibleDescription(), author);
+        heard.clear();
+        test::clickAt(menu, test::hotSpot(menu, 2)->geometry().center());
+        QCOMPARE(spoken().size(), 1);
+        QVERIFY(spoken().front().startsWith(QStringLiteral("Cílem hry je získat")));
+        QCOMPARE(test::hotSpot(menu, 2)->accessibleDescription(), spoken().front());
+        QVERIFY(test::hotSpot(menu, 1)->accessibleDescription().isEmpty()); // the strip is gone
+
+        program.windows.openLevelWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(
+                     test::picMenu(program.windows.frmObtiznost().page()))
+                     ->childCount(),
+                 3);
     }
 
     // A screen reader's "press" is a click, once its request has been answered.
