@@ -10,6 +10,7 @@
 #include "media/sound/audio_output.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
+#include "media/sound/server_output.h"
 #include "support/sound_server.h"
 #include "support/stderr_capture.h"
 #include "support/wave_files.h"
@@ -26,9 +27,11 @@ namespace {
 
 using namespace soundtest;
 
-// A server that doesn't answer holds a cue at most this long beyond its length, and so no play
-// returns later than this after its last sample, however busy the machine.
+// A server that doesn't answer holds a cue at most this long beyond its length.
 constexpr double answerWait = 2.0;
+// The game's promise: a play returns, and the game goes on, within 30 ms of the cue's last sample
+// being heard.
+constexpr double onAfterEnd = 0.030;
 // The recording's times may be early by a little: each piece is timed when it arrives.
 constexpr double clockSlack = 0.002;
 
@@ -81,8 +84,7 @@ protected:
     }
 
     // Checks each cue, in order, against the recording: all of it there once and as it is in
-    // the file, the play returned after its last sample, and never later than the bound of a
-    // server that doesn't answer.
+    // the file, the play returned after its last sample, and within the game's promise.
     void expectHeardWhole(const std::vector<Played>& cues) {
         const std::vector<std::int16_t> recorded = rig_.heardUntil(cues.back().returned + 0.1);
         std::size_t from = 0;
@@ -94,7 +96,8 @@ protected:
             if (!hearing.whole()) {
                 // A step the server itself could not fill in time on a busy machine leaves a
                 // gap in any client's sound: told apart from a sample the game lost.
-                const auto overruns = rig_.overrunsBetween(cue.called - 0.1, cue.returned + 0.2);
+                const auto overruns =
+                    rig_.overrunsBetween(cue.called - 0.1, cue.returned + 0.2, sound::nodeName);
                 if (!overruns.empty()) {
                     std::printf("%-12s %zu samples not heard as in the file: the server's own "
                                 "overrun, not the game's (%zu in its log, the first: %s)\n",
@@ -112,7 +115,7 @@ protected:
                 << cue.clip[hearing.firstDiffering] << "), with no overrun of the server's";
             const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
             EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
-            EXPECT_LE(cue.returned, lastHeard + answerWait) << "held beyond the bound";
+            EXPECT_LE(cue.returned, lastHeard + onAfterEnd) << "held beyond the promise";
             std::printf("%-12s play called -> start heard %6.1f ms, end heard -> play "
                         "returned %6.1f ms\n",
                         cue.name.c_str(), (rig_.recording().timeOf(start) - cue.called) * 1000,
