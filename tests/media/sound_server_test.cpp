@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // The game's cues on the real sound servers, PulseAudio and PipeWire (natively and through its
 // PulseAudio service), each private to the test, with a null sink that is recorded. Each cue
-// must be heard whole, sample for sample, and its play must return just after its last sample
-// was heard; a server that dies leaves silent cues of their length and one line on standard
-// error, and a server that comes back is heard again. What is asserted holds on a busy machine
-// too; how soon a cue starts and how soon its play returns are figures for
+// must be heard whole, sample for sample, and its play must return after its last sample was
+// heard, within the 30 ms the game promises; a server that dies leaves silent cues of their
+// length and one line on standard error, and a server that comes back is heard again. What is
+// asserted holds on a busy machine too (the most seen from the end to the return: 24 ms, with
+// six busy processes on the test's two cores); how soon a cue starts is a figure for
 // bench/media/sound_figures.sh.
 #include "media/sound/audio_output.h"
 #include "media/sound/clip.h"
@@ -41,6 +42,32 @@ struct Played {
     double called = 0;
     double returned = 0;
 };
+
+// What excuses a cue's loss as the server's: a step PipeWire's log says it could not fill because
+// of a node other than the game's, within the cue's time. The game's own node too slow is the
+// game's fault.
+TEST(ServerOverruns, OnlyAnotherNodeTooSlowOrTheDriversOverrunInTheCuesTimeExcusesALoss) {
+    const std::string log =
+        "[I][00100.500000] pw.node      | [      impl-node.c:  1136 node_ready()] (dublo-45) "
+        "client too slow! rate:512/22050 pos:1024 status:triggered\n"
+        "[I][00101.500000] pw.node      | [      impl-node.c:  1136 node_ready()] (parec-41) "
+        "client too slow! rate:512/22050 pos:2048 status:triggered\n"
+        "[I][00102.500000] pw.node      | [      impl-node.c:  1136 node_ready()] "
+        "(alsa_output.pci-0000_00_1f.3-38) client too slow! rate:1024/48000 pos:0 status:awake\n"
+        "[I][00103.500000] spa.null-sink | XRun! rate:512/22050\n"
+        "[I][00104.500000] pw.node      | (dublo-45) graph started\n";
+    struct Case {
+        double from, to;
+        std::size_t excuses;
+    };
+    for (const Case& window : {Case{100.0, 101.0, 0}, Case{101.0, 102.0, 1}, Case{102.0, 103.0, 1},
+                               Case{103.0, 104.0, 1}, Case{104.0, 105.0, 0}, Case{100.0, 105.0, 3},
+                               Case{99.0, 100.4, 0}}) {
+        EXPECT_EQ(serverOverrunsBetween(log, window.from, window.to, sound::nodeName).size(),
+                  window.excuses)
+            << window.from << " to " << window.to;
+    }
+}
 
 class OnSoundServer : public ::testing::TestWithParam<ServerKind> {
 protected:
