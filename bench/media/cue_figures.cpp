@@ -286,6 +286,10 @@ int main(int argc, char** argv) {
                         overrun ? " (the server's overrun)" : "");
         }
         late.push_back((cue.returned - recording.timeOf(index + cue.clip.size())) * 1000);
+        if (late.back() < 0) {
+            std::printf("%s (cue %zu): the play returned %.1f ms before its end was heard\n",
+                        cue.name.c_str(), late.size(), -late.back());
+        }
         const double starting = (recording.timeOf(index) - cue.called) * 1000;
         if (first < 0) {
             first = starting;
