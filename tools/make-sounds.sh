@@ -21,7 +21,8 @@
 # the run fails when a cue scores below min_stoi.
 #
 # Needs: festival, the language's voice (festival-czech festvox-czech-machac; festvox-us-slt-hts),
-# espeak-ng sox iconv, and python3 with python3-numpy and python3-scipy for the score.
+# espeak-ng sox iconv, and python3 with python3-numpy and python3-scipy for the score and the trim;
+# for English, pocketsphinx pocketsphinx-en-us, which hears each of the announcer's words.
 # Usage: tools/make-sounds.sh [--lang CODE] [output-folder]
 #   CODE: cs (the default) into assets/sounds/, any other into assets/sounds/CODE/
 set -euo pipefail
@@ -43,12 +44,22 @@ else
 fi
 rate=22050
 # Every cue ends at target_rms_db, unless some cue's peak would then pass peak_ceiling_db: then all
-# go down together. Before mixing, speech sits a few dB above the jingles so the words stay clear.
+# go down together (a voice's file may set its own ceiling). Before mixing, speech sits a few dB above the jingles so the words stay clear.
 target_rms_db=-17
 peak_ceiling_db=-1.5
 speech_rms_db=-20
 jingle_rms_db=-24
 min_stoi=0.95
+# A voice's file may set keep_above_db: the trim then keeps everything of a word above that level
+# below its peak (tools/sounds/trim.py); else it cuts at 40 dB below the peak (sox's silence).
+keep_above_db=
+# A voice's file may name a speech recogniser's model of its language (pocketsphinx's), which then
+# hears each of the announcer's words (see below).
+recogniser_model=
+recogniser_dictionary=
+recogniser_packages=
+# Every language's cue within this many dB (RMS) of the same cue in Czech.
+max_level_difference_db=0.5
 
 # The language's words and voices: cue NAME WORDS SPEAKER PACE for each of the fourteen cues.
 names=(novahra autor helpp konec amater pokrocily profesional YES no pYES pno hvitez pvitez plichta)
@@ -91,21 +102,38 @@ level() {
   mv "$work/level.wav" "$1"
 }
 
-# tidy IN OUT: one rate and channel, silence trimmed at both ends (40 dB below the peak: lower down
-# lies the recording noise of the voice's pauses), lightly compressed, with a short fade at each
-# end so the cut never clicks.
+# tidy IN OUT: one rate and channel, silence trimmed at both ends, lightly compressed, with a short
+# fade at each end so the cut never clicks. Where the voice's file sets keep_above_db, all of the
+# word louder than that below its peak is kept, with a margin of silence either side that takes the
+# fades (tools/sounds/trim.py), and the run fails when the word that comes out lost any of it: a
+# consonant's burst or hiss lies 35-50 dB down (the /kw/ and /t/ of "Quit.", the /st/ of "Missed."),
+# which a cut at 40 dB took. Else it cuts at 40 dB below the peak, where lower down lies the
+# recording noise of the voice's pauses.
 tidy() {
   # Three all-pass filters turn the phase of the voice's lopsided glottal pulses: it sounds the
   # same, but its peaks drop by about 3 dB.
   sox "$1" "${F[@]}" "$work/tidy.wav" remix - vol 0.5 rate -v "$rate" \
     allpass 100 1q allpass 200 1q allpass 400 1q norm -1
-  sox "$work/tidy.wav" "${F[@]}" "$work/trimmed.wav" \
-    silence 1 0.004 -40d reverse silence 1 0.004 -40d reverse
-  # A gentle 2:1 compressor above -30 dB with a 2 ms look-ahead evens the syllables and tames
-  # the plosive peaks, so the words carry at a moderate level.
-  sox "$work/trimmed.wav" "${F[@]}" "$2" \
-    compand 0.002,0.08 -80,-80,-30,-30,0,-15 0 -90 0.002 fade q 0.004 -0 0.02
+  if [ -n "$keep_above_db" ]; then
+    python3 "$root/tools/sounds/trim.py" trim "$work/tidy.wav" "$work/trimmed.wav" "$keep_above_db"
+    sox "$work/trimmed.wav" "${F[@]}" "$work/faded.wav" fade q 0.004 -0 0.02
+    python3 "$root/tools/sounds/trim.py" check "$work/tidy.wav" "$work/faded.wav" "$keep_above_db"
+    compress "$work/faded.wav" "$2"
+  else
+    sox "$work/tidy.wav" "${F[@]}" "$work/trimmed.wav" \
+      silence 1 0.004 -40d reverse silence 1 0.004 -40d reverse
+    compress "$work/trimmed.wav" "$2" fade q 0.004 -0 0.02
+  fi
   level "$2" "$speech_rms_db"
+}
+
+# compress IN OUT [EFFECTS...]: a gentle 2:1 compressor above -30 dB with a 2 ms look-ahead evens
+# the syllables and tames the plosive peaks, so the words carry at a moderate level; below -30 dB
+# it leaves the word as it is.
+compress() {
+  local i=$1 o=$2
+  shift 2
+  sox "$i" "${F[@]}" "$o" compand 0.002,0.08 -80,-80,-30,-30,0,-15 0 -90 0.002 "$@"
 }
 
 # announcer NAME TEXT [STRETCH]: the announcer says TEXT (UTF-8); STRETCH < 1 speaks faster.
@@ -219,6 +247,46 @@ for n in "${names[@]}"; do
   "${speaker[$n]}" "$n" "${words[$n]}" "${pace[$n]}"
 done
 
+# --- Words heard as themselves -------------------------------------------------------------------
+# A speech recogniser nobody here wrote (pocketsphinx, with its own acoustic model of the language)
+# hears each of the announcer's words alone, choosing among the fourteen phrases of the cues: each
+# must come out as itself. A word that lost its first or last consonant is heard as another (the
+# -40 dB trim gave "you won" for "Missed."). Where the voice's file names no model, as for Czech,
+# which pocketsphinx has none of, the check is not made.
+if [ -n "$recogniser_model" ]; then
+  if ! command -v pocketsphinx_continuous >/dev/null || [ ! -d "$recogniser_model" ]; then
+    echo "make-sounds: pocketsphinx or its model is missing (apt-get install $recogniser_packages)" >&2
+    exit 1
+  fi
+  phrase() { # the words as the recogniser spells them
+    echo "$1" | tr '[:upper:]' '[:lower:]' | tr -d '.!,?'
+  }
+  {
+    echo "#JSGF V1.0;"
+    echo "grammar cues;"
+    printf 'public <cue> = '
+    for n in "${names[@]}"; do
+      [ "$n" = "${names[0]}" ] || printf ' | '
+      printf '%s' "$(phrase "${words[$n]}")"
+    done
+    echo ";"
+  } >"$work/cues.gram"
+  misheard=()
+  for n in "${names[@]}"; do
+    [ "${speaker[$n]}" = announcer ] || continue
+    sox "$work/speech-$n.wav" -r 16000 -c 1 -e signed-integer -b 16 "$work/heard-$n.wav"
+    heard=$(pocketsphinx_continuous -infile "$work/heard-$n.wav" -hmm "$recogniser_model" \
+      -dict "$recogniser_dictionary" -jsgf "$work/cues.gram" -logfn /dev/null 2>/dev/null |
+      tr -s ' ' | sed 's/^ //; s/ $//')
+    printf '%-12s "%s" heard as "%s"\n' "$n" "${words[$n]}" "$heard"
+    [ "$heard" = "$(phrase "${words[$n]}")" ] || misheard+=("$n: \"${words[$n]}\" as \"$heard\"")
+  done
+  if [ ${#misheard[@]} -gt 0 ]; then
+    printf 'make-sounds: the recogniser hears a word as another: %s\n' "${misheard[*]}" >&2
+    exit 1
+  fi
+fi
+
 # --- Cues ------------------------------------------------------------------------------------
 # Menu words and levels: just the word.
 for n in novahra autor helpp konec amater pokrocily profesional; do
@@ -259,6 +327,26 @@ for n in "${names[@]}"; do
   sox "$work/cue-$n.wav" -r "$rate" -c 1 -e signed-integer -b 16 "$out/$n.wav" \
     gain "$shift" fade q 0.003 -0 0.01
 done
+
+# --- Loudness between the languages ------------------------------------------------------------
+# Each cue as loud (RMS, as sox stats measures it) as the same cue in Czech: a player who switches
+# the language hears the game at the same level. Every cue comes out at target_rms_db, or lower
+# where some cue's peak asks it (shift above), and that shift differs between the languages.
+if [ "$lang" != cs ]; then
+  loud=()
+  for n in "${names[@]}"; do
+    [ -f "$root/assets/sounds/$n.wav" ] || continue
+    read -r rms _ < <(stat "$out/$n.wav")
+    read -r czech _ < <(stat "$root/assets/sounds/$n.wav")
+    awk -v a="$rms" -v b="$czech" -v m="$max_level_difference_db" \
+      'BEGIN { d = a - b; exit !(d > m || d < -m) }' && loud+=("$n.wav $rms dB, Czech $czech dB")
+  done
+  if [ ${#loud[@]} -gt 0 ]; then
+    printf 'make-sounds: not within %s dB of the Czech cue: %s\n' "$max_level_difference_db" \
+      "${loud[*]}" >&2
+    exit 1
+  fi
+fi
 
 # --- Credits and the table of cues ----------------------------------------------------------
 low=()

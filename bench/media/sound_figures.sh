@@ -2,24 +2,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Dublo team
 # The cues on the sound servers Linux desktops run, each private to this script, with a null
-# sink that plays the cues' own format (22050 Hz mono 16-bit) and is recorded: PulseAudio, and
-# PipeWire, spoken to natively ("pipewire-N") or through its PulseAudio service, as where its
-# client library is missing ("pipewire-pulse-N"). PipeWire's graph runs at 22050 Hz (so that
-# the sink plays the cues' very samples) in steps of a forced size N, so that the recording
-# knows when each sample it gets is heard (the game asks for no step of its own): 512 frames
-# (23.2 ms) is the step of PipeWire's default quantum, 1024 frames at 44.1 kHz, and of many
-# virtual machines' (the same at 48 kHz is 21.3 ms); 1024 frames twice it; 256 half of it.
-# Each with the machine as it is and with six busy processes beside it (a load of about 8 on
-# two cores, as a parallel build gives). cue_figures tells, for each:
-# cues heard whole, dropouts, end of the sound to the play's return, play to the sound's
-# start, and the wake-ups while idle.
-# Usage: bench/media/sound_figures.sh [BUILD_DIR] [CUES]   (default: build, 100)
+# sink that is recorded: PulseAudio, and PipeWire, spoken to natively ("pipewire-…") or through
+# its PulseAudio service, as where its client library is missing ("pipewire-pulse-…").
+# PipeWire as a desktop runs it ("-default": its graph at its own rate, 48 kHz, in its default
+# step, 1024 frames or 21.3 ms; the game asks for no step of its own), at a step of 2048 frames
+# ("-2048", 42.7 ms: what another program asking for 100 ms brings, a music player), or at a
+# forced size N at the cues' rate ("-N", 22050 Hz, where the sink plays the cues' very samples).
+# The recording knows the step, and so when each sample it gets is heard. Where the graph runs
+# at its own rate, the cues are resampled on their way and back into the recording, and are told
+# there by their level (cue_figures --resampled). The 2048 row also plays cues by a fresh paplay,
+# the server's own client, beside the game's: how soon a stream can sound there at all. Each
+# with the machine as it is and with six busy processes beside it (a load of about 8 on two
+# cores, as a parallel build gives). cue_figures tells, for each: cues heard whole, dropouts,
+# end of the sound to the play's return, play to the sound's start (median, 95 %, max), the
+# first cue's, and the wake-ups while idle.
+# Usage: bench/media/sound_figures.sh [BUILD_DIR] [CUES]   (default: build, 200)
 # Needs pulseaudio, pulseaudio-utils, pipewire, pipewire-pulse, pipewire-bin, wireplumber and
-# dbus-daemon. DUBLO_FIGURES_SERVERS="pulseaudio pipewire-512" picks the servers.
+# dbus-daemon. DUBLO_FIGURES_SERVERS="pulseaudio pipewire-default" picks the servers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-cues=${2:-100}
+cues=${2:-200}
 figures=$build/bench/media/cue_figures
 [ -x "$figures" ] || { echo "sound_figures.sh: $figures is not built" >&2; exit 1; }
 
@@ -66,9 +69,9 @@ overruns() {
     cat "$work"/pipewire.log 2>/dev/null | grep -c -e 'client too slow' -e 'XRun' || true
 }
 
-null_sink() {
-    pactl load-module module-null-sink sink_name=nullsink format=s16le channels=1 rate=22050 \
-        >/dev/null
+null_sink() { # [rate]
+    pactl load-module module-null-sink sink_name=nullsink format=s16le channels=1 \
+        "rate=${1:-22050}" >/dev/null
     pactl set-default-sink nullsink
 }
 
@@ -78,7 +81,7 @@ stop_all() {
     pids=()
 }
 
-default_servers="pulseaudio pipewire-512 pipewire-1024 pipewire-pulse-512"
+default_servers="pulseaudio pipewire-default pipewire-2048 pipewire-pulse-default"
 for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
     case $server in
     pulseaudio)
@@ -104,9 +107,6 @@ for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
         wireplumber >"$work/wireplumber.log" 2>&1 & pids+=($!)
         pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 & pids+=($!)
         wait_for "$work/run/pulse/native"
-        null_sink
-        # The graph at the cues' rate, so that the sink plays their very samples.
-        pw-metadata -n settings 0 clock.force-rate 22050 >/dev/null
         label="PipeWire $(pipewire --version | sed -n 's/.*libpipewire //p' | head -n 1)"
         step=${server##*-}
         # The game finds PipeWire's own socket, or not, and then speaks to its PulseAudio
@@ -118,9 +118,29 @@ for server in ${DUBLO_FIGURES_SERVERS:-$default_servers}; do
             game_pipewire=$work/run
             label="$label native"
         fi
-        pw-metadata -n settings 0 clock.force-quantum "$step" >/dev/null
-        measure "$label, quantum $step frames at 22050 Hz" --piece 25 --step "$step" \
-            --server-log "$work/pipewire.log"
+        options=(--piece 25 --server-log "$work/pipewire.log")
+        if [ "$step" = default ] || [ "$step" = 2048 ]; then
+            # The graph at its own rate and the sink at it; the recording, at the cues' rate,
+            # knows the step by as many of its own samples.
+            null_sink 48000
+            quantum=1024
+            if [ "$step" = 2048 ]; then
+                quantum=2048
+                pw-metadata -n settings 0 clock.force-quantum 2048 >/dev/null
+                options+=(--paplay 40)
+            fi
+            options+=(--resampled 1 --step $((quantum * 22050 / 48000)))
+            label="$label, quantum $quantum frames at 48 kHz"
+            [ "$step" = 2048 ] || label="$label (its default)"
+        else
+            null_sink
+            # The graph at the cues' rate, so that the sink plays their very samples.
+            pw-metadata -n settings 0 clock.force-rate 22050 >/dev/null
+            pw-metadata -n settings 0 clock.force-quantum "$step" >/dev/null
+            options+=(--step "$step")
+            label="$label, quantum $step frames at 22050 Hz"
+        fi
+        measure "$label" "${options[@]}"
         ;;
     esac
     stop_all

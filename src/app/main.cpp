@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 
+#include "app/after_first_paint.h"
 #include "media/sound/sound_cue_player.h"
 
 namespace {
@@ -168,6 +169,9 @@ int main(int argc, char* argv[]) {
         placement.remember(*preferences.window, preferences.maximized);
     }
     IconAfterFirstPaint icon;
+    // The sound server is connected to once the notice is up, so that the first cue plays as
+    // soon as any other.
+    dublo::AfterFirstPaint soundReady([&heard] { heard.prepare(); });
     windows.start();
     return QApplication::exec();
 }

@@ -2,14 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // The game's cues on the real sound servers, PulseAudio and PipeWire (natively and through its
 // PulseAudio service), each private to the test, with a null sink that is recorded. Each cue
-// must be heard whole, sample for sample, and its play must return just after its last sample
-// was heard; a server that dies leaves silent cues of their length and one line on standard
-// error, and a server that comes back is heard again. What is asserted holds on a busy machine
-// too; how soon a cue starts and how soon its play returns are figures for
+// must be heard whole, sample for sample, and its play must return after its last sample was
+// heard, within the 30 ms the game promises; a server that dies leaves silent cues of their
+// length and one line on standard error, and a server that comes back is heard again. What is
+// asserted holds on a busy machine too (the most seen from the end to the return: 24 ms, with
+// six busy processes on the test's two cores); how soon a cue starts is a figure for
 // bench/media/sound_figures.sh.
 #include "media/sound/audio_output.h"
 #include "media/sound/clip.h"
 #include "media/sound/cue_file_player.h"
+#include "media/sound/server_output.h"
 #include "support/sound_server.h"
 #include "support/stderr_capture.h"
 #include "support/wave_files.h"
@@ -26,9 +28,11 @@ namespace {
 
 using namespace soundtest;
 
-// A server that doesn't answer holds a cue at most this long beyond its length, and so no play
-// returns later than this after its last sample, however busy the machine.
+// A server that doesn't answer holds a cue at most this long beyond its length.
 constexpr double answerWait = 2.0;
+// The game's promise: a play returns, and the game goes on, within 30 ms of the cue's last sample
+// being heard.
+constexpr double onAfterEnd = 0.030;
 // The recording's times may be early by a little: each piece is timed when it arrives.
 constexpr double clockSlack = 0.002;
 
@@ -38,6 +42,32 @@ struct Played {
     double called = 0;
     double returned = 0;
 };
+
+// What excuses a cue's loss as the server's: a step PipeWire's log says it could not fill because
+// of a node other than the game's, within the cue's time. The game's own node too slow is the
+// game's fault.
+TEST(ServerOverruns, OnlyAnotherNodeTooSlowOrTheDriversOverrunInTheCuesTimeExcusesALoss) {
+    const std::string log =
+        "[I][00100.500000] pw.node      | [      impl-node.c:  1136 node_ready()] (dublo-45) "
+        "client too slow! rate:512/22050 pos:1024 status:triggered\n"
+        "[I][00101.500000] pw.node      | [      impl-node.c:  1136 node_ready()] (parec-41) "
+        "client too slow! rate:512/22050 pos:2048 status:triggered\n"
+        "[I][00102.500000] pw.node      | [      impl-node.c:  1136 node_ready()] "
+        "(alsa_output.pci-0000_00_1f.3-38) client too slow! rate:1024/48000 pos:0 status:awake\n"
+        "[I][00103.500000] spa.null-sink | XRun! rate:512/22050\n"
+        "[I][00104.500000] pw.node      | (dublo-45) graph started\n";
+    struct Case {
+        double from, to;
+        std::size_t excuses;
+    };
+    for (const Case& window : {Case{100.0, 101.0, 0}, Case{101.0, 102.0, 1}, Case{102.0, 103.0, 1},
+                               Case{103.0, 104.0, 1}, Case{104.0, 105.0, 0}, Case{100.0, 105.0, 3},
+                               Case{99.0, 100.4, 0}}) {
+        EXPECT_EQ(serverOverrunsBetween(log, window.from, window.to, sound::nodeName).size(),
+                  window.excuses)
+            << window.from << " to " << window.to;
+    }
+}
 
 class OnSoundServer : public ::testing::TestWithParam<ServerKind> {
 protected:
@@ -81,8 +111,7 @@ protected:
     }
 
     // Checks each cue, in order, against the recording: all of it there once and as it is in
-    // the file, the play returned after its last sample, and never later than the bound of a
-    // server that doesn't answer.
+    // the file, the play returned after its last sample, and within the game's promise.
     void expectHeardWhole(const std::vector<Played>& cues) {
         const std::vector<std::int16_t> recorded = rig_.heardUntil(cues.back().returned + 0.1);
         std::size_t from = 0;
@@ -94,7 +123,8 @@ protected:
             if (!hearing.whole()) {
                 // A step the server itself could not fill in time on a busy machine leaves a
                 // gap in any client's sound: told apart from a sample the game lost.
-                const auto overruns = rig_.overrunsBetween(cue.called - 0.1, cue.returned + 0.2);
+                const auto overruns =
+                    rig_.overrunsBetween(cue.called - 0.1, cue.returned + 0.2, sound::nodeName);
                 if (!overruns.empty()) {
                     std::printf("%-12s %zu samples not heard as in the file: the server's own "
                                 "overrun, not the game's (%zu in its log, the first: %s)\n",
@@ -112,7 +142,7 @@ protected:
                 << cue.clip[hearing.firstDiffering] << "), with no overrun of the server's";
             const double lastHeard = rig_.recording().timeOf(start + cue.clip.size());
             EXPECT_GE(cue.returned, lastHeard - clockSlack) << "returned before the end";
-            EXPECT_LE(cue.returned, lastHeard + answerWait) << "held beyond the bound";
+            EXPECT_LE(cue.returned, lastHeard + onAfterEnd) << "held beyond the promise";
             std::printf("%-12s play called -> start heard %6.1f ms, end heard -> play "
                         "returned %6.1f ms\n",
                         cue.name.c_str(), (rig_.recording().timeOf(start) - cue.called) * 1000,

@@ -444,21 +444,32 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// The server's own word, in its log `log`, of a step of its graph it could not fill in time,
-// between two monotonic times: PipeWire's log (at its level "info") of a node too slow for its
-// step (the game's stream, a recording, or its PulseAudio service) or of its driver's overrun,
-// each stamped with the monotonic clock. The whole graph loses that step, every stream in it:
-// a loss that comes with such a line is the server's overrun on a busy machine, not a sample
-// the game failed to hand over. PulseAudio takes a clip whole before it plays it and keeps no
-// such count: a loss there is never the server's.
+// The server's own word, in its log `log`, of a step of its graph it could not fill in time
+// because of a node other than `ownNode` (the game's), between two monotonic times: PipeWire's
+// log (at its level "info") of a node too slow for its step ("(parec-41) client too slow!": a
+// recording, its PulseAudio service) or of its driver's overrun, each stamped with the monotonic
+// clock. The whole graph loses that step, every stream in it: a loss that comes with such a line
+// is the server's overrun on a busy machine, not a sample the game failed to hand over. A line
+// that names the game's own node too slow is the game's fault, and excuses nothing. PulseAudio
+// takes a clip whole before it plays it and keeps no such count: a loss there is never the
+// server's.
 inline std::vector<std::string> serverOverrunsBetween(const std::string& log, double from,
-                                                      double to) {
+                                                      double to, const std::string& ownNode) {
     std::vector<std::string> found;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("client too slow") == std::string::npos &&
-            line.find("XRun") == std::string::npos) {
+        const std::size_t slow = line.find("client too slow");
+        if (slow == std::string::npos && line.find("XRun") == std::string::npos) {
             continue;
+        }
+        if (slow != std::string::npos) {
+            // "… (dublo-45) client too slow! …": the node's name, then its id.
+            const std::size_t open = line.rfind('(', slow);
+            const std::size_t dash = open == std::string::npos ? open : line.rfind('-', slow);
+            if (open == std::string::npos || dash == std::string::npos || dash < open ||
+                line.compare(open + 1, dash - open - 1, ownNode) == 0) {
+                continue;
+            }
         }
         // "[I][02378.783031] pw.node | …"
         const std::size_t open = line.find("][");
@@ -526,10 +537,11 @@ public:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    // The server's own word of a step of its graph it could not fill in time between two
-    // monotonic times (see serverOverrunsBetween).
-    std::vector<std::string> overrunsBetween(double from, double to) const {
-        return serverOverrunsBetween(log(), from, to);
+    // The server's own word of a step of its graph it could not fill in time because of a node
+    // other than `ownNode` between two monotonic times (see serverOverrunsBetween).
+    std::vector<std::string> overrunsBetween(double from, double to,
+                                             const std::string& ownNode) const {
+        return serverOverrunsBetween(log(), from, to, ownNode);
     }
 
     // Everything the sink played until `time` (monotonic seconds, by default now).

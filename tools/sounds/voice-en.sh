@@ -9,6 +9,17 @@ festival_encoding=ISO-8859-1
 announcer_title="Festival cmu_us_slt_arctic_hts"
 computer_voice=en-us+m3
 computer_title="eSpeak NG $computer_voice"
+# Festival's US voice is silent in its pauses (60-75 dB below its peak): the trim keeps all of a
+# word above -50 dB, its first and last consonants whole.
+keep_above_db=-50
+# The eSpeak voice's "I have a pair." peaks highest of the cues: with the ceiling of Czech, every
+# English cue went 0.8 dB below the Czech ones (make-sounds checks them within 0.5 dB).
+peak_ceiling_db=-0.8
+# The recogniser that checks that each of the announcer's words is heard as itself: pocketsphinx
+# with its US English model and dictionary.
+recogniser_packages="pocketsphinx pocketsphinx-en-us"
+recogniser_model=/usr/share/pocketsphinx/model/en-us/en-us
+recogniser_dictionary=/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict
 
 # festival_voice: the Festival commands that choose the announcer, the US English statistical
 # voice "slt" (its output does not vary from run to run).

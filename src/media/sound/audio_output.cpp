@@ -70,6 +70,12 @@ void AudioOutput::play(const Clip& clip) {
     wait_.sleepUntil(started + length);
 }
 
+void AudioOutput::prepare() {
+    if (server_ == nullptr) {
+        server_ = openServer(wait_, Clock::now() + answerMargin);
+    }
+}
+
 void AudioOutput::report(const std::string& why) {
     if (!reported_) {
         std::string reason = why.empty() ? "unknown reason" : why;

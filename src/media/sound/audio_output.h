@@ -30,6 +30,11 @@ public:
     // heard later, and the clips after it pass in silence until the server answers again.
     void play(const Clip& clip);
 
+    // Connects to the server, if it isn't yet, so that the first clip plays as soon as any:
+    // PipeWire's stream is then ready and waits for its first clip. Without a server, nothing
+    // happens; the first clip looks for one again.
+    void prepare();
+
 private:
     // Says once, until a clip is heard again, why the cues pass in silence.
     void report(const std::string& why);

@@ -128,7 +128,7 @@ bool PipeWireOutput::connect(Clock::time_point giveUpAt) {
     // No step is asked for: the graph keeps the one the desktop runs at.
     pw_properties* properties = pw_properties_new(
         PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Game",
-        PW_KEY_NODE_NAME, "dublo", PW_KEY_NODE_DESCRIPTION, "Dublo", nullptr);
+        PW_KEY_NODE_NAME, nodeName, PW_KEY_NODE_DESCRIPTION, "Dublo", nullptr);
     stream_ = pw_stream_new(core_, "Dublo", properties);
     if (stream_ == nullptr) {
         return false;

@@ -18,14 +18,11 @@ namespace {
 // The device's share of a stream's latency. The server takes the whole clip at once; asked
 // for a latency of the whole clip, it keeps all but this in the stream's own queue.
 constexpr std::chrono::milliseconds deviceLatency{20};
-// Silence ahead of each clip: a new stream on a sink that is already playing may lose its
-// first few milliseconds while the server fits it in, and so they are silence.
+// Silence ahead of each clip on PulseAudio: a new stream on its sink loses its first few
+// milliseconds while the server fits it in (4.7 ms at most, in 37 cues of 40 without it), and
+// so they are silence. PipeWire's service needs none: its stream starts once it holds the clip
+// (see play()), and plays it from its first sample.
 constexpr std::chrono::milliseconds leadIn{10};
-// On PipeWire's service, which plays the stream from its first bytes (see play()), a step of
-// its graph that comes before the clip's bytes have arrived goes by as silence and skips as
-// much of the stream: the silence ahead is a step long there (1024 frames at 44.1 kHz, the
-// default).
-constexpr std::chrono::milliseconds pipeWireLeadIn{25};
 
 std::uint32_t bytesFor(std::chrono::milliseconds time) {
     return static_cast<std::uint32_t>(outputRate * time.count() / 1000 * sizeof(std::int16_t));
@@ -165,9 +162,12 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
         // device, and starts playing once it holds the whole clip. PipeWire's service (0.3.65)
         // is told to play from the first bytes instead: a stream that waits for a fill loses
         // its last part short of a step of its graph there, in a third of the cues, and then
-        // never drains.
+        // never drains. There the stream starts corked and is uncorked once the clip is
+        // written: a step of its graph that came before the clip's bytes would go by as
+        // silence and skip as much of the clip, which 25 ms of silence ahead of each clip
+        // covered, 25 ms later to the ear.
         const bool pipeWire = pipeWire_;
-        samples_.assign(bytesFor(pipeWire ? pipeWireLeadIn : leadIn) / sizeof(std::int16_t), 0);
+        samples_.assign(pipeWire ? 0 : bytesFor(leadIn) / sizeof(std::int16_t), 0);
         samples_.insert(samples_.end(), clip.samples.begin(), clip.samples.end());
         const auto bytes = static_cast<std::uint32_t>(samples_.size() * sizeof(std::int16_t));
         const std::uint32_t target = std::max(bytes, 4 * bytesFor(deviceLatency));
@@ -179,7 +179,11 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
         timed_ = false;
         drained_ = false;
         asleep_ = false;
-        stream_ = pa_stream_new(context_, "cue", &format, nullptr);
+        // PipeWire's log names the stream's node by the game's name.
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, "node.name", nodeName);
+        stream_ = pa_stream_new_with_proplist(context_, "cue", &format, nullptr, properties);
+        pa_proplist_free(properties);
         if (stream_ == nullptr) {
             played.result = Result::Gone;
             played.failure = failure();
@@ -251,6 +255,10 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
                             out->wait_.wake();
                         },
                         self));
+                    if (out->pipeWire_) {
+                        // After the clip on the same connection: the server holds it by then.
+                        forget(pa_stream_cork(stream, 0, nullptr, nullptr));
+                    }
                     out->streamState_ = State::Ready;
                     break;
                 case PA_STREAM_FAILED:
@@ -263,8 +271,9 @@ ServerOutput::Played PulseOutput::play(const Clip& clip, Clock::time_point giveU
                 out->wait_.wake();
             },
             this);
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr) < 0) {
+        const auto flags = static_cast<pa_stream_flags_t>(
+            PA_STREAM_ADJUST_LATENCY | (pipeWire ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS));
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
             played.result = Result::Gone;
             played.failure = failure();
             closeStream();

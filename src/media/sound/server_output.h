@@ -13,6 +13,10 @@
 
 namespace dublo::sound {
 
+// The name of the game's node in PipeWire's graph, natively and through its PulseAudio service:
+// what PipeWire's log names when the game's own stream was too slow for a step.
+inline constexpr char nodeName[] = "dublo";
+
 class ServerOutput {
 public:
     using Clock = CueWait::Clock;

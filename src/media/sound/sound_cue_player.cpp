@@ -155,6 +155,10 @@ sound::Clip clipToPlay(std::string_view languageFolder, Cue cue, bool& told) {
 
 } // namespace
 
+void SoundCuePlayer::prepare() {
+    output_->prepare();
+}
+
 void SoundCuePlayer::play(Cue cue) {
     try {
         output_->play(clipToPlay(languageFolder_, cue, toldStandIn_));

@@ -40,6 +40,8 @@ public:
     SoundCuePlayer& operator=(const SoundCuePlayer&) = delete;
 
     void play(Cue cue) override;
+    // Connects to the sound server ahead of the first cue (see AudioOutput::prepare).
+    void prepare();
 
 private:
     std::unique_ptr<sound::AudioOutput> output_;
