@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
+#include "app/start_ahead.h"
 #include "app/window_registry.h"
 #include "game/random_source.h"
 #include "platform/display_check.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -32,22 +34,27 @@
 
 namespace {
 
-// The icon is for the window manager's lists and title bars: decoding it and sending it to
-// the display wait until the first window has been painted, so the notice comes up sooner.
+// The icon is for the window manager's lists and title bars: it is decoded beside the start,
+// and sent to the display once the first window has been painted, so the notice comes up sooner.
 class IconAfterFirstPaint final : public QObject {
 public:
-    IconAfterFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit IconAfterFirstPaint(dublo::PictureAhead& icon) : icon_(icon) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] {
-                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dublo.png")));
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_.take())));
             });
         }
         return false;
     }
+
+private:
+    dublo::PictureAhead& icon_;
 };
 
 } // namespace
@@ -82,6 +89,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
+    // Fontconfig's set-up while Qt connects to the display.
+    dublo::FontSetUpAhead fonts;
 
     // The board is laid out in fixed pixels: scale only by whole factors, so that a
     // 1024 x 768 screen at 120 dpi still shows all of it.
@@ -93,6 +102,7 @@ int main(int argc, char* argv[]) {
         const dublo::DisplayCheck check;
         application = std::make_unique<QApplication>(argc, argv);
     }
+    dublo::PictureAhead iconPicture(QStringLiteral(":/icons/dublo.png"));
     QCoreApplication::installTranslator(&qtTranslation);
     QCoreApplication::installTranslator(&translation);
     QApplication::setApplicationName(QStringLiteral("Dublo"));
@@ -132,7 +142,8 @@ int main(int argc, char* argv[]) {
     if (preferences.window) {
         placement.remember(*preferences.window, preferences.maximized);
     }
-    IconAfterFirstPaint icon;
+    IconAfterFirstPaint icon(iconPicture);
+    fonts.wait();
     windows.start();
     return QApplication::exec();
 }
