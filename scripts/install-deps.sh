@@ -36,7 +36,7 @@ play_packages=(
 test_packages=(
   git clang-format-15
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev
-  xvfb xdotool openbox weston sox imagemagick
+  xvfb xdotool openbox weston sox imagemagick x11-utils
   pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream build-essential dpkg-dev file lintian debhelper devscripts

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/frm_war.h"
 
+#include "platform/frame_ahead.h"
 #include "screens/accessible.h"
 
 #include <QCoreApplication>
@@ -196,10 +197,13 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(10, 30, 331, 211);
 
+    // Centred by its whole frame, title bar included; the window's client area is placed inside
+    // it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed({}, clientArea);
+        const QMargins frame = frameAhead(*window);
+        QRect placed({}, clientArea.grownBy(frame));
         placed.moveCenter(screen->geometry().center());
-        window->move(placed.topLeft());
+        window->setGeometry(placed.marginsRemoved(frame));
     }
     if (placement_) {
         offerModeSwitch(*ano, placement_->windowed());
