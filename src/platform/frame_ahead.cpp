@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,33 +18,25 @@ namespace dublo {
 namespace {
 
 #if QT_CONFIG(xcb)
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return found;
 }
 
-// The 32-bit values of property `name` of window `window`, when it has `count` of them.
-bool property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
-              std::uint32_t count, std::uint32_t* values) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, count), nullptr);
-    const bool found =
-        reply && reply->type == type && reply->format == 32 &&
-        xcb_get_property_value_length(reply) == static_cast<int>(count * sizeof(std::uint32_t));
-    if (found) {
-        std::memcpy(values, xcb_get_property_value(reply), count * sizeof(std::uint32_t));
-    }
-    std::free(reply);
-    return found;
-}
-
-bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
-    const xcb_atom_t list = atom(connection, "_NET_SUPPORTED");
+// Whether the window manager lists `wanted` among what it supports (_NET_SUPPORTED).
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list,
+               xcb_atom_t wanted) {
     if (list == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE) {
         return false;
     }
@@ -64,41 +57,64 @@ bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wante
 
 } // namespace
 
-QMargins frameAhead([[maybe_unused]] QWidget& window) {
+FrameAhead::FrameAhead([[maybe_unused]] QWidget& window) {
 #if QT_CONFIG(xcb)
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection) {
-        return {};
+        return;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    if (extents == XCB_ATOM_NONE || !supported(connection, root, request)) {
-        return {};
+    const xcb_intern_atom_cookie_t list = askAtom(connection, "_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t request = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t extents = askAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t requestAtom = atom(connection, request);
+    extents_ = atom(connection, extents);
+    if (extents_ == XCB_ATOM_NONE ||
+        !supported(connection, root, atom(connection, list), requestAtom)) {
+        return;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    window_ = static_cast<xcb_window_t>(window.winId());
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
-    message.type = request;
+    message.window = window_;
+    message.type = requestAtom;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+#endif
+}
+
+QMargins FrameAhead::margins() const {
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || window_ == 0) {
+        return {};
+    }
     // The window manager answers by setting the property on the window: left, right, top,
     // bottom.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    std::uint32_t frame[4] = {};
-    while (!property(connection, id, extents, XCB_ATOM_CARDINAL, 4, frame)) {
+    for (;;) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window_, extents_, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr);
+        std::array<std::uint32_t, 4> frame{};
+        const bool answered = reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
+                              xcb_get_property_value_length(reply) == sizeof(frame);
+        if (answered) {
+            std::memcpy(frame.data(), xcb_get_property_value(reply), sizeof(frame));
+        }
+        std::free(reply);
+        if (answered) {
+            return {static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                    static_cast<int>(frame[1]), static_cast<int>(frame[3])};
+        }
         if (std::chrono::steady_clock::now() > until) {
             return {};
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    return {static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
-            static_cast<int>(frame[3])};
 #else
     return {};
 #endif

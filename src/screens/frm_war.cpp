@@ -171,6 +171,8 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
         clientArea, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");
+    // Asked now, the window manager's frame is known by the time the notice is built.
+    const FrameAhead windowFrame(*window);
     window->setWindowTitle(QCoreApplication::translate("FrmWar", "Chcete změnit rozlišení ?"));
     // A screen reader reads a dialog's description as it opens, before the focused button:
     // the notice's text, which it would not find in the frame.
@@ -200,10 +202,10 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
     // Centred by its whole frame, title bar included; the window's client area is placed inside
     // it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QMargins frame = frameAhead(*window);
-        QRect placed({}, clientArea.grownBy(frame));
+        const QMargins margins = windowFrame.margins();
+        QRect placed({}, clientArea.grownBy(margins));
         placed.moveCenter(screen->geometry().center());
-        window->setGeometry(placed.marginsRemoved(frame));
+        window->setGeometry(placed.marginsRemoved(margins));
     }
     if (placement_) {
         offerModeSwitch(*ano, placement_->windowed());

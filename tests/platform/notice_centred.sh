@@ -30,7 +30,9 @@ start_private_x
 mkdir -m 700 "$work/run"
 HOME="$work" openbox --config-file /dev/null >/dev/null 2>&1 &
 openbox=$!
-until_true 10 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || {
+# Up once it lists what it supports, the question about frames among it.
+wm_up() { xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; }
+until_true 10 wm_up || {
   echo "FAIL: openbox did not come up"
   exit 1
 }
