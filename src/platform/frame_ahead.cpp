@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "platform/frame_ahead.h"
 
+#include "platform/display_sync.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -18,11 +20,6 @@ namespace dublo {
 namespace {
 
 #if QT_CONFIG(xcb)
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_intern_atom_cookie_t askAtom(xcb_connection_t* connection, const char* name) {
     return xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
 }
