@@ -54,47 +54,50 @@ bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list,
 
 } // namespace
 
-FrameAhead::FrameAhead([[maybe_unused]] QWidget& window) {
+FrameAhead::FrameAhead(QWidget& window) : window_(window) {
 #if QT_CONFIG(xcb)
     xcb_connection_t* connection = x11Connection();
     if (!connection) {
         return;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_intern_atom_cookie_t list = askAtom(connection, "_NET_SUPPORTED");
-    const xcb_intern_atom_cookie_t request = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_intern_atom_cookie_t extents = askAtom(connection, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t requestAtom = atom(connection, request);
-    extents_ = atom(connection, extents);
-    if (extents_ == XCB_ATOM_NONE ||
-        !supported(connection, root, atom(connection, list), requestAtom)) {
-        return;
-    }
-    window_ = static_cast<xcb_window_t>(window.winId());
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window_;
-    message.type = requestAtom;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    names_ = {askAtom(connection, "_NET_SUPPORTED").sequence,
+              askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS").sequence,
+              askAtom(connection, "_NET_FRAME_EXTENTS").sequence};
+    asked_ = true;
     xcb_flush(connection);
 #endif
 }
 
-QMargins FrameAhead::margins() const {
+QMargins FrameAhead::margins() {
 #if QT_CONFIG(xcb)
     xcb_connection_t* connection = x11Connection();
-    if (!connection || window_ == 0) {
+    if (!connection || !asked_) {
         return {};
     }
+    const xcb_atom_t list = atom(connection, {names_[0]});
+    const xcb_atom_t request = atom(connection, {names_[1]});
+    const xcb_atom_t extents = atom(connection, {names_[2]});
+    asked_ = false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (extents == XCB_ATOM_NONE || !supported(connection, root, list, request)) {
+        return {};
+    }
+    const auto id = static_cast<xcb_window_t>(window_.winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
     // The window manager answers by setting the property on the window: left, right, top,
     // bottom.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
     for (;;) {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window_, extents_, XCB_ATOM_CARDINAL, 0, 4),
+            connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4),
             nullptr);
         std::array<std::uint32_t, 4> frame{};
         const bool answered = reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&

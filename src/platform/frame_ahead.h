@@ -4,27 +4,32 @@
 
 #include <QMargins>
 
-#include <cstdint>
+#include <array>
 
 class QWidget;
 
 namespace dublo {
 
 // The frame the window manager will draw round a window not yet shown (its title bar and
-// borders), so that the window can be placed by its whole frame. On X11 a window manager that
-// answers the question (_NET_REQUEST_FRAME_EXTENTS: openbox, mutter, KWin) is asked as this is
-// made, and margins() waits for its answer, a tenth of a second at most: asked early, the
-// answer is there by the time the window is built. None elsewhere: a Wayland compositor places
-// windows itself, and the tests' offscreen platform draws no frame.
+// borders), so that the window can be placed by its whole frame. On X11, margins() asks a
+// window manager that answers the question (_NET_REQUEST_FRAME_EXTENTS: openbox, mutter, KWin)
+// and waits for its answer, a tenth of a second at most. The names the question takes are
+// asked of the X server as this is made, without waiting: made before the window is built, the
+// start waits for no round trip to the X server where no window manager answers. None
+// elsewhere: a Wayland compositor places windows itself, and the tests' offscreen platform
+// draws no frame.
 class FrameAhead {
 public:
     explicit FrameAhead(QWidget& window);
 
-    QMargins margins() const;
+    // Once: the X server's answers are taken.
+    QMargins margins();
 
 private:
-    std::uint32_t window_ = 0; // the X window asked about, 0 where nothing was asked
-    std::uint32_t extents_ = 0;
+    QWidget& window_;
+    // The X server's answers to come: the numbers of its requests for the three names.
+    std::array<unsigned int, 3> names_{};
+    bool asked_ = false;
 };
 
 } // namespace dublo

@@ -172,7 +172,7 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");
     // Asked now, the window manager's frame is known by the time the notice is built.
-    const FrameAhead windowFrame(*window);
+    FrameAhead windowFrame(*window);
     window->setWindowTitle(QCoreApplication::translate("FrmWar", "Chcete změnit rozlišení ?"));
     // A screen reader reads a dialog's description as it opens, before the focused button:
     // the notice's text, which it would not find in the frame.
@@ -201,8 +201,8 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
 
     // Centred by its whole frame, title bar included; the window's client area is placed inside
     // it.
+    const QMargins margins = windowFrame.margins();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QMargins margins = windowFrame.margins();
         QRect placed({}, clientArea.grownBy(margins));
         placed.moveCenter(screen->geometry().center());
         window->setGeometry(placed.marginsRemoved(margins));
