@@ -27,6 +27,7 @@ play_packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools
   libpulse-dev libpipewire-0.3-dev libxrandr-dev libx11-dev libxcb1-dev libwayland-dev
+  libfontconfig-dev
   qt6-wayland qt6-translations-l10n
   qt6-image-formats-plugins libqt6svg6
 )
@@ -37,7 +38,7 @@ play_packages=(
 test_packages=(
   git clang-format-15
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev
-  xvfb xdotool openbox weston sox imagemagick
+  xvfb xdotool openbox weston sox imagemagick x11-utils
   pulseaudio pulseaudio-utils pipewire pipewire-pulse pipewire-bin wireplumber
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream build-essential dpkg-dev file lintian debhelper devscripts

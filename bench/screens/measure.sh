@@ -16,6 +16,9 @@
 # Usage: bench/screens/measure.sh [BUILD_DIR]   (default: build). Needs Xvfb.
 # DUBLO_MEASURE_SCREEN=3840x2160 measures on a screen of that size (default 1024x768).
 # DUBLO_MEASURE_THREADS=1 also lists, on stderr, which threads woke up on each screen.
+# DUBLO_MEASURE_ONLY=start measures the start alone (and against the notice content).
+# DUBLO_MEASURE_BUSY=N runs N busy processes (`yes`) beside everything measured, as a parallel
+# build loads a player's machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -43,6 +46,10 @@ finish() {
 trap finish EXIT
 export DISPLAY=$display PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq "${DUBLO_MEASURE_BUSY:-0}"); do
+    yes >/dev/null &
+    running+=("$!")
+done
 
 stop() { # ends a program this script started, and waits until its window is gone
     kill "$1" 2>/dev/null || true
@@ -100,6 +107,17 @@ for _ in $(seq "$starts"); do
         read -r ms pid < <("$probe" start 512 384 "$content"); stop "$pid"; content_starts+=("$ms")
     fi
 done
+
+if [ "${DUBLO_MEASURE_ONLY:-}" = start ]; then
+    awk -v n="$starts" -v gs="$(printf '%s\n' "${game_starts[@]}" | median)" \
+        -v ys="$(printf '%s\n' "${yardstick_starts[@]}" | median)" \
+        -v cs="$(printf '%s\n' "${content_starts[@]:-0}" | median)" 'BEGIN {
+        printf "%-44s %12s %12s %7s\n", "measure", "game", "yardstick", "ratio"
+        printf "%-44s %12.1f %12.1f %7.2f\n", "start to first window, ms (median of " n ")", gs, ys, gs / ys
+        if (cs > 0) printf "%-44s %12.1f %12.1f %7.2f\n", "  against the notice content in plain Qt", gs, cs, gs / cs
+    }'
+    exit 0
+fi
 
 # The yardstick: memory with its window up, then clicks on its picture.
 read -r _ pid < <("$probe" start 512 384 "$yardstick"); running+=("$pid")

@@ -8,6 +8,7 @@
 #include "app/records_file.h"
 #include "app/settings_file.h"
 #include "app/sound_switch.h"
+#include "app/start_ahead.h"
 #include "app/window_registry.h"
 #include "game/random_source.h"
 #include "platform/display_check.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -32,28 +34,6 @@
 
 #include "app/after_first_paint.h"
 #include "media/sound/sound_cue_player.h"
-
-namespace {
-
-// The icon is for the window manager's lists and title bars: decoding it and sending it to
-// the display wait until the first window has been painted, so the notice comes up sooner.
-class IconAfterFirstPaint final : public QObject {
-public:
-    IconAfterFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] {
-                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dublo.png")));
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     // The language first, so that --help speaks it: --lang, else the environment's locale;
@@ -90,6 +70,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
+    // Fontconfig's set-up while Qt connects to the display.
+    dublo::FontSetUpAhead fonts;
 
     // The board is laid out in fixed pixels: scale only by whole factors, so that a
     // 1024 x 768 screen at 120 dpi still shows all of it.
@@ -109,6 +91,7 @@ int main(int argc, char* argv[]) {
     if (line.action != dublo::CommandLine::Action::Play) {
         return dublo::finishWithoutPlaying(line);
     }
+    dublo::PictureAhead iconPicture(QStringLiteral(":/icons/dublo.png"));
     QCoreApplication::installTranslator(&qtTranslation);
     QCoreApplication::installTranslator(&translation);
     QApplication::setApplicationName(QStringLiteral("Dublo"));
@@ -168,7 +151,13 @@ int main(int argc, char* argv[]) {
     if (preferences.window) {
         placement.remember(*preferences.window, preferences.maximized);
     }
-    IconAfterFirstPaint icon;
+    // The icon is for the window manager's lists and title bars: it is decoded beside the
+    // start, and sent to the display once the first window has been painted, so the notice
+    // comes up sooner.
+    dublo::AfterFirstPaint icon([&iconPicture] {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconPicture.take())));
+    });
+    fonts.wait();
     // The sound server is connected to once the notice is up, so that the first cue plays as
     // soon as any other.
     dublo::AfterFirstPaint soundReady([&heard] { heard.prepare(); });

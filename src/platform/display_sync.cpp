@@ -16,14 +16,16 @@
 
 namespace dublo {
 
-namespace {
-
-#if QT_CONFIG(xcb)
 xcb_connection_t* x11Connection() {
+#if QT_CONFIG(xcb)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
+#else
+    return nullptr;
 #endif
+}
+
+namespace {
 
 wl_display* waylandDisplay() {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

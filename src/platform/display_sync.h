@@ -3,6 +3,7 @@
 #pragma once
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace dublo {
 
@@ -14,5 +15,8 @@ void syncWithDisplay();
 // A sound is about to block the user-interface thread: paints every pending change of
 // the window now and waits until the display server has it on the screen.
 void showChangesNow(QWidget& window);
+
+// Qt's connection to the X server; none where the program does not run on X11.
+xcb_connection_t* x11Connection();
 
 } // namespace dublo

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Dublo team
 #include "screens/frm_war.h"
 
+#include "platform/frame_ahead.h"
 #include "screens/accessible.h"
 
 #include <QCoreApplication>
@@ -170,6 +171,8 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
         clientArea, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName("FrmWar");
+    // Asked now, the window manager's frame is known by the time the notice is built.
+    FrameAhead windowFrame(*window);
     window->setWindowTitle(QCoreApplication::translate("FrmWar", "Chcete změnit rozlišení ?"));
     // A screen reader reads a dialog's description as it opens, before the focused button:
     // the notice's text, which it would not find in the frame.
@@ -196,10 +199,13 @@ std::unique_ptr<QWidget> FrmWar::createWindow() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(10, 30, 331, 211);
 
+    // Centred by its whole frame, title bar included; the window's client area is placed inside
+    // it.
+    const QMargins margins = windowFrame.margins();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed({}, clientArea);
+        QRect placed({}, clientArea.grownBy(margins));
         placed.moveCenter(screen->geometry().center());
-        window->move(placed.topLeft());
+        window->setGeometry(placed.marginsRemoved(margins));
     }
     if (placement_) {
         offerModeSwitch(*ano, placement_->windowed());
