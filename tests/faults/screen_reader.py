@@ -215,12 +215,16 @@ def main():
         ("a pair", r"^[^:,]+ \d+, pár\.$"),
         ("a score", r"^Vy \d+, počítač \d+\.$"),
     ]
-    for what, pattern in checks:
-        if not any(re.search(pattern, t) for t in everything):
-            failures.append("never said: %s" % what)
     end = [m for t in everything
            for m in [re.search(r"Konec hry, (vyhráli jste|vyhrál počítač|remíza)\. "
                                r"Vy (\d+), počítač (\d+)\.$", t)] if m]
+    # A computer that ends the game without a pair (the player here remembers every card) has
+    # had no pair to be told.
+    if end and int(end[-1].group(3)) == 0:
+        checks = [check for check in checks if check[0] != "the computer's pair"]
+    for what, pattern in checks:
+        if not any(re.search(pattern, t) for t in everything):
+            failures.append("never said: %s" % what)
     if not end or int(end[-1].group(2)) + int(end[-1].group(3)) != 32:
         failures.append("the end was not said with a score of 32 pairs")
     if not during_miss or not re.match(r"karta \d+, obrázek ", during_miss[0]):
