@@ -236,8 +236,8 @@ Settings:
         <translation>row %1, column %2</translation>
     </message>
     <message>
-        <source>Šipky vybírají kartu, mezerník ji otočí. R opakuje tah počítače, S skóre, K známé karty, P řada a sloupec, D podrobnost, M zvuk, Escape zpět.</source>
-        <translation>Arrows choose a card, Space turns it. R repeats the computer&apos;s turn, S score, K known cards, P row and column, D detail, M sound, Escape back.</translation>
+        <source>Šipky vybírají kartu, mezerník ji otočí. R opakuje tah počítače, S skóre, K známé karty, P řada a sloupec, D podrobnost, I tahy a čas, T je ukáže, M zvuk, Escape zpět.</source>
+        <translation>Arrows choose a card, Space turns it. R repeats the computer&apos;s turn, S score, K known cards, P row and column, D detail, I turns and time, T shows them, M sound, Escape back.</translation>
     </message>
     <message>
         <source>Počítač ještě nehrál.</source>

@@ -259,8 +259,8 @@ void FrmHra::onLoad() {
         [this] {
             sayNow(QCoreApplication::translate(
                 "FrmHra", "Šipky vybírají kartu, mezerník ji otočí. R opakuje tah počítače, S "
-                          "skóre, K známé karty, P řada a sloupec, D podrobnost, M zvuk, Escape "
-                          "zpět."));
+                          "skóre, K známé karty, P řada a sloupec, D podrobnost, I tahy a čas, T "
+                          "je ukáže, M zvuk, Escape zpět."));
         },
         Qt::QueuedConnection);
 }
