@@ -153,6 +153,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "dublo: %s\n", each.toLocal8Bit().constData());
     }
     windows.setCardSet(cards.cards);
+    windows.setCardChoice(cardsFolder, cards.choice);
     windows.setChoices({preferences.table, preferences.level}, setup);
     dublo::WindowPlacement& placement = windows.placement();
     placement.setWindowed(line.windowed.value_or(preferences.windowed));

@@ -169,6 +169,24 @@ void CardSetChooser::setChoice(const QString& choice) {
     emit chosen();
 }
 
+void CardSetChooser::showChosen(const QString& choice, std::shared_ptr<const CardSet> cards) {
+    // A set of the program's is shown as its entry in the list.
+    for (const auto& set : sets_) {
+        if (!isFolderChoice(choice) &&
+            (set->id() == choice || (choice.isEmpty() && set == sets_.front()))) {
+            cards = set;
+        }
+    }
+    cards_ = cards ? std::move(cards) : sets_.front();
+    choice_ = choice;
+    selectEntry();
+    QString line = facesText(cards_->faces()) + u'.';
+    if (const QString few = tooFewText(cards_->faces(), board8x8); !few.isEmpty()) {
+        line += u' ' + few;
+    }
+    tell(line);
+}
+
 QString CardSetChooser::summary() const {
     return line_->text();
 }
@@ -183,8 +201,12 @@ void CardSetChooser::listChanged(int index) {
 
 void CardSetChooser::askForFolder() {
     const QString start = isFolderChoice(choice_) ? choice_ : QDir::homePath();
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Složka s obrázky"), start, QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Složka s obrázky"), start,
+                                          QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly |
+                                              // The same dialog on every desktop, which keys and a
+                                              // screen reader reach as the rest of the page.
+                                              QFileDialog::DontUseNativeDialog);
     if (folder.isEmpty()) {
         selectEntry(); // the list shows the choice that stands
         return;
