@@ -13,7 +13,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dublo {
 
@@ -30,6 +33,33 @@ bool isFolderChoice(const QString& choice) {
 QString facesText(int faces) {
     return QCoreApplication::translate("dublo::CardSetChooser", "%1 obrázků").arg(faces);
 }
+
+// The line under the list asks for the room of all its lines at the width it has, so that a
+// page of fixed height gives it that room from its free room rather than squeezing it.
+class WrappedLine final : public QLabel {
+public:
+    explicit WrappedLine(QWidget* parent) : QLabel(parent) {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QSize minimumSizeHint() const override {
+        QSize size = QLabel::minimumSizeHint();
+        if (width() > 0) {
+            // and half a line more, so that the last line stands clear of the edge
+            size.setHeight(
+                std::max(size.height(), heightForWidth(width()) + fontMetrics().lineSpacing() / 2));
+        }
+        return size;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        if (event->oldSize().width() != width()) {
+            updateGeometry();
+        }
+    }
+};
 
 } // namespace
 
@@ -120,9 +150,8 @@ CardSetChooser::CardSetChooser(const QString& cardsFolder, QWidget* parent)
     list_->addItem(tr("Vlastní složka…"));
     folderButton_ = new QPushButton(tr("Vybrat &složku…"), this);
     folderButton_->setObjectName(QStringLiteral("pictureFolder"));
-    line_ = new QLabel(this);
+    line_ = new WrappedLine(this);
     line_->setObjectName(QStringLiteral("cardSetLine"));
-    line_->setWordWrap(true);
 
     auto* row = new QHBoxLayout;
     row->addWidget(caption);
@@ -180,11 +209,8 @@ void CardSetChooser::showChosen(const QString& choice, std::shared_ptr<const Car
     cards_ = cards ? std::move(cards) : sets_.front();
     choice_ = choice;
     selectEntry();
-    QString line = facesText(cards_->faces()) + u'.';
-    if (const QString few = tooFewText(cards_->faces(), board8x8); !few.isEmpty()) {
-        line += u' ' + few;
-    }
-    tell(line);
+    const QString few = tooFewText(cards_->faces(), board8x8);
+    tell(few.isEmpty() ? facesText(cards_->faces()) + u'.' : few);
 }
 
 QString CardSetChooser::summary() const {
@@ -237,7 +263,9 @@ void CardSetChooser::folderRead() {
         return;
     }
     const int faces = static_cast<int>(pictures.files.size());
-    QStringList said{tr("Složka %1: %2.").arg(folder, facesText(faces))};
+    // The folder by its name, as the list shows it: the line stays short enough for the page.
+    QStringList said{
+        tr("Složka %1: %2.").arg(QFileInfo(pictures.folder).fileName(), facesText(faces))};
     if (const QString left = leftOutSummary(pictures.leftOut); !left.isEmpty()) {
         said << left;
     }
@@ -262,6 +290,7 @@ void CardSetChooser::folderRead() {
 
 void CardSetChooser::tell(const QString& line) {
     line_->setText(line);
+
     list_->setAccessibleDescription(line);
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(list_, QAccessible::DescriptionChanged);

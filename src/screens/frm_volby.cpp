@@ -34,7 +34,7 @@ constexpr QRect areaDesign{72, 24, 880, 720};
 constexpr int titlePixels = 44;
 constexpr int rowTitlePixels = 24;
 constexpr int textPixels = 22;
-constexpr int spacing = 14;
+constexpr int spacing = 8;
 constexpr int frameLine = 2;
 
 const std::array<std::string_view, 3> levelTexts = {level::Amater, level::Pokrocily,
@@ -208,17 +208,20 @@ std::unique_ptr<QWidget> FrmVolby::createWindow() {
     offerBoards();
 
     rows_->addStretch(1);
-    hint_ = new QLabel(
-        QCoreApplication::translate("FrmVolby", "Novou hru začnete volbou obtížnosti."), area_);
-    hint_->setObjectName(QStringLiteral("hint"));
-    hint_->setWordWrap(true);
-    rows_->addWidget(hint_);
+    // "Zpět" with the hint beside it, on one line: the rows above keep the room.
+    auto* foot = new QHBoxLayout;
     back_ = new QPushButton(QCoreApplication::translate("FrmVolby", "Zpět"), area_);
     back_->setObjectName(QStringLiteral("back"));
     back_->setAutoDefault(false);
     QObject::connect(back_, &QPushButton::clicked, back_,
                      [this] { navigation_.backFromChoices(); });
-    rows_->addWidget(back_, 0, Qt::AlignLeft);
+    foot->addWidget(back_, 0, Qt::AlignVCenter);
+    hint_ = new QLabel(
+        QCoreApplication::translate("FrmVolby", "Novou hru začnete volbou obtížnosti."), area_);
+    hint_->setObjectName(QStringLiteral("hint"));
+    hint_->setWordWrap(true);
+    foot->addWidget(hint_, 1);
+    rows_->addLayout(foot);
 
     new EscapeGoesBack(*page, [this] { navigation_.backFromChoices(); });
     onStage(page->stage());
@@ -322,7 +325,7 @@ void FrmVolby::onStage(const Stage& stage) {
             "QLabel#title { font-size: %2px; font-weight: bold; }"
             "QGroupBox { font-size: %3px; font-weight: bold;"
             " border: %4px solid #a0a000; border-radius: %5px; margin-top: %6px;"
-            " padding: %6px %5px %5px %5px; }"
+            " padding: %5px %5px %5px %5px; }"
             "QGroupBox::title { subcontrol-origin: margin; left: %5px; padding: 0 %7px; }"
             "QRadioButton { font-size: %1px; font-weight: normal; padding: %7px %5px;"
             " spacing: %7px; }"
