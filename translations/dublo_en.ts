@@ -360,6 +360,10 @@ Settings:
         <translation>Board</translation>
     </message>
     <message>
+        <source>Obrázky</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
         <source>Novou hru začnete volbou obtížnosti.</source>
         <translation>A new game starts when you choose the level.</translation>
     </message>

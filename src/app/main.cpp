@@ -141,6 +141,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "dublo: %s\n", each.toLocal8Bit().constData());
     }
     windows.setCardSet(cards.cards);
+    windows.setCardChoice(cardsFolder, cards.choice);
     windows.setChoices({preferences.table, preferences.level}, setup);
     dublo::RecordsFile records;
     windows.setRecords(&records);

@@ -210,6 +210,21 @@ void WindowRegistry::setCardSet(std::shared_ptr<const CardSet> cards) {
     setUpTable(run_.table);
 }
 
+void WindowRegistry::setCardChoice(const QString& cardsFolder, const QString& choice) {
+    cardsFolder_ = cardsFolder;
+    cardChoice_ = choice;
+}
+
+// A set chosen on the choices page: the board's from the next game on, and kept for the next
+// run.
+void WindowRegistry::cardsChosen(const QString& choice, std::shared_ptr<const CardSet> cards) {
+    cardChoice_ = choice;
+    setCardSet(std::move(cards));
+    if (settings_) {
+        settings_->storeCards(choice);
+    }
+}
+
 void WindowRegistry::setChoices(const GameChoices& remembered, const TableSetup& ofRun) {
     remembered_ = remembered;
     run_ = remembered;
@@ -281,6 +296,10 @@ FrmVolby& WindowRegistry::frmVolby() {
     if (!choicesPage_) {
         choicesPage_ = std::make_unique<FrmVolby>(*this);
         choicesPage_->setChangeListener([this](const GameChoices& now) { choicesChanged(now); });
+        choicesPage_->setCardListener(
+            [this](const QString& choice, std::shared_ptr<const CardSet> cards) {
+                cardsChosen(choice, std::move(cards));
+            });
         watch(*choicesPage_);
     }
     return *choicesPage_;
@@ -423,6 +442,7 @@ void WindowRegistry::backToMainMenu() {
 // The way to the game choices on the level window: the choices come in front of it.
 void WindowRegistry::openChoices() {
     frmVolby().setChoices(run_);
+    frmVolby().setCards(cardsFolder_, cardChoice_, cards_);
     run({{Op::Show, Window::Choices}, {Op::Enable, Window::Choices}});
 }
 

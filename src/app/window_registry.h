@@ -13,6 +13,8 @@
 #include "screens/stage.h"
 #include "screens/window_placement.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,6 +98,10 @@ public:
     // table deals from as many faces as it has; a set too small for the board set up deals on
     // the largest board it fills (CardSetChooser::boards() tells which, to offer only those).
     void setCardSet(std::shared_ptr<const CardSet> cards);
+    // Where the choices page finds the program's card sets, and the choice of this run as the
+    // settings write it (--pictures's folder, for this run only). A set the player chooses on
+    // the page is the board's from the next game on, and remembered.
+    void setCardChoice(const QString& cardsFolder, const QString& choice);
 
     // The program starts with the notice.
     void start();
@@ -138,6 +144,7 @@ private:
     void windowUnloaded();
     void choicesChanged(const GameChoices& now);
     void storeChoices();
+    void cardsChosen(const QString& choice, std::shared_ptr<const CardSet> cards);
     QWidget* frontWidget() const;
 
     CuePlayer& cues_;
@@ -160,6 +167,8 @@ private:
     GameChoices run_;
     std::shared_ptr<const CardSet> cards_;
     std::unique_ptr<FrmRecords> recordsPage_;
+    QString cardsFolder_;
+    QString cardChoice_;
 
     // The screen the program showed last.
     std::optional<Window> active_;

@@ -182,7 +182,7 @@ std::vector<int> GameTable::chooseFaces() {
     }
     for (int i = 0; i < pairs(); ++i) {
         const int left = available - i;
-        const int pick = std::min(left - 1, static_cast<int>(random_.next() * left));
+        const int pick = std::min(left - 1, static_cast<int>(drawn(random_) * left));
         std::swap(faces[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i + pick)]);
     }
     faces.resize(static_cast<std::size_t>(pairs()));

@@ -13,7 +13,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dublo {
 
@@ -30,6 +33,33 @@ bool isFolderChoice(const QString& choice) {
 QString facesText(int faces) {
     return QCoreApplication::translate("dublo::CardSetChooser", "%1 obrázků").arg(faces);
 }
+
+// The line under the list asks for the room of all its lines at the width it has, so that a
+// page of fixed height gives it that room from its free room rather than squeezing it.
+class WrappedLine final : public QLabel {
+public:
+    explicit WrappedLine(QWidget* parent) : QLabel(parent) {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QSize minimumSizeHint() const override {
+        QSize size = QLabel::minimumSizeHint();
+        if (width() > 0) {
+            // and half a line more, so that the last line stands clear of the edge
+            size.setHeight(
+                std::max(size.height(), heightForWidth(width()) + fontMetrics().lineSpacing() / 2));
+        }
+        return size;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        if (event->oldSize().width() != width()) {
+            updateGeometry();
+        }
+    }
+};
 
 } // namespace
 
@@ -120,9 +150,8 @@ CardSetChooser::CardSetChooser(const QString& cardsFolder, QWidget* parent)
     list_->addItem(tr("Vlastní složka…"));
     folderButton_ = new QPushButton(tr("Vybrat &složku…"), this);
     folderButton_->setObjectName(QStringLiteral("pictureFolder"));
-    line_ = new QLabel(this);
+    line_ = new WrappedLine(this);
     line_->setObjectName(QStringLiteral("cardSetLine"));
-    line_->setWordWrap(true);
 
     auto* row = new QHBoxLayout;
     row->addWidget(caption);
@@ -169,6 +198,21 @@ void CardSetChooser::setChoice(const QString& choice) {
     emit chosen();
 }
 
+void CardSetChooser::showChosen(const QString& choice, std::shared_ptr<const CardSet> cards) {
+    // A set of the program's is shown as its entry in the list.
+    for (const auto& set : sets_) {
+        if (!isFolderChoice(choice) &&
+            (set->id() == choice || (choice.isEmpty() && set == sets_.front()))) {
+            cards = set;
+        }
+    }
+    cards_ = cards ? std::move(cards) : sets_.front();
+    choice_ = choice;
+    selectEntry();
+    const QString few = tooFewText(cards_->faces(), board8x8);
+    tell(few.isEmpty() ? facesText(cards_->faces()) + u'.' : few);
+}
+
 QString CardSetChooser::summary() const {
     return line_->text();
 }
@@ -183,8 +227,12 @@ void CardSetChooser::listChanged(int index) {
 
 void CardSetChooser::askForFolder() {
     const QString start = isFolderChoice(choice_) ? choice_ : QDir::homePath();
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Složka s obrázky"), start, QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Složka s obrázky"), start,
+                                          QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly |
+                                              // The same dialog on every desktop, which keys and a
+                                              // screen reader reach as the rest of the page.
+                                              QFileDialog::DontUseNativeDialog);
     if (folder.isEmpty()) {
         selectEntry(); // the list shows the choice that stands
         return;
@@ -215,7 +263,9 @@ void CardSetChooser::folderRead() {
         return;
     }
     const int faces = static_cast<int>(pictures.files.size());
-    QStringList said{tr("Složka %1: %2.").arg(folder, facesText(faces))};
+    // The folder by its name, as the list shows it: the line stays short enough for the page.
+    QStringList said{
+        tr("Složka %1: %2.").arg(QFileInfo(pictures.folder).fileName(), facesText(faces))};
     if (const QString left = leftOutSummary(pictures.leftOut); !left.isEmpty()) {
         said << left;
     }
@@ -240,6 +290,7 @@ void CardSetChooser::folderRead() {
 
 void CardSetChooser::tell(const QString& line) {
     line_->setText(line);
+
     list_->setAccessibleDescription(line);
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(list_, QAccessible::DescriptionChanged);

@@ -65,6 +65,10 @@ public:
     void setChoice(const QString& choice);
     QString choice() const { return choice_; }
     std::shared_ptr<const CardSet> cardSet() const { return cards_; }
+    // The choice that stands and its set, as chosen before (a folder already read): shown with
+    // its count of faces and the boards it is too small for, not read again; chosen() does not
+    // come.
+    void showChosen(const QString& choice, std::shared_ptr<const CardSet> cards);
     std::vector<BoardSize> boards() const { return boardsFilled(cards_->faces()); }
     // The line under the list, as shown.
     QString summary() const;

@@ -5,6 +5,7 @@
 #include "game/difficulty.h"
 #include "media/pictures/picture_store.h"
 #include "screens/accessible.h"
+#include "screens/card_set_chooser.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -17,8 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -31,7 +34,7 @@ constexpr QRect areaDesign{72, 24, 880, 720};
 constexpr int titlePixels = 44;
 constexpr int rowTitlePixels = 24;
 constexpr int textPixels = 22;
-constexpr int spacing = 14;
+constexpr int spacing = 8;
 constexpr int frameLine = 2;
 
 const std::array<std::string_view, 3> levelTexts = {level::Amater, level::Pokrocily,
@@ -184,24 +187,41 @@ std::unique_ptr<QWidget> FrmVolby::createWindow() {
             board = static_cast<int>(i);
         }
     }
-    addChoiceRow(QCoreApplication::translate("FrmVolby", "Hrací plocha"), "board", boards, board,
-                 [this](int index) {
-                     choices_.table.board = boardSizes[static_cast<std::size_t>(index)];
-                     tell();
-                 });
+    boards_ = addChoiceRow(QCoreApplication::translate("FrmVolby", "Hrací plocha"), "board", boards,
+                           board, [this](int index) {
+                               choices_.table.board = boardSizes[static_cast<std::size_t>(index)];
+                               tell();
+                           });
+
+    QGroupBox* pictures = addRow(QCoreApplication::translate("FrmVolby", "Obrázky"), "pictures");
+    chooser_ = new CardSetChooser(cardsFolder_, pictures);
+    chooser_->showChosen(cardChoice_, cards_);
+    pictures->layout()->addWidget(chooser_);
+    QObject::connect(chooser_, &CardSetChooser::chosen, chooser_, [this] {
+        cardChoice_ = chooser_->choice();
+        cards_ = chooser_->cardSet();
+        offerBoards();
+        if (cardsChanged_) {
+            cardsChanged_(cardChoice_, cards_);
+        }
+    });
+    offerBoards();
 
     rows_->addStretch(1);
-    hint_ = new QLabel(
-        QCoreApplication::translate("FrmVolby", "Novou hru začnete volbou obtížnosti."), area_);
-    hint_->setObjectName(QStringLiteral("hint"));
-    hint_->setWordWrap(true);
-    rows_->addWidget(hint_);
+    // "Zpět" with the hint beside it, on one line: the rows above keep the room.
+    auto* foot = new QHBoxLayout;
     back_ = new QPushButton(QCoreApplication::translate("FrmVolby", "Zpět"), area_);
     back_->setObjectName(QStringLiteral("back"));
     back_->setAutoDefault(false);
     QObject::connect(back_, &QPushButton::clicked, back_,
                      [this] { navigation_.backFromChoices(); });
-    rows_->addWidget(back_, 0, Qt::AlignLeft);
+    foot->addWidget(back_, 0, Qt::AlignVCenter);
+    hint_ = new QLabel(
+        QCoreApplication::translate("FrmVolby", "Novou hru začnete volbou obtížnosti."), area_);
+    hint_->setObjectName(QStringLiteral("hint"));
+    hint_->setWordWrap(true);
+    foot->addWidget(hint_, 1);
+    rows_->addLayout(foot);
 
     new EscapeGoesBack(*page, [this] { navigation_.backFromChoices(); });
     onStage(page->stage());
@@ -240,6 +260,42 @@ QButtonGroup* FrmVolby::addChoiceRow(const QString& title, const char* objectNam
     return group;
 }
 
+void FrmVolby::setCards(const QString& cardsFolder, const QString& choice,
+                        std::shared_ptr<const CardSet> cards) {
+    cardsFolder_ = cardsFolder;
+    cardChoice_ = choice;
+    cards_ = std::move(cards);
+}
+
+// A board the set has too few faces for is shown, disabled, with the reason as its description;
+// while the chosen board is one of those, the largest the set fills is marked, as it is the one
+// dealt. The choice itself stays, for a set that fills it again.
+void FrmVolby::offerBoards() {
+    if (!boards_) {
+        return;
+    }
+    const int faces = cards_ ? cards_->faces() : faceCount;
+    const std::vector<BoardSize> filled = boardsFilled(faces);
+    const auto offered = [&filled](BoardSize board) {
+        return std::find(filled.begin(), filled.end(), board) != filled.end();
+    };
+    BoardSize marked = choices_.table.board;
+    if (!offered(marked) && !filled.empty()) {
+        marked = filled.back();
+    }
+    const QSignalBlocker quiet(boards_);
+    for (std::size_t i = 0; i < boardSizes.size(); ++i) {
+        QAbstractButton* button = boards_->button(static_cast<int>(i));
+        const QString why = tooFewText(faces, boardSizes[i]);
+        button->setEnabled(offered(boardSizes[i]));
+        button->setToolTip(why);
+        button->setAccessibleDescription(why);
+        if (boardSizes[i] == marked) {
+            button->setChecked(true);
+        }
+    }
+}
+
 // Only the players who play have a name to give.
 void FrmVolby::showNames() {
     for (int human = 0; human < mostHumans; ++human) {
@@ -269,7 +325,7 @@ void FrmVolby::onStage(const Stage& stage) {
             "QLabel#title { font-size: %2px; font-weight: bold; }"
             "QGroupBox { font-size: %3px; font-weight: bold;"
             " border: %4px solid #a0a000; border-radius: %5px; margin-top: %6px;"
-            " padding: %6px %5px %5px %5px; }"
+            " padding: %5px %5px %5px %5px; }"
             "QGroupBox::title { subcontrol-origin: margin; left: %5px; padding: 0 %7px; }"
             "QRadioButton { font-size: %1px; font-weight: normal; padding: %7px %5px;"
             " spacing: %7px; }"
@@ -284,7 +340,14 @@ void FrmVolby::onStage(const Stage& stage) {
             " background: #000000; border: %4px solid #a0a000; padding: %7px; }"
             "QLineEdit:focus { border-color: #ffffff; background: #0028aa; }"
             "QPushButton { border: %4px solid #ffff00; background: #000000;"
-            " padding: %7px %10px; }")
+            " padding: %7px %10px; }"
+            "QRadioButton:disabled { color: #808000; }"
+            "QComboBox { font-size: %1px; font-weight: normal; color: #ffff00;"
+            " background: #000000; border: %4px solid #a0a000; padding: %7px; }"
+            "QComboBox:focus { border-color: #ffffff; background: #0028aa; color: #ffffff; }"
+            "QComboBox QAbstractItemView { color: #ffff00; background: #000000;"
+            " selection-background-color: #0028aa; selection-color: #ffffff; }"
+            "QLabel { font-weight: normal; }")
             .arg(px(textPixels))
             .arg(px(titlePixels))
             .arg(px(rowTitlePixels))
@@ -305,6 +368,8 @@ void FrmVolby::onUnload() {
     back_ = nullptr;
     players_ = nullptr;
     names_ = {};
+    boards_ = nullptr;
+    chooser_ = nullptr;
 }
 
 // The first row's choice has the focus: arrows change it, Tab goes on to the next row.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace dublo {
+
+class CardSet;
+class CardSetChooser;
 
 // What the page of game choices sets: who plays, their names, the board, and the computer's
 // level as the choices last set it (empty: none chosen there yet).
@@ -50,6 +54,17 @@ public:
         changed_ = std::move(listener);
     }
 
+    // The card sets the page offers (the program's, in `cardsFolder`, and a folder of the
+    // player's own), the choice that stands as the settings keep it, and its set.
+    void setCards(const QString& cardsFolder, const QString& choice,
+                  std::shared_ptr<const CardSet> cards);
+    // Told when the player has chosen another set (a folder once it is read), with the choice as
+    // the settings keep it and the set.
+    void setCardListener(
+        std::function<void(const QString& choice, std::shared_ptr<const CardSet>)> listener) {
+        cardsChanged_ = std::move(listener);
+    }
+
     // A human's name as the page offers it before the player changes it: "Hráč 1" … "Hráč 4".
     static QString defaultName(int human);
 
@@ -70,10 +85,16 @@ private:
                                std::function<void(int)> onChoose);
     void showNames();
     void tell();
+    // The boards the card set fills are offered; the others are disabled, with the reason.
+    void offerBoards();
 
     Navigation& navigation_;
     GameChoices choices_;
     std::function<void(const GameChoices&)> changed_;
+    QString cardsFolder_;
+    QString cardChoice_;
+    std::shared_ptr<const CardSet> cards_;
+    std::function<void(const QString&, std::shared_ptr<const CardSet>)> cardsChanged_;
 
     // Valid while the page is loaded (owned by it).
     QWidget* area_ = nullptr;
@@ -83,6 +104,8 @@ private:
     QPushButton* back_ = nullptr;
     QButtonGroup* players_ = nullptr;
     std::array<QLineEdit*, mostHumans> names_{};
+    QButtonGroup* boards_ = nullptr;
+    CardSetChooser* chooser_ = nullptr;
 };
 
 } // namespace dublo

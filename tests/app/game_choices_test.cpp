@@ -10,19 +10,27 @@
 #include "app/window_registry.h"
 #include "game/difficulty.h"
 #include "game/game_table.h"
+#include "media/pictures/card_set.h"
+#include "screens/card_set_chooser.h"
 #include "screens/frm_volby.h"
+#include "screens/picture_box.h"
 #include "support/menu_mouse.h"
+#include "support/picture_folder_fixture.h"
 #include "support/program_rig.h"
 #include "support/stderr_capture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +48,11 @@ struct Program {
         const CommandLine line =
             readCommandLine(QStringList{QStringLiteral("dublo")} + options, QStringLiteral("1"));
         rig.windows.setSettings(&settings);
+        const QString cardsFolder = QStringLiteral(DUBLO_CARDS_FOLDER);
+        const CardChoice cards =
+            cardChoiceFor(line.pictures.isEmpty() ? preferences.cards : line.pictures, cardsFolder);
+        rig.windows.setCardSet(cards.cards);
+        rig.windows.setCardChoice(cardsFolder, cards.choice);
         rig.windows.setChoices({preferences.table, preferences.level},
                                tableOfRun(line, preferences.table));
         rig.windows.start();
@@ -91,8 +104,47 @@ struct Program {
         return names;
     }
 
+    // The picture on place 1 of the board that starts, as the screen reader names it.
+    QString firstPictureOnBoard() {
+        PictureBox* place = rig.place(1);
+        QTest::mouseClick(place, Qt::LeftButton);
+        return place->accessibleName().section(QStringLiteral("obrázek "), 1);
+    }
+    CardSetChooser* chooser() { return control<CardSetChooser>("CardSetChooser"); }
+    // "Vybrat složku…" and, in the dialog it opens, `folder`.
+    void chooseFolder(const QString& folder) {
+        QTimer::singleShot(0, [folder] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(folder);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QSignalSpy chosen(chooser(), &CardSetChooser::chosen);
+        QTest::mouseClick(control<QPushButton>("pictureFolder"), Qt::LeftButton);
+        QVERIFY(chosen.wait(20000));
+    }
+
     SettingsFile settings;
     test::ProgramRig rig{20240613u, test::ScriptedRandom::Fallback::Seeded};
+};
+
+// The names of a set's faces.
+QStringList faceNames(const CardSet& cards) {
+    QStringList names;
+    for (int k = 1; k <= cards.faces(); ++k) {
+        names << cards.faceName(k);
+    }
+    return names;
+}
+
+// A folder of ten pictures of the player's, and the files that are left out.
+struct TenPictures : test::PictureFolder {
+    TenPictures() {
+        addGood(QStringLiteral("09 devet.png"),
+                test::encoded(test::halves({90, 90}, Qt::darkRed, Qt::white), "png"));
+        addGood(QStringLiteral("10 deset.png"),
+                test::encoded(test::halves({90, 90}, Qt::darkCyan, Qt::white), "png"));
+    }
 };
 
 } // namespace
@@ -176,13 +228,18 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("players1"));
         QVERIFY(program.control<QRadioButton>("players1")->isChecked());
         QStringList order;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << focused();
         }
-        QCOMPARE(order, QStringList({"name1", "name2", "computer1", "board2", "back"}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(focused(), QStringLiteral("board2"));
+        QCOMPARE(order, QStringList({"name1", "name2", "computer1", "board2", "cardSets",
+                                     "pictureFolder", "back"}));
+        QStringList back;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            back << focused();
+        }
+        QCOMPARE(back, QStringList({"pictureFolder", "cardSets", "board2"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QVERIFY(program.control<QRadioButton>("board1")->isChecked());
         QCOMPARE(program.rig.windows.choices().table.humans, 2);
@@ -289,6 +346,100 @@ private slots:
         program.rig.windows.leaveBoard(NextWindow::LevelWindow);
         program.rig.windows.openChoices();
         QVERIFY(program.control<QRadioButton>("computer1")->isChecked());
+    }
+
+    // The animals chosen on the page by keys are on the board that starts, and on the page and
+    // the board of the next run.
+    void animalsChosenAndRemembered() {
+        const auto sets = installedCardSets(QStringLiteral(DUBLO_CARDS_FOLDER));
+        QCOMPARE(sets.size(), std::size_t{2});
+        const QStringList animals = faceNames(*sets[1]);
+        {
+            Program first(path());
+            first.rig.windows.openChoices();
+            auto* list = first.control<QComboBox>("cardSets");
+            QVERIFY(list);
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentIndex(), 1);
+            QCOMPARE(first.chooser()->cardSet()->id(), QStringLiteral("animals"));
+            first.rig.windows.backFromChoices();
+            first.startGame();
+            const QString name = first.firstPictureOnBoard();
+            QVERIFY2(animals.contains(name), qPrintable(name));
+        }
+        QCOMPARE(QSettings(path(), QSettings::IniFormat).value("cards/set").toString(),
+                 QStringLiteral("animals"));
+
+        Program second(path());
+        second.rig.windows.openChoices();
+        QCOMPARE(second.control<QComboBox>("cardSets")->currentIndex(), 1);
+        second.rig.windows.backFromChoices();
+        second.startGame();
+        const QString name = second.firstPictureOnBoard();
+        QVERIFY2(animals.contains(name), qPrintable(name));
+    }
+
+    // A folder of ten pictures chosen in the folder dialog fills only 4 x 4: the larger boards
+    // are disabled with the reason, the page says once how many files were left out and why,
+    // the game that starts is on 4 x 4, and the folder is remembered.
+    void aFolderOfTenOffersOnlyFourByFour() {
+        TenPictures folder;
+        Program program(path());
+        program.rig.windows.openChoices();
+        program.chooseFolder(folder.dir.path());
+        QCOMPARE(program.chooser()->cardSet()->faces(), 10);
+        const QString reason = QString::fromUtf8("Obrázků je jen 10: stačí na plochu 4 × 4.");
+        for (const char* board : {"board1", "board2"}) {
+            auto* button = program.control<QRadioButton>(board);
+            QVERIFY2(!button->isEnabled(), board);
+            QCOMPARE(button->accessibleDescription(), reason);
+        }
+        QVERIFY(program.control<QRadioButton>("board0")->isEnabled());
+        QVERIFY(program.control<QRadioButton>("board0")->isChecked());
+        const QString summary = program.chooser()->summary();
+        QCOMPARE(summary.count(QString::fromUtf8("Vynechané soubory: %1").arg(folder.bad.size())),
+                 1);
+        QCOMPARE(summary.count(reason), 1);
+        // The board chosen before stays the choice, for a set that fills it.
+        QCOMPARE(program.rig.windows.choices().table.board, board8x8);
+        program.rig.windows.backFromChoices();
+        program.startGame();
+        QCOMPARE(program.rig.board().table().places(), 16);
+        QVERIFY(folder.good.contains(program.firstPictureOnBoard() + QStringLiteral(".png")));
+        QCOMPARE(QSettings(path(), QSettings::IniFormat).value("cards/set").toString(),
+                 folder.dir.path());
+
+        // The default set again: every board offered, the one chosen marked.
+        program.rig.windows.leaveBoard(NextWindow::LevelWindow);
+        program.rig.windows.openChoices();
+        QVERIFY(program.control<QRadioButton>("board0")->isChecked());
+        auto* list = program.control<QComboBox>("cardSets");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(program.chooser()->cardSet(), CardSet::builtIn());
+        QVERIFY(program.control<QRadioButton>("board2")->isEnabled());
+        QVERIFY(program.control<QRadioButton>("board2")->isChecked());
+        QCOMPARE(QSettings(path(), QSettings::IniFormat).value("cards/set").toString(), QString());
+    }
+
+    // --pictures plays the folder for the run, shown on the page, and is not stored: the set the
+    // settings hold stays, what the player changes on the page is stored alone.
+    void picturesOptionIsNotStored() {
+        TenPictures folder;
+        QSettings(path(), QSettings::IniFormat).setValue("cards/set", "animals");
+        Program program(path(), {QStringLiteral("--pictures"), folder.dir.path()});
+        program.startGame();
+        QCOMPARE(program.rig.board().table().places(), 16);
+        program.rig.windows.leaveBoard(NextWindow::LevelWindow);
+        program.rig.windows.openChoices();
+        QCOMPARE(program.chooser()->choice(), folder.dir.path());
+        QVERIFY(!program.control<QRadioButton>("board2")->isEnabled());
+        program.choose("players1");
+        program.rename("name1", QStringLiteral("Jan"));
+        QSettings stored(path(), QSettings::IniFormat);
+        QCOMPARE(stored.value("cards/set").toString(), QStringLiteral("animals"));
+        QCOMPARE(stored.value("game/name1").toString(), QStringLiteral("Jan"));
     }
 
     // --players and --board choose for the run, over what is remembered, and are not stored;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace dublo::test {
 namespace {
@@ -70,6 +71,36 @@ TEST(Draws, AgreeWithPlainRoundingOnEveryValueTheGeneratorGives) {
             const int got = scale == 63 ? drawPlace(values) : roll(values, scale);
             const int expected = scale == 63 ? plainRound(r * 63.0 + 1.0) : plainRound(r * scale);
             ASSERT_EQ(got, expected) << "r = " << r << ", scale " << scale;
+        }
+    }
+}
+
+// A source that breaks its word (a number outside [0, 1), not a number at all) still gives a
+// place on the board and a roll within its scale.
+class Returns final : public RandomSource {
+public:
+    explicit Returns(double r) : r_(r) {}
+    double next() override { return r_; }
+    void reseedFromClock() override {}
+
+private:
+    double r_;
+};
+
+TEST(Draws, StayInRangeWhateverTheSourceReturns) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double r : {1.0, 1.5, 64.0, -1e-9, -0.25, -3.0, 1e300, -1e300, inf, -inf,
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        Returns source(r);
+        for (const int places : {16, 36, 64}) {
+            const int place = drawPlace(source, places);
+            EXPECT_GE(place, 1) << "r = " << r << ", " << places << " places";
+            EXPECT_LE(place, places) << "r = " << r << ", " << places << " places";
+        }
+        for (const int scale : {7, 4, 3, 2, 1}) {
+            const int rolled = roll(source, scale);
+            EXPECT_GE(rolled, 0) << "r = " << r << ", scale " << scale;
+            EXPECT_LE(rolled, scale) << "r = " << r << ", scale " << scale;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -255,6 +256,72 @@ TEST(SmallerBoards, DealAChoiceOfTheFacesEachOnTwoPlaces) {
             choices.insert(faces);
         }
         EXPECT_GT(choices.size(), 4u) << board.columns;
+    }
+}
+
+// A source that breaks its word: every third number outside [0, 1) or not a number, the rest
+// from a seeded generator, so that a deal and the computer's draws can end.
+class WordBreakingRandom final : public RandomSource {
+public:
+    explicit WordBreakingRandom(double bad) : bad_(bad) {}
+    double next() override {
+        draws_ = (draws_ + 1) % 3;
+        return draws_ == 1 ? bad_ : static_cast<double>(engine_() >> 8) * (1.0 / 16777216.0);
+    }
+    void reseedFromClock() override {}
+
+private:
+    double bad_;
+    int draws_ = 0;
+    std::mt19937 engine_{7u};
+};
+
+// The rules never reach outside the board, whatever the random source returns: every board
+// is dealt two of each face, and a game against the peeking computer plays to its end.
+TEST(AnyRandomSource, KeepsTheDealAndTheComputerOnTheBoard) {
+    for (const double bad : {1.0, 1.75, -0.5, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::infinity()}) {
+        for (const BoardSize board : boardSizes) {
+            SCOPED_TRACE(std::to_string(board.columns) + " columns, r = " + std::to_string(bad));
+            WordBreakingRandom random(bad);
+            CountingCues cues;
+            CountingFlow flow;
+            GameTable table(random, cues, flow);
+            table.setUp({1, true, board});
+            Difficulty = std::string(level::Profesional);
+            table.load();
+            std::map<int, int> places; // picture id -> places
+            for (int n = 1; n <= table.places(); ++n) {
+                ++places[table.Dublo[n].id()];
+            }
+            ASSERT_EQ(places.size(), static_cast<std::size_t>(board.pairs()));
+            for (const auto& [id, count] : places) {
+                EXPECT_EQ(count, 2) << id;
+            }
+            // The player misses and takes a pair by turns; after each miss the computer plays.
+            const auto partner = [&table](int first, bool same) {
+                for (int n = 1; n <= table.places(); ++n) {
+                    if (n != first && table.PicP[n].covered() &&
+                        (table.Dublo[n] == table.Dublo[first]) == same) {
+                        return n;
+                    }
+                }
+                return 0;
+            };
+            for (int turn = 0; turn < 4 * table.places() && flow.leaves.empty(); ++turn) {
+                int first = 1;
+                while (first < table.places() && !table.PicP[first].covered()) {
+                    ++first;
+                }
+                ASSERT_TRUE(table.PicP[first].covered()) << "no card to turn";
+                int second = turn % 2 == 0 ? partner(first, false) : 0;
+                second = second != 0 ? second : partner(first, true);
+                table.PicP_Click(first);
+                table.PicP_Click(second);
+            }
+            EXPECT_EQ(flow.leaves, std::vector<NextWindow>{NextWindow::MainMenu});
+            EXPECT_EQ(table.PlayerPairs + table.ComputerPairs, board.pairs());
+        }
     }
 }
 

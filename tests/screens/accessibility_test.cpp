@@ -68,6 +68,8 @@ QString roleName(QAccessible::Role role) {
         return QStringLiteral("text field");
     case QAccessible::Grouping:
         return QStringLiteral("group");
+    case QAccessible::ComboBox:
+        return QStringLiteral("list");
     default:
         return QString::number(static_cast<int>(role));
     }
@@ -188,18 +190,23 @@ private slots:
                      {"radio button: 1", "radio button: 2", "radio button: 3", "radio button: 4",
                       "text field: Jméno hráče 1", "radio button: Nehraje", "radio button: Amatér",
                       "radio button: Pokročilý", "radio button: Profesionál", "radio button: 4 × 4",
-                      "radio button: 6 × 6", "radio button: 8 × 8", "button: Zpět"}));
-        // Each choice is read within its row's title.
+                      "radio button: 6 × 6", "radio button: 8 × 8", "list: Obrázky (32 obrázků)",
+                      "button: Vybrat složku…", "button: Zpět"}));
+        // Each choice is read within its row's title (the group round it).
         QStringList rows;
         for (auto* choice : program.windows.frmVolby().page().findChildren<QAbstractButton*>()) {
             QAccessibleInterface* row = QAccessible::queryAccessibleInterface(choice)->parent();
-            if (choice->objectName() != QLatin1String("back") &&
-                !rows.contains(presented(qobject_cast<QWidget*>(row->object())))) {
-                rows << presented(qobject_cast<QWidget*>(row->object()));
+            while (row && row->role() != QAccessible::Grouping) {
+                row = row->parent();
+            }
+            const QString title =
+                row ? presented(qobject_cast<QWidget*>(row->object())) : QStringLiteral("none");
+            if (choice->objectName() != QLatin1String("back") && !rows.contains(title)) {
+                rows << title;
             }
         }
-        QCOMPARE(rows,
-                 QStringList({"group: Počet hráčů", "group: Počítač", "group: Hrací plocha"}));
+        QCOMPARE(rows, QStringList({"group: Počet hráčů", "group: Počítač", "group: Hrací plocha",
+                                    "group: Obrázky"}));
         program.windows.backFromChoices();
 
         test::scriptDeal(program.random);
