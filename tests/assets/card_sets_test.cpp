@@ -10,11 +10,15 @@
 #include "support/picture_folder_fixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <set>
 
 namespace dublo {
@@ -217,6 +221,49 @@ TEST(PictureFolder, APictureIsCroppedRoundItsCentreUprightAtTheSizeAsked) {
         EXPECT_TRUE(near(image.pixelColor(x, 3 * c.pixels.height() / 4), c.bottom))
             << image.pixelColor(x, 3 * c.pixels.height() / 4).name().toStdString();
     }
+}
+
+// What the screen reader says of a photo is its file's name as a person reads it: the last
+// extension alone left off, in whatever case, and accents composed as typed, so that the
+// speech says "babička" and not "babicka" for a name whose "č" is a "c" and a combining caron
+// (as folders copied from a Mac have them).
+TEST(PictureFolder, APhotoIsNamedByItsFileWithoutTheExtensionAndWithItsAccents) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        QString file;
+        QString name;
+    };
+    const QChar caron(0x030C); // combining: "c" and this is "č" as a Mac writes it
+    const Case cases[] = {
+        {QString("babic") + caron + "ka.jpg", "babička"},
+        {QString("Z") + caron + "ofie na kole.PNG", "Žofie na kole"},
+        {"dědeček.jpeg", "dědeček"},
+        {"Mr. Bean.webp", "Mr. Bean"},
+        {"sea at Brighton.svg", "sea at Brighton"},
+    };
+    const QImage picture = test::halves({40, 40}, Qt::red, Qt::blue);
+    for (const Case& c : cases) {
+        const QString suffix = QFileInfo(c.file).suffix().toLower();
+        QFile file(dir.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (suffix == QLatin1String("svg")) {
+            file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                       R"(<rect width="40" height="40" fill="red"/></svg>)");
+        } else {
+            const QByteArray format = suffix == QLatin1String("jpeg") ? "jpg" : suffix.toLatin1();
+            file.write(test::encoded(picture, format.constData()));
+        }
+    }
+    const FolderPictures read =
+        readPictureFolder(dir.path(), std::chrono::steady_clock::now() + 60s);
+    EXPECT_TRUE(read.leftOut.empty());
+    const std::set<QString> names(read.names.begin(), read.names.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_TRUE(names.count(c.name));
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
 }
 
 TEST(PictureFolder, ThePlayersPicturesMakeASetNamedByTheirFiles) {

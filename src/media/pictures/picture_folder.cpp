@@ -188,7 +188,10 @@ FolderPictures readPictureFolder(const QString& folder,
             continue;
         }
         result.files << path;
-        result.names << QFileInfo(entry).completeBaseName();
+        // A name as the player would type it: a folder copied from a Mac keeps "č" as "c" and a
+        // combining caron, which the speech says as a bare "c".
+        result.names << QFileInfo(entry).completeBaseName().normalized(
+            QString::NormalizationForm_C);
     }
     return result;
 }
