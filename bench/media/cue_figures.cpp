@@ -309,6 +309,10 @@ int main(int argc, char** argv) {
         std::printf("end heard -> play returns, ms: median %.1f, min %.1f, 95 %% %.1f, max %.1f\n",
                     median(late), *std::min_element(late.begin(), late.end()),
                     percentile(late, 0.95), *std::max_element(late.begin(), late.end()));
+        std::printf("plays that returned before their end was heard: %zu of %zu\n",
+                    static_cast<std::size_t>(
+                        std::count_if(late.begin(), late.end(), [](double ms) { return ms < 0; })),
+                    late.size());
     }
     printStarts("play called -> sound starts", start);
     std::printf("first cue: play called -> sound starts %.1f ms\n", first);
