@@ -225,19 +225,26 @@ void CardSetChooser::listChanged(int index) {
     askForFolder();
 }
 
+// The dialog is window-modal and answers through its signals: no event loop of its own runs
+// inside the page's handlers.
 void CardSetChooser::askForFolder() {
     const QString start = isFolderChoice(choice_) ? choice_ : QDir::homePath();
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Složka s obrázky"), start,
-                                          QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly |
-                                              // The same dialog on every desktop, which keys and a
-                                              // screen reader reach as the rest of the page.
-                                              QFileDialog::DontUseNativeDialog);
-    if (folder.isEmpty()) {
-        selectEntry(); // the list shows the choice that stands
-        return;
-    }
-    readFolder(folder);
+    auto* dialog = new QFileDialog(this, tr("Složka s obrázky"), start);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly |
+                       // The same dialog on every desktop, which keys and a screen reader reach
+                       // as the rest of the page.
+                       QFileDialog::DontUseNativeDialog);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& folder) {
+        if (folder.isEmpty()) {
+            selectEntry();
+        } else {
+            readFolder(folder);
+        }
+    });
+    connect(dialog, &QDialog::rejected, this, [this] { selectEntry(); }); // the choice stands
+    dialog->open();
 }
 
 void CardSetChooser::readFolder(const QString& folder) {

@@ -30,6 +30,7 @@
 #include "support/scripted_random.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -82,6 +83,7 @@ public:
             }
             act();
             settle();
+            closeFolderDialogs();
             if (QString problem = check(); !problem.isEmpty()) {
                 return problem;
             }
@@ -142,6 +144,18 @@ private:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // The game choices' folder dialog, opened by a click on its button: the player thinks
+    // better of it. The dialog reads the player's folders; this stream stays out of them.
+    void closeFolderDialogs() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                note(QStringLiteral("the folder dialog closed"));
+                dialog->reject();
+                settle();
+            }
+        }
     }
 
     // The window a click on the screen lands in: the active one.

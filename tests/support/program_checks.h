@@ -69,8 +69,9 @@ inline QString screensProblem(ProgramRig& program) {
     // One window on the screen: the notice, or the game window, which alone draws the page in
     // front.
     int visible = 0;
+    // A list's popup (the card sets') is the page's own, open until the next click.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        visible += widget->isVisible() ? 1 : 0;
+        visible += widget->isVisible() && widget->windowType() != Qt::Popup ? 1 : 0;
     }
     if (visible != 1) {
         return QStringLiteral("%1 windows on the screen").arg(visible);
