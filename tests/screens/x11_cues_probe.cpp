@@ -71,9 +71,10 @@ public:
     }
 
     // Left clicks at each root position, all in the program's queue before it reads any (it
-    // reads none while this runs). Each click is taken by the server before the next is sent:
-    // where a window manager holds the pointer for a focus click, a press queued behind it is
-    // let through only after the following motion, and lands where that motion went.
+    // reads none while this runs). Each click is taken by the server before the next is sent.
+    // A window manager that holds the pointer at every press (openbox's default bindings) lets
+    // a faked press through only after the motion faked behind it, at the wrong place:
+    // x11_cues.sh gives openbox no mouse bindings.
     void clicks(std::initializer_list<QPoint> at) {
         for (const QPoint p : at) {
             xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
