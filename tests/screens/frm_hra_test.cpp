@@ -11,6 +11,7 @@
 #include "screens/frm_menu.h"
 #include "screens/frm_obtiznost.h"
 #include "screens/picture_box.h"
+#include "support/game_rules.h"
 #include "support/program_rig.h"
 
 #include <QApplication>
@@ -312,34 +313,12 @@ private slots:
     void everyTurnedCardIsOnTheScreenForItsCue() {
         Game& game = *game_;
         GameTable& table = game.board().table();
-        // Two covered places of different faces, the first from `from` on in place order.
-        const auto twoThatDiffer = [&](int from, std::initializer_list<int> not_) {
-            std::vector<int> covered;
-            for (int i = 0; i < 64; ++i) {
-                const int n = (from - 1 + i) % 64 + 1;
-                if (table.PicP[n].covered() &&
-                    std::find(not_.begin(), not_.end(), n) == not_.end()) {
-                    covered.push_back(n);
-                }
-            }
-            for (const int other : covered) {
-                if (table.Dublo[other] != table.Dublo[covered.front()]) {
-                    return std::pair{covered.front(), other};
-                }
-            }
-            return std::pair{0, 0};
-        };
         int computerCues = 0;
         std::vector<QString> unseen;
         game.cues.whilePlaying = [&](Cue cue) {
             const QImage screen = onScreen(game.board().page());
-            std::vector<int> up;
-            if (cue == Cue::ComputerMiss || cue == Cue::ComputerPair) {
-                ++computerCues;
-                up = {table.computer().ComputerPick[1], table.computer().ComputerPick[2]};
-            } else if (cue == Cue::PlayerMiss) {
-                up = {table.PlayerPick[1], table.PlayerPick[2]};
-            }
+            computerCues += test::isComputerTurnCue(cue) ? 1 : 0;
+            const std::vector<int> up = test::turnedForCue(table, cue);
             for (const int n : up) {
                 if (!game.faceOnScreen(screen, n)) {
                     unseen.push_back(QStringLiteral("%1 card %2 at cue %3")
@@ -350,8 +329,8 @@ private slots:
             }
         };
         for (int turn = 0; turn < 300 && unseen.empty(); ++turn) {
-            const auto [a, b] = twoThatDiffer(1 + (turn * 7) % 64, {});
-            const auto [c, d] = twoThatDiffer(1 + (turn * 13) % 64, {a, b});
+            const auto [a, b] = test::twoThatDiffer(table, 1 + (turn * 7) % 64, {});
+            const auto [c, d] = test::twoThatDiffer(table, 1 + (turn * 13) % 64, {a, b});
             QVERIFY(a && c);
             game.random.pushPlaces({c, d}); // the computer misses too
             game.click(a);

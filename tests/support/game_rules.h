@@ -8,9 +8,49 @@
 #include "game/cues.h"
 #include "game/game_table.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dublo::test {
+
+// Two covered places of different faces, the first from `from` on in place order, neither in
+// `not_`; {0, 0} when there are none.
+inline std::pair<int, int> twoThatDiffer(const GameTable& table, int from,
+                                         std::initializer_list<int> not_) {
+    std::vector<int> covered;
+    for (int i = 0; i < 64; ++i) {
+        const int n = (from - 1 + i) % 64 + 1;
+        if (table.PicP[n].covered() && std::find(not_.begin(), not_.end(), n) == not_.end()) {
+            covered.push_back(n);
+        }
+    }
+    for (const int other : covered) {
+        if (table.Dublo[other] != table.Dublo[covered.front()]) {
+            return {covered.front(), other};
+        }
+    }
+    return {0, 0};
+}
+
+// Whether the cue is the computer's, for a pair or a miss.
+inline bool isComputerTurnCue(Cue cue) {
+    return cue == Cue::ComputerMiss || cue == Cue::ComputerPair;
+}
+
+// The places face up while the cue sounds: the computer's two for its pair or miss, the
+// player's two for a miss; none for any other cue.
+inline std::vector<int> turnedForCue(const GameTable& table, Cue cue) {
+    if (isComputerTurnCue(cue)) {
+        return {table.computer().ComputerPick[1], table.computer().ComputerPick[2]};
+    }
+    if (cue == Cue::PlayerMiss) {
+        return {table.PlayerPick[1], table.PlayerPick[2]};
+    }
+    return {};
+}
 
 // Places still on the board that show their picture.
 inline int facesUp(const GameTable& table) {
