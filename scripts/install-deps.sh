@@ -27,7 +27,6 @@ play_packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools
   libpulse-dev libpipewire-0.3-dev libxrandr-dev libx11-dev libxcb1-dev libwayland-dev
-  libfontconfig-dev
   qt6-wayland qt6-translations-l10n
   qt6-image-formats-plugins libqt6svg6
 )

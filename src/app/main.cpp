@@ -70,8 +70,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
-    // Fontconfig's set-up while Qt connects to the display.
-    dublo::FontSetUpAhead fonts;
 
     // The board is laid out in fixed pixels: scale only by whole factors, so that a
     // 1024 x 768 screen at 120 dpi still shows all of it.
@@ -158,7 +156,6 @@ int main(int argc, char* argv[]) {
     dublo::AfterFirstPaint icon([&iconPicture] {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconPicture.take())));
     });
-    fonts.wait();
     // The sound server is connected to once the notice is up, so that the first cue plays as
     // soon as any other.
     dublo::AfterFirstPaint soundReady([&heard] { heard.prepare(); });

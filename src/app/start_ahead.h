@@ -6,29 +6,12 @@
 #include <QString>
 
 #include <future>
-#include <thread>
 
 namespace dublo {
 
 // Work of the start that the notice waits for inside Qt, done on a thread of its own beside
-// the program's own start, so that the notice is on the screen sooner. Both are work Qt does
+// the program's own start, so that the notice is on the screen sooner. It is work Qt does
 // anyway; done ahead, the user-interface thread finds it done (or waits for the rest of it).
-
-// The system's font set-up: fontconfig reads some fifty files of configuration and its caches
-// the first time a text is measured. Begun before Qt connects to the display, it is done by
-// the time the notice's texts are laid out; wait() before the first window is built.
-class FontSetUpAhead {
-public:
-    FontSetUpAhead();
-    ~FontSetUpAhead();
-    FontSetUpAhead(const FontSetUpAhead&) = delete;
-    FontSetUpAhead& operator=(const FontSetUpAhead&) = delete;
-
-    void wait();
-
-private:
-    std::thread thread_;
-};
 
 // A picture of the program's resources decoded ahead; take() hands it over, waiting for it if
 // it is not yet decoded. Decoding the first picture of a run also loads Qt's picture readers:
