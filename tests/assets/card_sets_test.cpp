@@ -282,5 +282,36 @@ TEST(PictureFolder, ThePlayersPicturesMakeASetNamedByTheirFiles) {
     EXPECT_TRUE(sameImage(set->back(), cardBackPicture()));
 }
 
+// A large PNG, which decodes only whole, is decoded once while the folder is read: its card is
+// drawn from the copy kept then, so it still draws, right side up, once the file is gone; a
+// small one is drawn from its file.
+TEST(PictureFolder, ALargePngIsDrawnFromItsCopyNotDecodedWholeAgain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& file, const QImage& image) {
+        QFile out(dir.filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(test::encoded(image, "png", 0)); // the smallest file: flat colours pack well
+    };
+    write(QStringLiteral("velký.png"), test::halves({6000, 4000}, Qt::red, Qt::blue));
+    write(QStringLiteral("malý.png"), test::halves({300, 300}, Qt::green, Qt::black));
+    const FolderPictures read =
+        readPictureFolder(dir.path(), std::chrono::steady_clock::now() + 60s);
+    const auto set = CardSet::fromPictures(read);
+    ASSERT_EQ(set->faces(), 2);
+    ASSERT_EQ(set->faceName(2), QStringLiteral("velký"));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("velký.png"))));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("malý.png"))));
+    EXPECT_TRUE(set->faceAt(1, {80, 80}, 2.0).isNull());
+    // The largest card and a small one.
+    for (const QSize shown : {QSize(360, 360), QSize(80, 80)}) {
+        SCOPED_TRACE(shown.width());
+        const QImage face = set->faceAt(2, shown, 2.0).toImage();
+        ASSERT_EQ(face.size(), shown * 2);
+        EXPECT_EQ(face.pixelColor(shown.width(), shown.height() / 2), QColor(Qt::red));
+        EXPECT_EQ(face.pixelColor(shown.width(), 3 * shown.height() / 2), QColor(Qt::blue));
+    }
+}
+
 } // namespace
 } // namespace dublo

@@ -146,6 +146,9 @@ std::shared_ptr<const CardSet> CardSet::fromPictures(const FolderPictures& pictu
     for (qsizetype i = 0; i < pictures.files.size(); ++i) {
         CardFace face;
         face.large = pictures.files[i];
+        if (static_cast<std::size_t>(i) < pictures.smaller.size()) {
+            face.smaller = pictures.smaller[static_cast<std::size_t>(i)];
+        }
         face.names[czechCode] = pictures.names.value(i);
         set->faces_.push_back(std::move(face));
     }
@@ -177,7 +180,8 @@ QPixmap CardSet::faceAt(int k, QSize shown, qreal ratio) const {
         return {};
     }
     LeftOutReason reason{};
-    const std::optional<QByteArray> bytes = readPictureBytes(face.large, &reason);
+    const std::optional<QByteArray> bytes =
+        face.smaller.isEmpty() ? readPictureBytes(face.large, &reason) : face.smaller;
     if (!bytes) {
         return {};
     }

@@ -21,6 +21,9 @@ struct CardFace {
     // a picture of the player's own has only `large`, its file, drawn at every size.
     QString picture;
     QString large;
+    // A picture of the player's own too large to decode at every draw: its copy fitted to the
+    // largest card (FolderPictures::smaller), PNG bytes the face is drawn from instead.
+    QByteArray smaller;
     // The face's name by language code: "cs" (the game's own) always, others where the set
     // names them. A name the set lacks in the language asked for is the Czech one.
     std::map<QString, QString> names;

@@ -26,6 +26,27 @@ constexpr int longestSide = 30000;
 // The size a picture is proven at while the folder is read.
 constexpr QSize probeSize(16, 16);
 
+// A picture whose format cannot decode straight to a smaller size and that has many times the
+// pixels of the largest card: decoding it whole at every draw would cost hundreds of
+// megabytes and a second of the screen, so the folder's reading keeps a smaller copy.
+bool decodesOnlyWholeAndLarge(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // Only JPEG and SVG decode straight to a smaller size: PNG's reader says it can but
+    // decodes whole and scales afterwards.
+    const QByteArray format = reader.format();
+    if (!reader.canRead() || format == "jpeg" || format == "jpg" || format == "svg" ||
+        format == "svgz") {
+        return false;
+    }
+    const QSize stored = reader.size();
+    constexpr qint64 largest = qint64(largestCardSquare) * largestCardSquare;
+    return stored.isValid() && qint64(stored.width()) * stored.height() > 4 * largest;
+}
+
 // Closes a descriptor as it leaves its scope.
 class Descriptor {
 public:
@@ -183,10 +204,24 @@ FolderPictures readPictureFolder(const QString& folder,
         const QString path = dir.filePath(entry);
         LeftOutReason reason = LeftOutReason::Damaged;
         const std::optional<QByteArray> bytes = readPictureBytes(path, &reason);
-        if (!bytes || decodeCardPicture(*bytes, probeSize, &reason).isNull()) {
+        if (!bytes) {
             result.leftOut.push_back({entry, reason});
             continue;
         }
+        const bool ownCopy = decodesOnlyWholeAndLarge(*bytes);
+        const QImage proof = decodeCardPicture(
+            *bytes, ownCopy ? QSize(largestCardSquare, largestCardSquare) : probeSize, &reason);
+        if (proof.isNull()) {
+            result.leftOut.push_back({entry, reason});
+            continue;
+        }
+        QByteArray smaller;
+        if (ownCopy) {
+            QBuffer buffer(&smaller);
+            buffer.open(QIODevice::WriteOnly);
+            proof.save(&buffer, "png");
+        }
+        result.smaller.push_back(std::move(smaller));
         result.files << path;
         // A name as the player would type it: a folder copied from a Mac keeps "č" as "c" and a
         // combining caron, which the speech says as a bare "c".

@@ -36,6 +36,11 @@ struct FolderPictures {
     bool found = false; // the folder was there and could be listed
     QStringList files;  // the full paths of the good pictures, in name order
     QStringList names;  // each one's name: the file's name without its extension
+    // Each picture's own copy, PNG bytes of it already fitted to a largestCardSquare square,
+    // where its format decodes only whole (PNG, WebP) and it is far larger than any card:
+    // every card drawn then decodes the copy, not the original. Empty for the others, which
+    // are drawn from their file.
+    std::vector<QByteArray> smaller;
     std::vector<LeftOutFile> leftOut;
 };
 
@@ -43,10 +48,15 @@ struct FolderPictures {
 // files of the folder (a text, a thumbnail database) are not counted at all.
 bool isPictureName(const QString& fileName);
 
+// The largest square a face of the player's own is drawn at: a 4 x 4 card of a 3840 x 2160
+// window is about 340 px, and 720 keeps it crisp at two device pixels to each.
+inline constexpr int largestCardSquare = 720;
+
 // Reads the folder, never writing to it: every picture file is opened and decoded once at a
-// small size to prove it a picture. Files still to be read when `deadline` passes are left out
-// as NotInTime, so the whole reading ends soon after it, one decode at most later. Safe to run
-// off the GUI thread (needs no application object beyond QImageReader's plugins).
+// small size to prove it a picture, or at largestCardSquare for its own copy (`smaller`). Files
+// still to be read when `deadline` passes are left out as NotInTime, so the whole reading ends soon
+// after it, one decode at most later. Safe to run off the GUI thread (needs no application object
+// beyond QImageReader's plugins).
 FolderPictures readPictureFolder(const QString& folder,
                                  std::chrono::steady_clock::time_point deadline);
 
