@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 
@@ -308,8 +309,14 @@ TEST(PictureFolder, ALargePngIsDrawnFromItsCopyNotDecodedWholeAgain) {
         SCOPED_TRACE(shown.width());
         const QImage face = set->faceAt(2, shown, 2.0).toImage();
         ASSERT_EQ(face.size(), shown * 2);
-        EXPECT_EQ(face.pixelColor(shown.width(), shown.height() / 2), QColor(Qt::red));
-        EXPECT_EQ(face.pixelColor(shown.width(), 3 * shown.height() / 2), QColor(Qt::blue));
+        // The copy of a photo is a JPEG: its colours within a few steps of the original's.
+        const auto near = [](QColor seen, QColor meant) {
+            return std::abs(seen.red() - meant.red()) <= 6 &&
+                   std::abs(seen.green() - meant.green()) <= 6 &&
+                   std::abs(seen.blue() - meant.blue()) <= 6;
+        };
+        EXPECT_TRUE(near(face.pixelColor(shown.width(), shown.height() / 2), Qt::red));
+        EXPECT_TRUE(near(face.pixelColor(shown.width(), 3 * shown.height() / 2), Qt::blue));
     }
 }
 

@@ -219,7 +219,13 @@ FolderPictures readPictureFolder(const QString& folder,
         if (ownCopy) {
             QBuffer buffer(&smaller);
             buffer.open(QIODevice::WriteOnly);
-            proof.save(&buffer, "png");
+            // A photo's copy as JPEG (a tenth of the bytes); one that has see-through parts
+            // keeps them as PNG.
+            if (proof.hasAlphaChannel()) {
+                proof.save(&buffer, "png");
+            } else {
+                proof.save(&buffer, "jpg", 92);
+            }
         }
         result.smaller.push_back(std::move(smaller));
         result.files << path;
