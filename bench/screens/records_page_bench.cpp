@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Dublo team
 // The records page with 10,000 games kept: from the menu's "Záznamy" to the page painted, the
-// file read, counted and drawn (median of 25 opens), and the same with no games. Runs on the
-// offscreen platform:
+// file read, counted and drawn (median of 25 opens; the file was read before them, as a run
+// that has opened the page once has it), the first open of a run, when the page waits for the
+// file to be read, and the same with no games. Runs on the offscreen platform:
 //   records_page_bench                 prints the figures
 //   records_page_bench PATH            the same with the games of PATH
 //   records_page_bench --write PATH    writes a records file of 10,000 games (records_start.sh)
@@ -96,6 +97,9 @@ int main(int argc, char* argv[]) {
         std::printf("10,000 games kept one by one (append and fsync each): %.0f ms\n",
                     static_cast<double>(clock.elapsed()));
     }
+    // The first open of a run reads the file with it; later ones find what was read kept.
+    RecordsFile unread(path);
+    const double first = opens(&unread, 1).front();
     RecordsFile records(path);
     clock.restart();
     const RecordsContent content = records.read();
@@ -107,6 +111,9 @@ int main(int argc, char* argv[]) {
                 "%.2f)\n",
                 medianOf(full), *std::min_element(full.begin(), full.end()),
                 *std::max_element(full.begin(), full.end()));
+    std::printf("records page with 10,000 games, the first open of a run (the file read with "
+                "it): %.2f ms\n",
+                first);
     std::printf("records page with no games: median %.2f ms\n", medianOf(empty));
     return 0;
 }

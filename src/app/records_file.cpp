@@ -169,6 +169,14 @@ void RecordsFile::stop(const QString& why) {
 }
 
 RecordsContent RecordsFile::read() {
+    // The file itself, not what a link in its place names: a link put there is read (and refused)
+    // afresh.
+    struct stat status {};
+    const bool there = ::lstat(nameOf(path_).constData(), &status) == 0;
+    if (there && seen_ && *seen_ == seenOf(status)) {
+        return held_;
+    }
+    seen_.reset();
     RecordsContent content;
     QString what;
     switch (keptPlaceOf(path_, static_cast<qint64>(2 * limit_), what)) {
@@ -203,6 +211,11 @@ RecordsContent RecordsFile::read() {
         damagedLines_ = true;
         warnOnce(
             QStringLiteral("%1 has %2 damaged lines; they are left out").arg(path_).arg(damaged));
+    }
+    // As it stood before it was read: a game appended meanwhile has it read again next time.
+    if (there) {
+        held_ = content;
+        seen_ = seenOf(status);
     }
     return content;
 }
@@ -292,6 +305,9 @@ bool RecordsFile::append(const GameRecord& game) {
     if (last != '\n') {
         line.insert(line.begin(), '\n');
     }
+    // What is held goes on being the file's only while the file is the one read.
+    const bool held = seen_ && status.st_size > 0 && *seen_ == seenOf(status);
+    seen_.reset();
     // One write puts the line at the end whole; a short one is a full disk (or a size limit).
     const ssize_t written = ::write(fd.get(), line.data(), line.size());
     if (written != static_cast<ssize_t>(line.size())) {
@@ -302,11 +318,20 @@ bool RecordsFile::append(const GameRecord& game) {
         stop(QStringLiteral("cannot write %1").arg(path_));
         return false;
     }
+    // Taken as a fresh read takes it: the line as written.
+    struct stat after {};
+    if (held && ::fstat(fd.get(), &after) == 0 &&
+        after.st_size == status.st_size + static_cast<off_t>(line.size()) &&
+        held_.addLine(std::string_view(line).substr(
+            line.front() == '\n' ? 1 : 0, line.size() - (line.front() == '\n' ? 2 : 1)))) {
+        seen_ = seenOf(after);
+    }
     return true;
 }
 
 // The file anew without its oldest games and its damaged lines, renamed over the old one.
 void RecordsFile::rewrite() {
+    seen_.reset();
     const RecordsLock lock(path_, LOCK_EX);
     if (!lock.held()) {
         return; // another copy appends or rewrites: the next game tries again

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace dublo {
 
@@ -25,6 +28,10 @@ namespace dublo {
 // a second. A file that is damaged (not the game's) goes aside with one line; one the player made
 // read-only, or a full disk, keeps the records there as they are, and the game says once that
 // this run's games are not kept.
+//
+// What was read is kept: the file is read again only when it is no longer the one read (its
+// inode, size or change time differ: another copy's game, a rewrite, a chmod), and a game this
+// copy adds to the file it holds is added to what it holds as well.
 class RecordsFile final : public RecordSink {
 public:
     // About 20,000 games; a file twice the size is not the game's.
@@ -37,7 +44,7 @@ public:
     const QString& path() const { return path_; }
 
     // What the file holds now; a file that is not there yet gives no games, in silence. Read a
-    // line at a time, never whole.
+    // line at a time, never whole, and only when it has changed since it was last read.
     RecordsContent read();
 
     // Adds a game that has ended (RecordSink).
@@ -47,6 +54,22 @@ public:
     bool keeping() const { return !stopped_; }
 
 private:
+    // The file as it stood when what it held was read or last added to.
+    struct Seen {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec changed{};
+        bool operator==(const Seen& other) const {
+            return device == other.device && inode == other.inode && size == other.size &&
+                   changed.tv_sec == other.changed.tv_sec &&
+                   changed.tv_nsec == other.changed.tv_nsec;
+        }
+    };
+    static Seen seenOf(const struct stat& status) {
+        return {status.st_dev, status.st_ino, status.st_size, status.st_ctim};
+    }
+
     bool append(const GameRecord& game);
     bool create();
     void rewrite();
@@ -56,6 +79,8 @@ private:
     std::size_t limit_;
     bool stopped_ = false;
     bool damagedLines_ = false; // to be left out at the next write
+    std::optional<Seen> seen_;  // none: what is held is not the file's
+    RecordsContent held_;
 };
 
 // `dublo --records`: the records as tab-separated text on standard output; the exit status.

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace dublo;
@@ -133,6 +134,59 @@ private slots:
         }
         QVERIFY(bytesOf(path_).startsWith("dublo records 1\n"));
         QVERIFY(!QFile::exists(path_ + QStringLiteral(".damaged")));
+    }
+
+    // A copy reads its file once and adds its own games to what it holds; whatever else changes
+    // the file (another copy's game, its rewrite past the limit, a torn line, the file gone or
+    // made anew) has it read again: after each step it holds what a fresh read finds.
+    void whatWasReadFollowsTheFile() {
+        RecordsFile mine(path_, smallLimit);
+        RecordsFile other(path_, smallLimit);
+        int n = 0;
+        const auto same = [&] {
+            const RecordsContent held = mine.read();
+            const RecordsContent fresh = RecordsFile(path_, smallLimit).read();
+            return held.games() == fresh.games() && held.tallies() == fresh.tallies();
+        };
+        QVERIFY(same());
+        // Each step ends with a game of mine kept before anything is read again.
+        const std::vector<std::pair<const char*, std::function<void()>>> steps{
+            {"my own games", [&] { mine.keep(game(++n)), mine.keep(game(++n)); }},
+            {"another copy's game, then mine",
+             [&] {
+                 other.keep(game(++n, "Druhý"));
+                 mine.keep(game(++n));
+             }},
+            {"another copy's rewrite, then my game",
+             [&] {
+                 for (int i = 0; i < 200; ++i) {
+                     other.keep(game(++n, "Druhý"));
+                 }
+                 mine.keep(game(++n));
+             }},
+            {"my games through my own rewrites",
+             [&] {
+                 for (int i = 0; i < 200; ++i) {
+                     mine.keep(game(++n));
+                 }
+             }},
+            {"a torn line, then my game",
+             [&] {
+                 writeBytes(path_, bytesOf(path_) + "1\t18000");
+                 mine.keep(game(++n));
+             }},
+            {"the file gone and made anew by another copy, then my game",
+             [&] {
+                 QVERIFY(QFile::remove(path_));
+                 other.keep(game(++n, "Druhý"));
+                 mine.keep(game(++n));
+             }},
+        };
+        for (const auto& [step, change] : steps) {
+            change();
+            QVERIFY2(same(), step);
+        }
+        QVERIFY(mine.read().games().back() == game(n));
     }
 
     // Past its limit the file drops its oldest games into totals, and keeps its size.
