@@ -16,9 +16,9 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("orca_play", os.path.join(here, "orca-play.py"))
-play = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(play)
+player = importlib.util.spec_from_file_location("orca_play", os.path.join(here, "orca-play.py"))
+play = importlib.util.module_from_spec(player)
+player.loader.exec_module(play)
 
 
 def main():

@@ -74,8 +74,8 @@ constexpr std::size_t smallLimit = 16 * 1024; // a rewrite every hundred games o
 
 // The child: keeps game after game, numbered on from the file's, until it is killed, and says
 // each number once the game is kept. With a name, a copy of its own keeps `count` games.
-int runWriter(const QString& spec) {
-    const QStringList parts = spec.split('\t');
+int runWriter(const QString& orders) {
+    const QStringList parts = orders.split('\t');
     RecordsFile file(parts.value(0), parts.value(1).toULongLong());
     const QString name = parts.value(2);
     if (!name.isEmpty()) {
@@ -403,8 +403,8 @@ private:
 };
 
 int main(int argc, char* argv[]) {
-    if (const char* spec = std::getenv(writerVariable)) {
-        return runWriter(QString::fromLocal8Bit(spec));
+    if (const char* orders = std::getenv(writerVariable)) {
+        return runWriter(QString::fromLocal8Bit(orders));
     }
     if (const char* path = std::getenv(fullDiskVariable)) {
         return runOnFullDisk(QString::fromLocal8Bit(path));
